@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+
+namespace guscino {
+
+// An RGB colour as the boards use it.
+struct Rgb {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    friend constexpr bool operator==(Rgb, Rgb) = default;
+};
+
+namespace colours {
+inline constexpr Rgb boardWhite{255, 255, 255};
+inline constexpr Rgb gridGrey{200, 200, 200};
+inline constexpr Rgb drawRed{255, 0, 0};
+inline constexpr Rgb templateBlue{0, 0, 255};
+inline constexpr Rgb modelGreen{0, 200, 0};
+} // namespace colours
+
+// A white drawing surface measured in pixels: origin at the top-left corner of the
+// drawable area, x to the right, y downwards. The engine draws only through this
+// interface, so that it runs the same on a window's board and in a test.
+//
+// The board is the only record of what has been drawn: the engine never draws anything
+// twice and expects the board to keep its picture until the next Cls.
+class Board {
+public:
+    virtual ~Board() = default;
+
+    // Fills the whole board with board white.
+    virtual void Cls() = 0;
+
+    // The pen: every Line uses its colour and width, every PSet its width.
+    virtual void setForeColor(Rgb colour) = 0;
+    virtual Rgb ForeColor() const = 0;
+    virtual void setDrawWidth(int pixels) = 0;
+    virtual int DrawWidth() const = 0;
+
+    // A straight segment from (x1, y1) to (x2, y2) in the pen's colour and width. The
+    // engine passes whole pixels, or the board's own ScaleWidth / ScaleHeight. Parts
+    // outside the board are not seen.
+    virtual void Line(float x1, float y1, float x2, float y2) = 0;
+
+    // A filled dot as wide as the pen, centred on (x, y), in the given colour; the pen's
+    // colour is not changed.
+    virtual void PSet(float x, float y, Rgb colour) = 0;
+
+    // The drawable area in pixels.
+    virtual float ScaleWidth() const = 0;
+    virtual float ScaleHeight() const = 0;
+};
+
+} // namespace guscino

@@ -1,0 +1,367 @@
+#include "engine.h"
+
+#include "numbers.h"
+
+namespace guscino {
+
+namespace {
+
+const QString plusSign = QStringLiteral("+");
+const QString minusSign = QStringLiteral("-");
+const QString anticlockwiseSequence = QStringLiteral("2031");
+const QString clockwiseSequence = QStringLiteral("2130");
+
+// A character of a rotation sequence read as a number; anything that is no digit, and a
+// position past the end, reads as 0.
+int sequenceDigit(const QString &sequence, qsizetype position)
+{
+    if (position < 1 || position > sequence.size())
+        return 0;
+    const QChar c = sequence.at(position - 1);
+    return (c >= u'0' && c <= u'9') ? c.unicode() - u'0' : 0;
+}
+
+} // namespace
+
+Engine::Engine(PageKind kind, PageLinks links)
+    : m_kind(kind)
+    , m_links(links)
+{
+    Q_ASSERT(kind == PageKind::Free || links.upper != nullptr);
+}
+
+void Engine::load()
+{
+    resetSequences();
+    for (int i = 0; i < 4; ++i)
+        placeMarker(i, 1, 1);
+    showOnlyMarker(2);
+    setIndicator(true);
+    m_modo = Modo::Manual;
+}
+
+void Engine::resetSequences()
+{
+    m_orario = clockwiseSequence;
+    m_antiorario = anticlockwiseSequence;
+}
+
+ResetResult Engine::preparalavagna(ResetVariant variant, std::int16_t lato)
+{
+    const bool onUpper = variant == ResetVariant::CliccaQui;
+    const bool alsoUpper = variant == ResetVariant::ModelResize;
+    if ((onUpper || alsoUpper) && m_links.upper == nullptr)
+        return ResetResult::SizeTooLarge;
+    Board &target = onUpper ? *m_links.upper : m_links.lower;
+    const std::int16_t newLato = variant == ResetVariant::Griglia ? lato : modelLato;
+
+    // Refuse before touching anything, so that a bad size leaves the page as it was.
+    if (newLato < 1)
+        return ResetResult::SizeTooSmall;
+    const auto width = round16(target.ScaleWidth());
+    const auto height = round16(target.ScaleHeight());
+    if (!width || !height || newLato >= *width || newLato >= *height || !add16(newLato, 2))
+        return ResetResult::SizeTooLarge;
+
+    target.setForeColor(colours::gridGrey);
+    target.Cls();
+    target.setDrawWidth(1);
+    if (alsoUpper) {
+        m_links.upper->setForeColor(colours::gridGrey);
+        m_links.upper->Cls();
+        m_links.upper->setDrawWidth(1);
+    }
+
+    m_lato = newLato;
+    m_maxx = static_cast<std::int16_t>(*width / m_lato * m_lato);
+    m_maxy = static_cast<std::int16_t>(*height / m_lato * m_lato);
+
+    // Each grid line is drawn once over its whole length: the same picture as crossing
+    // every cell, for a fraction of the segments.
+    for (int x = 0; x <= *width; x += m_lato) {
+        const auto fx = static_cast<float>(x);
+        target.Line(fx, 0, fx, target.ScaleHeight());
+        if (alsoUpper)
+            m_links.upper->Line(fx, 0, fx, m_links.upper->ScaleHeight());
+    }
+    for (int y = 0; y <= *height; y += m_lato) {
+        const auto fy = static_cast<float>(y);
+        target.Line(0, fy, target.ScaleWidth(), fy);
+        if (alsoUpper)
+            m_links.upper->Line(0, fy, m_links.upper->ScaleWidth(), fy);
+    }
+
+    target.setDrawWidth(3);
+    target.PSet(m_lato, m_lato, colours::drawRed);
+    goHome();
+    return ResetResult::Done;
+}
+
+void Engine::goHome()
+{
+    const std::int16_t corner = static_cast<std::int16_t>(m_lato + 2); // checked by the reset
+    for (int i = 0; i < 4; ++i)
+        placeMarker(i, corner, corner);
+    showOnlyMarker(2);
+    m_posx = m_lato;
+    m_posy = m_lato;
+    placeMarker(2, corner, corner);
+}
+
+void Engine::disponi(std::int16_t x, std::int16_t y)
+{
+    const auto left = add16(x, 2);
+    const auto top = add16(y, 2);
+    if (!left || !top)
+        return; // the moves never ask for this: they stop two pixels short of the limit
+    for (int i = 0; i < 4; ++i)
+        placeMarker(i, *left, *top);
+}
+
+void Engine::placeMarker(int index, std::int16_t left, std::int16_t top)
+{
+    auto &marker = m_markers.at(static_cast<std::size_t>(index));
+    marker.left = left;
+    marker.top = top;
+    m_links.markers.move(index, left, top);
+}
+
+void Engine::setMarkerVisible(int index, bool visible)
+{
+    m_markers.at(static_cast<std::size_t>(index)).visible = visible;
+    m_links.markers.setVisible(index, visible);
+}
+
+void Engine::showOnlyMarker(int index)
+{
+    setMarkerVisible(index, true);
+    for (int i = 0; i < 4; ++i) {
+        if (i != index)
+            setMarkerVisible(i, false);
+    }
+}
+
+void Engine::setPosition(std::int16_t x, std::int16_t y)
+{
+    m_posx = x;
+    m_posy = y;
+}
+
+void Engine::setIndicator(bool anticlockwise)
+{
+    // The one being shown first, so that the place never stands empty.
+    if (anticlockwise) {
+        m_antiVisible = true;
+        m_links.indicators.setAntiVisible(true);
+        m_orarioVisible = false;
+        m_links.indicators.setOrarioVisible(false);
+    } else {
+        m_orarioVisible = true;
+        m_links.indicators.setOrarioVisible(true);
+        m_antiVisible = false;
+        m_links.indicators.setAntiVisible(false);
+    }
+}
+
+std::optional<Heading> Engine::heading() const
+{
+    for (int i = 0; i < 4; ++i) {
+        if (m_markers[static_cast<std::size_t>(i)].visible)
+            return static_cast<Heading>(i);
+    }
+    return std::nullopt;
+}
+
+Board &Engine::moveBoard()
+{
+    if (m_kind == PageKind::Models && m_modo == Modo::Model)
+        return *m_links.upper;
+    return m_links.lower;
+}
+
+void Engine::move(Direction direction, bool draws)
+{
+    const bool horizontal = direction == Direction::Right || direction == Direction::Left;
+    const int step = (direction == Direction::Right || direction == Direction::Down) ? m_lato : -m_lato;
+    const std::int16_t limit = direction == Direction::Right ? m_maxx
+                               : direction == Direction::Down ? m_maxy
+                                                               : m_lato;
+    const std::int16_t across = horizontal ? m_posy : m_posx;
+    std::int16_t along = horizontal ? m_posx : m_posy;
+    const auto reached = [&](std::int16_t at) { return step > 0 ? at >= limit : at <= limit; };
+
+    bool drawsLine = draws;
+    if (m_kind == PageKind::Free) {
+        // Held inside the board: standing on the edge it heads for, the turtle steps back
+        // one cell first, so the move ends where it started.
+        if (reached(along)) {
+            const auto back = add16(along, -step);
+            if (!back)
+                return;
+            along = *back;
+        }
+    } else {
+        // Not held: the line is drawn only while the turtle is short of the limit it is
+        // heading for, but it walks on all the same.
+        drawsLine = draws && !reached(along);
+    }
+
+    const auto next = add16(along, step);
+    if (!next || !add16(*next, 2))
+        return;
+
+    if (drawsLine) {
+        Board &board = moveBoard();
+        const auto a = static_cast<float>(along);
+        const auto b = static_cast<float>(*next);
+        const auto c = static_cast<float>(across);
+        if (horizontal)
+            board.Line(a, c, b, c);
+        else
+            board.Line(c, a, c, b);
+    }
+    (horizontal ? m_posx : m_posy) = *next;
+    disponi(m_posx, m_posy);
+}
+
+void Engine::frecciad() { move(Direction::Right, true); }
+void Engine::freccias() { move(Direction::Left, true); }
+void Engine::frecciaa() { move(Direction::Up, true); }
+void Engine::frecciab() { move(Direction::Down, true); }
+void Engine::frecciad1() { move(Direction::Right, false); }
+void Engine::freccias1() { move(Direction::Left, false); }
+void Engine::frecciaa1() { move(Direction::Up, false); }
+void Engine::frecciab1() { move(Direction::Down, false); }
+
+void Engine::seleziona()
+{
+    const auto h = heading();
+    if (!h)
+        return;
+    switch (*h) {
+    case Heading::Up: frecciaa(); break;
+    case Heading::Down: frecciab(); break;
+    case Heading::Right: frecciad(); break;
+    case Heading::Left: freccias(); break;
+    }
+}
+
+void Engine::selezionaSenzaTraccia()
+{
+    const auto h = heading();
+    if (!h)
+        return;
+    switch (*h) {
+    case Heading::Up: frecciaa1(); break;
+    case Heading::Down: frecciab1(); break;
+    case Heading::Right: frecciad1(); break;
+    case Heading::Left: freccias1(); break;
+    }
+}
+
+void Engine::record(QChar letter)
+{
+    if (m_modo == Modo::Manual)
+        m_links.code.append(letter);
+}
+
+void Engine::commandF()
+{
+    const bool template_ = m_kind == PageKind::Models && m_guida;
+    m_links.lower.setForeColor(template_ ? colours::templateBlue : colours::drawRed);
+    m_links.lower.setDrawWidth(1);
+    record(u'F');
+    seleziona();
+}
+
+void Engine::commandf()
+{
+    selezionaSenzaTraccia();
+    record(u'f');
+}
+
+void Engine::commandC()
+{
+    m_links.lower.setForeColor(colours::gridGrey);
+    m_links.lower.setDrawWidth(1);
+    record(u'C');
+    seleziona();
+}
+
+void Engine::ruota()
+{
+    const QString text = m_links.selector.text();
+    QString sequence;
+    if (text == plusSign) {
+        sequence = m_antiorario;
+        record(u'+');
+    } else if (text == minusSign) {
+        sequence = m_orario;
+        record(u'-');
+    } else {
+        m_links.messages.show(QStringLiteral("si può inserire solo + o -"));
+    }
+    turn(sequence);
+}
+
+void Engine::turn(const QString &sequence)
+{
+    const auto h = heading();
+    if (!h)
+        return;
+    const int from = static_cast<int>(*h);
+    for (qsizetype p = 1; p <= 4; ++p) {
+        if (sequenceDigit(sequence, p) != from)
+            continue;
+        const int to = sequenceDigit(sequence, p % 4 + 1);
+        if (to > 3)
+            return;
+        setMarkerVisible(from, false);
+        setMarkerVisible(to, true);
+        return;
+    }
+}
+
+void Engine::selectorClicked()
+{
+    const QString text = m_links.selector.text();
+    if (text == plusSign)
+        setIndicator(true);
+    else if (text == minusSign)
+        setIndicator(false);
+}
+
+void Engine::runCommand(QChar c)
+{
+    switch (c.unicode()) {
+    case u'F': commandF(); break;
+    case u'f': commandf(); break;
+    case u'+':
+        m_links.selector.setText(plusSign);
+        ruota();
+        break;
+    case u'-':
+        m_links.selector.setText(minusSign);
+        ruota();
+        break;
+    case u'C': commandC(); break;
+    default: break;
+    }
+}
+
+void Engine::vai()
+{
+    const Modo kept = m_modo;
+    m_modo = Modo::Running;
+    const QString text = m_links.code.text();
+    for (const QChar c : text)
+        runCommand(c);
+    m_modo = kept;
+}
+
+void Engine::cancellaCodice()
+{
+    m_links.code.setText(QString());
+}
+
+} // namespace guscino

@@ -1,0 +1,118 @@
+#include "imageboard.h"
+
+#include <QPen>
+
+#include <cmath>
+
+namespace guscino {
+
+namespace {
+
+QColor toQColor(Rgb c)
+{
+    return QColor(c.r, c.g, c.b);
+}
+
+} // namespace
+
+ImageBoard::ImageBoard(int width, int height)
+    : m_image(width, height, QImage::Format_RGB32)
+{
+    m_image.fill(toQColor(colours::boardWhite));
+}
+
+ImageBoard::~ImageBoard()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+// One painter stays open across many drawings: opening a painter per segment would cost
+// more than the segment itself. It is closed whenever the picture is read.
+QPainter &ImageBoard::painter()
+{
+    if (!m_painter.isActive()) {
+        m_painter.begin(&m_image);
+        m_painter.setRenderHint(QPainter::Antialiasing, false);
+        m_penValid = false;
+    }
+    if (!m_penValid) {
+        QPen pen(toQColor(m_foreColor));
+        pen.setWidth(m_drawWidth);
+        pen.setCapStyle(Qt::SquareCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        m_painter.setPen(pen);
+        m_penValid = true;
+    }
+    return m_painter;
+}
+
+void ImageBoard::changed()
+{
+    if (m_dirty)
+        return;
+    m_dirty = true;
+    if (m_changed)
+        m_changed();
+}
+
+const QImage &ImageBoard::image()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+    m_dirty = false;
+    return m_image;
+}
+
+void ImageBoard::Cls()
+{
+    painter().fillRect(m_image.rect(), toQColor(colours::boardWhite));
+    changed();
+}
+
+void ImageBoard::setForeColor(Rgb colour)
+{
+    if (colour == m_foreColor)
+        return;
+    m_foreColor = colour;
+    m_penValid = false;
+}
+
+void ImageBoard::setDrawWidth(int pixels)
+{
+    if (pixels < 1)
+        pixels = 1;
+    if (pixels == m_drawWidth)
+        return;
+    m_drawWidth = pixels;
+    m_penValid = false;
+}
+
+void ImageBoard::Line(float x1, float y1, float x2, float y2)
+{
+    if (x1 == x2 && y1 == y2)
+        return;
+    painter().drawLine(QLineF(x1, y1, x2, y2));
+    changed();
+}
+
+void ImageBoard::PSet(float x, float y, Rgb colour)
+{
+    const int w = m_drawWidth;
+    const int cx = static_cast<int>(std::lround(x));
+    const int cy = static_cast<int>(std::lround(y));
+    painter().fillRect(QRect(cx - w / 2, cy - w / 2, w, w), toQColor(colour));
+    changed();
+}
+
+float ImageBoard::ScaleWidth() const
+{
+    return static_cast<float>(m_image.width());
+}
+
+float ImageBoard::ScaleHeight() const
+{
+    return static_cast<float>(m_image.height());
+}
+
+} // namespace guscino

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "board.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <functional>
+
+namespace guscino {
+
+// A board kept in a QImage: the image is the whole truth of what has been drawn, so a
+// window only has to copy it to the screen, and tests read its pixels.
+//
+// Drawing is aliased with square caps: a segment covers both its end points, a pen of
+// width w covers w pixels across, centred on the line, and a PSet of width 3 is exactly
+// 3 × 3 pixels around its point. A segment of length zero draws nothing.
+class ImageBoard final : public Board {
+public:
+    ImageBoard(int width, int height);
+    ~ImageBoard() override;
+    ImageBoard(const ImageBoard &) = delete;
+    ImageBoard &operator=(const ImageBoard &) = delete;
+
+    void Cls() override;
+    void setForeColor(Rgb colour) override;
+    Rgb ForeColor() const override { return m_foreColor; }
+    void setDrawWidth(int pixels) override;
+    int DrawWidth() const override { return m_drawWidth; }
+    void Line(float x1, float y1, float x2, float y2) override;
+    void PSet(float x, float y, Rgb colour) override;
+    float ScaleWidth() const override;
+    float ScaleHeight() const override;
+
+    // The picture, with every drawing so far applied. Keep the reference, do not copy
+    // the image: a copy would make the next drawing duplicate the whole picture.
+    const QImage &image();
+
+    // Called once when the board changes after the last image(), so that a window can
+    // schedule one repaint however many segments follow.
+    void setChangedListener(std::function<void()> listener) { m_changed = std::move(listener); }
+
+private:
+    QPainter &painter();
+    void changed();
+
+    QImage m_image;
+    QPainter m_painter;
+    Rgb m_foreColor = colours::boardWhite;
+    int m_drawWidth = 1;
+    bool m_penValid = false;
+    bool m_dirty = false;
+    std::function<void()> m_changed;
+};
+
+} // namespace guscino

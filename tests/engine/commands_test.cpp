@@ -1,0 +1,151 @@
+#include "pages.h"
+
+#include <QTest>
+
+using namespace guscino;
+using namespace guscino::test;
+
+class CommandsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void recordingRule_data();
+    void recordingRule();
+    void appendsAfterTypedText();
+    void vaiSkipsWhatIsNoCommand();
+    void vaiRebuildsTheDrawing();
+    void vaiOfEmptyCode();
+    void vaiBeyond32767Characters();
+    void cancellaCodice();
+};
+
+void CommandsTest::recordingRule_data()
+{
+    QTest::addColumn<bool>("freePage");
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<QString>("recorded");
+
+    const auto all = QStringLiteral("FfC+-");
+    QTest::newRow("model manual") << false << int(Modo::Manual) << all;
+    QTest::newRow("model drawing a model") << false << int(Modo::Model) << QString();
+    QTest::newRow("model running") << false << int(Modo::Running) << QString();
+    QTest::newRow("free manual") << true << int(Modo::Manual) << all;
+    QTest::newRow("free running") << true << int(Modo::Running) << QString();
+}
+
+void CommandsTest::recordingRule()
+{
+    QFETCH(bool, freePage);
+    QFETCH(int, modo);
+    QFETCH(QString, recorded);
+
+    auto page = freePage ? PageFixture::freePage(20) : PageFixture::modelPage();
+    page->engine.setModo(Modo(modo));
+    page->engine.commandF();
+    page->engine.commandf();
+    page->engine.commandC();
+    page->selector.current = QStringLiteral("+");
+    page->engine.ruota();
+    page->selector.current = QStringLiteral("-");
+    page->engine.ruota();
+    QCOMPARE(page->code.current, recorded);
+    QCOMPARE(page->engine.modo(), Modo(modo));
+}
+
+void CommandsTest::appendsAfterTypedText()
+{
+    auto page = PageFixture::modelPage();
+    page->code.current = QStringLiteral("ciao\n");
+    page->engine.commandF();
+    page->selector.current = QStringLiteral("+");
+    page->engine.ruota();
+    page->engine.commandF();
+    QCOMPARE(page->code.current, QStringLiteral("ciao\nF+F"));
+}
+
+void CommandsTest::vaiSkipsWhatIsNoCommand()
+{
+    auto page = PageFixture::modelPage();
+    const QString text = QStringLiteral(" F f\n- c\tF\r\nxF9");
+    page->code.current = text;
+
+    page->engine.vai();
+
+    // F f - F F: right two cells (one drawn), then down two cells, both drawn.
+    QCOMPARE(page->engine.posx(), 36);
+    QCOMPARE(page->engine.posy(), 36);
+    QCOMPARE(pixel(page->lower, 18, 12), colours::drawRed);
+    QCOMPARE(pixel(page->lower, 30, 12), colours::gridGrey);
+    QCOMPARE(pixel(page->lower, 36, 18), colours::drawRed);
+    QCOMPARE(pixel(page->lower, 36, 30), colours::drawRed);
+    QCOMPARE(page->code.current, text);
+    QCOMPARE(page->engine.modo(), Modo::Manual);
+    QCOMPARE(page->selector.current, QStringLiteral("-"));
+    QVERIFY(page->messages.shown.isEmpty());
+}
+
+void CommandsTest::vaiRebuildsTheDrawing()
+{
+    for (const bool freePage : {false, true}) {
+        auto page = freePage ? PageFixture::freePage(20) : PageFixture::modelPage();
+        page->engine.commandF();
+        page->selector.current = QStringLiteral("-");
+        page->engine.ruota();
+        page->engine.commandF();
+        page->engine.commandf();
+        page->engine.commandC();
+        const QImage drawn = page->lower.image().copy();
+        QCOMPARE(page->code.current, QStringLiteral("F-FfC"));
+
+        if (freePage)
+            page->engine.preparalavagna(ResetVariant::Griglia, 20);
+        else
+            page->engine.preparalavagna(ResetVariant::Aggiorna);
+        QVERIFY(page->lower.image() != drawn);
+        page->engine.vai();
+
+        QCOMPARE(page->lower.image(), drawn);
+        QCOMPARE(page->code.current, QStringLiteral("F-FfC"));
+    }
+}
+
+void CommandsTest::vaiOfEmptyCode()
+{
+    auto page = PageFixture::modelPage();
+    const QImage before = page->lower.image().copy();
+    page->engine.vai();
+    QCOMPARE(page->lower.image(), before);
+    QCOMPARE(page->engine.posx(), 12);
+}
+
+void CommandsTest::vaiBeyond32767Characters()
+{
+    // 20000 sides of a square: the turtle is home again only if every character ran.
+    auto page = PageFixture::modelPage();
+    QString text;
+    for (int i = 0; i < 20000; ++i)
+        text += QStringLiteral("F+");
+    page->code.current = text;
+    page->engine.vai();
+    QCOMPARE(page->engine.posx(), 12);
+    QCOMPARE(page->engine.posy(), 12);
+    QCOMPARE(page->engine.heading(), std::optional<Heading>(Heading::Right));
+    QCOMPARE(pixel(page->lower, 12, 0), colours::drawRed);
+}
+
+void CommandsTest::cancellaCodice()
+{
+    auto page = PageFixture::freePage(20);
+    page->run(QStringLiteral("FF+F"));
+    const QImage drawn = page->lower.image().copy();
+    page->engine.cancellaCodice();
+    QVERIFY(page->code.current.isEmpty());
+    QCOMPARE(page->lower.image(), drawn);
+    QCOMPARE(page->engine.posx(), 60);
+    QCOMPARE(page->engine.posy(), 20);
+    page->engine.commandF();
+    QCOMPARE(page->code.current, QStringLiteral("F"));
+}
+
+QTEST_GUILESS_MAIN(CommandsTest)
+#include "commands_test.moc"

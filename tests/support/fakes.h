@@ -1,0 +1,68 @@
+#pragma once
+
+#include "controls.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace guscino::test {
+
+// Stand-ins for a page's controls: each keeps what the engine told it, so that a test can
+// check what a window would show.
+
+struct MarkersFake final : Markers {
+    struct Place {
+        std::int16_t left = 0;
+        std::int16_t top = 0;
+        bool visible = false;
+    };
+    std::array<Place, 4> places{};
+    int moves = 0;
+
+    void move(int index, std::int16_t left, std::int16_t top) override
+    {
+        places.at(static_cast<std::size_t>(index)).left = left;
+        places.at(static_cast<std::size_t>(index)).top = top;
+        ++moves;
+    }
+    void setVisible(int index, bool visible) override
+    {
+        places.at(static_cast<std::size_t>(index)).visible = visible;
+    }
+    int visibleCount() const
+    {
+        int n = 0;
+        for (const auto &p : places)
+            n += p.visible ? 1 : 0;
+        return n;
+    }
+};
+
+struct IndicatorsFake final : Indicators {
+    bool anti = false;
+    bool orario = false;
+    void setAntiVisible(bool visible) override { anti = visible; }
+    void setOrarioVisible(bool visible) override { orario = visible; }
+};
+
+struct SelectorFake final : Selector {
+    QString current = QStringLiteral("+");
+    QString text() const override { return current; }
+    void setText(const QString &text) override { current = text; }
+};
+
+struct CodeBoxFake final : CodeBox {
+    QString current;
+    QString text() const override { return current; }
+    void setText(const QString &text) override { current = text; }
+    void append(QChar letter) override { current.append(letter); }
+};
+
+struct MessageBoxFake final : MessageBox {
+    QStringList shown;
+    void show(const QString &text) override { shown.append(text); }
+};
+
+} // namespace guscino::test

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine.h"
+#include "fakes.h"
+#include "imageboard.h"
+
+#include <QImage>
+#include <QTest>
+
+#include <memory>
+
+namespace guscino::test {
+
+// The two boards' drawable sizes at 96 dpi.
+inline constexpr int boardWidth = 517;
+inline constexpr int modelBoardHeight = 229;
+inline constexpr int freeBoardHeight = 445;
+
+// One page's engine wired to QImage boards and fake controls.
+struct PageFixture {
+    explicit PageFixture(PageKind kind)
+        : lower(boardWidth, kind == PageKind::Models ? modelBoardHeight : freeBoardHeight)
+        , upper(boardWidth, modelBoardHeight)
+        , engine(kind, PageLinks{lower, kind == PageKind::Models ? &upper : nullptr, markers,
+                                 indicators, selector, code, messages})
+    {
+        engine.load();
+    }
+
+    // The model page as its first display leaves it; the free page after GRIGLIA.
+    static std::unique_ptr<PageFixture> modelPage()
+    {
+        auto page = std::make_unique<PageFixture>(PageKind::Models);
+        page->engine.preparalavagna(ResetVariant::ModelResize);
+        return page;
+    }
+    static std::unique_ptr<PageFixture> freePage(std::int16_t lato)
+    {
+        auto page = std::make_unique<PageFixture>(PageKind::Free);
+        page->engine.preparalavagna(ResetVariant::Griglia, lato);
+        return page;
+    }
+
+    void run(const QString &commands)
+    {
+        for (const QChar c : commands)
+            engine.runCommand(c);
+    }
+
+    ImageBoard lower;
+    ImageBoard upper;
+    MarkersFake markers;
+    IndicatorsFake indicators;
+    SelectorFake selector;
+    CodeBoxFake code;
+    MessageBoxFake messages;
+    Engine engine;
+};
+
+// The colour of one pixel, as the boards' colours are spelt.
+inline Rgb pixel(ImageBoard &board, int x, int y)
+{
+    const QRgb p = board.image().pixel(x, y);
+    return Rgb{static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)),
+               static_cast<std::uint8_t>(qBlue(p))};
+}
+
+} // namespace guscino::test
+
+// QCOMPARE prints Rgb values readably.
+namespace QTest {
+template <>
+inline char *toString(const guscino::Rgb &c)
+{
+    return qstrdup(QByteArray("rgb(") + QByteArray::number(c.r) + ',' + QByteArray::number(c.g) + ','
+                   + QByteArray::number(c.b) + ')');
+}
+} // namespace QTest
