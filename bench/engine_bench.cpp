@@ -1,0 +1,120 @@
+// Prints one figure per line as "name: value unit". Each figure is the best of several
+// runs, so that a busy machine disturbs it as little as possible.
+
+#include "controls.h"
+#include "engine.h"
+#include "imageboard.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+using namespace guscino;
+
+namespace {
+
+struct NoMarkers final : Markers {
+    void move(int, std::int16_t, std::int16_t) override {}
+    void setVisible(int, bool) override {}
+};
+struct NoIndicators final : Indicators {
+    void setAntiVisible(bool) override {}
+    void setOrarioVisible(bool) override {}
+};
+struct TextSelector final : Selector {
+    QString current = QStringLiteral("+");
+    QString text() const override { return current; }
+    void setText(const QString &text) override { current = text; }
+};
+struct TextCode final : CodeBox {
+    QString current;
+    QString text() const override { return current; }
+    void setText(const QString &text) override { current = text; }
+    void append(QChar letter) override { current.append(letter); }
+};
+struct NoMessages final : MessageBox {
+    void show(const QString &) override {}
+};
+
+double bestMs(int runs, const std::function<void()> &prepare, const std::function<void()> &work)
+{
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        prepare();
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        best = std::min(best, static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    return best;
+}
+
+// 32767 commands: mostly moves (F, f, C), a turn now and then, as a child's long program.
+QString mixedProgram(int length)
+{
+    QRandomGenerator random(20261222);
+    QString text;
+    text.reserve(length);
+    const char16_t letters[] = {u'F', u'F', u'F', u'F', u'f', u'C', u'+', u'-'};
+    for (int i = 0; i < length; ++i)
+        text.append(QChar(letters[random.bounded(8)]));
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    constexpr int commands = 32767;
+    constexpr int runs = 7;
+
+    ImageBoard board(517, 445);
+    NoMarkers markers;
+    NoIndicators indicators;
+    TextSelector selector;
+    TextCode code;
+    NoMessages messages;
+    Engine engine(PageKind::Free, PageLinks{board, nullptr, markers, indicators, selector, code, messages});
+    engine.load();
+    code.current = mixedProgram(commands);
+
+    const double vai = bestMs(
+        runs, [&] { engine.preparalavagna(ResetVariant::Griglia, 12); (void)board.image(); },
+        [&] { engine.vai(); (void)board.image(); });
+
+    // The same number of one-cell segments drawn by one QPainter straight into a QImage.
+    QImage image(517, 445, QImage::Format_RGB32);
+    const double reference = bestMs(
+        runs, [&] { image.fill(Qt::white); },
+        [&] {
+            QPainter painter(&image);
+            QPen pen(Qt::red);
+            pen.setCapStyle(Qt::SquareCap);
+            painter.setPen(pen);
+            QRandomGenerator random(7);
+            for (int i = 0; i < commands; ++i) {
+                const int x = 12 * (1 + static_cast<int>(random.bounded(41)));
+                const int y = 12 * (1 + static_cast<int>(random.bounded(36)));
+                if (i % 2)
+                    painter.drawLine(QLineF(x, y, x + 12, y));
+                else
+                    painter.drawLine(QLineF(x, y, x, y + 12));
+            }
+        });
+
+    const double reset = bestMs(
+        runs * 10, [] {}, [&] { engine.preparalavagna(ResetVariant::Griglia, 12); (void)board.image(); });
+
+    std::printf("vai_32767_commands: %.2f ms\n", vai);
+    std::printf("qpainter_32767_segments: %.2f ms\n", reference);
+    std::printf("vai_to_qpainter_ratio: %.2f x\n", vai / reference);
+    std::printf("board_reset_517x445_lato12: %.3f ms\n", reset);
+    return 0;
+}

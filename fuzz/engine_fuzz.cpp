@@ -1,0 +1,166 @@
+// Feeds arbitrary command texts, resets and selector texts to both pages' engines and
+// checks what must hold whatever the child does: no crash, no undefined behaviour,
+// exactly one visible marker standing at the turtle's place, and on the free page a
+// turtle that never leaves the frame from lato to maxx and maxy.
+
+#include "controls.h"
+#include "engine.h"
+#include "imageboard.h"
+
+#include <QGuiApplication>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace guscino;
+
+namespace {
+
+struct CountingMarkers final : Markers {
+    std::int16_t left[4]{};
+    std::int16_t top[4]{};
+    bool visible[4]{};
+    void move(int i, std::int16_t l, std::int16_t t) override { left[i] = l; top[i] = t; }
+    void setVisible(int i, bool v) override { visible[i] = v; }
+};
+struct NoIndicators final : Indicators {
+    void setAntiVisible(bool) override {}
+    void setOrarioVisible(bool) override {}
+};
+struct TextSelector final : Selector {
+    QString current = QStringLiteral("+");
+    QString text() const override { return current; }
+    void setText(const QString &text) override { current = text; }
+};
+struct TextCode final : CodeBox {
+    QString current;
+    QString text() const override { return current; }
+    void setText(const QString &text) override { current = text; }
+    void append(QChar letter) override { current.append(letter); }
+};
+struct NoMessages final : MessageBox {
+    void show(const QString &) override {}
+};
+
+void require(bool condition, const char *what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "invariant broken: %s\n", what);
+        std::abort();
+    }
+}
+
+struct Page {
+    explicit Page(PageKind kind)
+        : lower(517, kind == PageKind::Models ? 229 : 445)
+        , upper(517, 229)
+        , engine(kind, PageLinks{lower, kind == PageKind::Models ? &upper : nullptr, markers, indicators,
+                                 selector, code, messages})
+    {
+        engine.load();
+        if (kind == PageKind::Models)
+            engine.preparalavagna(ResetVariant::ModelResize);
+    }
+
+    void check(bool moved) const
+    {
+        int shown = 0;
+        for (int i = 0; i < 4; ++i) {
+            shown += markers.visible[i] ? 1 : 0;
+            require(markers.visible[i] == engine.marker(i).visible, "window and engine agree on markers");
+        }
+        require(shown == 1, "exactly one visible marker");
+        if (moved) {
+            for (int i = 0; i < 4; ++i)
+                require(markers.left[i] == engine.posx() + 2 && markers.top[i] == engine.posy() + 2,
+                        "markers stand at the turtle");
+        }
+        if (engine.kind() == PageKind::Free && engine.lato() > 0) {
+            require(engine.posx() >= engine.lato() && engine.posx() <= engine.maxx(), "free page: x in frame");
+            require(engine.posy() >= engine.lato() && engine.posy() <= engine.maxy(), "free page: y in frame");
+        }
+    }
+
+    ImageBoard lower;
+    ImageBoard upper;
+    CountingMarkers markers;
+    NoIndicators indicators;
+    TextSelector selector;
+    TextCode code;
+    NoMessages messages;
+    Engine engine;
+};
+
+const char16_t commandLetters[] = {u'F', u'F', u'F', u'f', u'C', u'+', u'-', u'c'};
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    Page page(data[0] & 1 ? PageKind::Free : PageKind::Models);
+    bool moved = page.engine.kind() == PageKind::Models;
+    int runs = 0;
+
+    for (std::size_t i = 1; i < size; ++i) {
+        const std::uint8_t b = data[i];
+        const std::uint8_t next = i + 1 < size ? data[i + 1] : 0;
+        switch (b >> 4) {
+        case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7:
+            page.engine.runCommand(QChar(commandLetters[b & 7]));
+            break;
+        case 8: // a grid size, usable or not
+            if (page.engine.kind() == PageKind::Free) {
+                const auto lato = static_cast<std::int16_t>(static_cast<std::int8_t>(next) * (b & 15 ? 1 : 300));
+                if (page.engine.preparalavagna(ResetVariant::Griglia, lato) == ResetResult::Done)
+                    moved = true;
+            } else {
+                page.engine.preparalavagna(b & 1 ? ResetVariant::Aggiorna : ResetVariant::CliccaQui);
+            }
+            ++i;
+            break;
+        case 9: // a typed selector text, then RUOTA
+            page.selector.current = QString(b & 3, QChar(char16_t(next)));
+            page.engine.ruota();
+            ++i;
+            break;
+        case 10: // a choice from the selector's list
+            page.selector.current = b & 1 ? QStringLiteral("-") : QStringLiteral("+");
+            page.engine.selectorClicked();
+            break;
+        case 11:
+            if (runs++ < 3)
+                page.engine.vai();
+            break;
+        case 12:
+            page.engine.cancellaCodice();
+            break;
+        case 13: // a model drawn on the upper board
+            if (page.engine.kind() == PageKind::Models) {
+                page.engine.setModo(Modo::Model);
+                page.engine.runCommand(QChar(commandLetters[b & 7]));
+                page.engine.setModo(Modo::Manual);
+            }
+            break;
+        case 14:
+            page.engine.setGuida(b & 1);
+            break;
+        default: // a long walk in one direction, to reach the 16-bit limits
+            for (int n = 0; n < 64 * (next + 1); ++n)
+                page.engine.commandf();
+            ++i;
+            break;
+        }
+        page.check(moved);
+    }
+    return 0;
+}
