@@ -1,0 +1,58 @@
+#include "catalogue.h"
+
+#include <array>
+
+namespace guscino::models {
+
+namespace {
+
+const std::array<QString, modelCount> &catalogue()
+{
+    static const std::array<QString, modelCount> texts{
+        QStringLiteral("FFFFFFFFF-FFFFFFFFF-FFFFFFFFF-FFFFFFFFF"),
+        QStringLiteral("FF-F+FF-F+FF+F-FF+F-"),
+        QStringLiteral("FFFFFFFF-FFFF-FFFFFFFF-FFFF"),
+        QStringLiteral("-FF+FFF+F-FF+F-F"),
+        QStringLiteral("fFfFFfFF"),
+        QStringLiteral("F-F+F-F+F-FF+F+FF-F+F-F+F-F"),
+        QStringLiteral("FFF-FFFFFFFFF-FFF-FFF-FFFFFFFFF-FFF-FFF-FFFFFFFFF-FFF-FFF-FFFFFFFFF-FFF"),
+        QStringLiteral("ff-F-F+F-F+F+F-F+FF+F-F+F+F-F+F-f-ffff"),
+        QStringLiteral("FF-FF+FF+FF-"),
+        QStringLiteral("FFFF-FFFF-FFFF-FFFF-F-f+FF-FF-FF-FF"),
+        QStringLiteral("FFFFFFF-FFFFF-FFFFFFF-FFFFF-ff-fFFF+FFF+FFF+FFF+f+fF-F-F-F"),
+        QStringLiteral("-F+F-F+F+F+F-F+F--fff"),
+        QStringLiteral("-F+F-F+F+F+F-F+F--ffffF-F-F+F-F-F-F+F+++ff"),
+        QStringLiteral("FFFFFFF-FFFFF-FFF-FF+F+FFF+FFFFF+FFFFFF-"),
+        QStringLiteral("FFFFF-FFF-F-FF+FFF+FFFFF+FFFFFF+FFFFFF-"),
+        QStringLiteral("FFFFFFFFF-FFFFFFFFF-FFFFFFFFF-FFFFFFFF-FFFFFFFF-FFFFFFF-FFFFFFF-FFFFFF-FFFFFF-"
+                       "FFFFF-FFFFF-FFFF-FFFF-FFF-FFF-FF-FF-F-F-F"),
+        QStringLiteral("F-FF+F+F-F-FFFF-FF+FFFF+F-F-F+F+FF+FF-FFFF-F-F+F+FFF+F+F-F-F+FFFFFF-F+F-F+F+FF+"
+                       "F-F+FFF-FFFF-F+F+F-FFF-FFFFF"),
+        QStringLiteral("ffFF-FFF-F+FFF-F+FfFF-FF-FF-FF+f+F-FFFF-F+FFF"),
+        QStringLiteral("fffffF-F+F-F+FFFF-F-F+F-FFF+F-F+FF+FF-F-FF+F-F-F+FF-F-FF+FF+F-F+FFF-F+F-F-FFFF+"
+                       "F-F+F"),
+        QStringLiteral("fffffffffF-F+F-F-F+FF-F+F-FF+F-F+F-FF-F+F-F+F-FF-F+F-F+F-FF-F+F-F+F-F+F+FFFF"),
+        QStringLiteral("FFFFFFFF++F+FFFF+F++F+FFF-F+F-F-F+F-F+F+F-F+F-F-F+F-FFFFFFF-f-fF+FF+F+FF++fffFF-"
+                       "F-FF-F"),
+        QStringLiteral("fffFFFFF-FFFFFFF-F+F-F-F+F-F+F+F-F+F-F-F+F-F+F-FFF-FFF+FFF-fffff-ffffff-F-F+F+F-"
+                       "FFF-F+F+F-F"),
+        QStringLiteral("-fffffffff+F+F-F+F-FFFF+F-FFF+FF-F+F-F+F-FFFFF+F-F+F-FFF-F+F-FF+F-F+FF-FF-FFFFF+"
+                       "F-FFF+FF+F-F+FF-F-FFFFF-FFFF+FFF+FFF+FF-F-FFFF-FFFFF-ffffffff+ff-f-F+F+F-F+F+F-"
+                       "F+F+F-F+F+F"),
+        QStringLiteral("ffff-ffffffffFFF-FFF-FFF-F+FF+FF+FFF+F+F-FFFFF+F-FF+F-FF+F-F-FFF+FF-FF+FFFFF+FF-"
+                       "FFF-FF+FFF-F-FF-F-F+F+FF+FF-FFF-FFF+FFFFF+FFF-FFFFFFFFF-FF-FFFFFF+F-F"),
+        QStringLiteral("ffffffffffffffffff-ffffffff+FFF-F-fF+F+F+F-f-F+FFF-F-FF-F-F+F+FF+FF-FFF-F+F-F+"
+                       "FFF+F-F+F+FFFF+F-F+FF+FFFFFFF-F-FF-FFFF-FFFFFFFFF-FF-FFFFFF+F-F+FFF+F+F-FF+F-FF+"
+                       "F-FF+F-fF+F+F+F-f+F+FFF+F-F-FFF-FF-FF-F+FFF+FFF"),
+    };
+    return texts;
+}
+
+} // namespace
+
+const QString &modelText(int number)
+{
+    return catalogue().at(static_cast<std::size_t>(number - 1));
+}
+
+} // namespace guscino::models

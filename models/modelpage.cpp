@@ -1,0 +1,187 @@
+#include "modelpage.h"
+
+#include "catalogue.h"
+
+#include <cmath>
+
+namespace guscino::models {
+
+using Control = ReplayControls::Control;
+
+ModelPage::ModelPage(Engine &engine, Board &upper, CodeBox &code, Selector &selector,
+                     ReplayControls &controls, Clock &clock, EventPump &pump)
+    : m_engine(engine)
+    , m_upper(upper)
+    , m_code(code)
+    , m_selector(selector)
+    , m_controls(controls)
+    , m_clock(clock)
+    , m_pump(pump)
+{
+}
+
+void ModelPage::load()
+{
+    m_contatore = 0;
+    m_cursore = 1;
+    m_ritardo = 0.5f;
+    m_engine.load();
+}
+
+void ModelPage::resize()
+{
+    m_engine.preparalavagna(ResetVariant::ModelResize);
+}
+
+void ModelPage::aggiorna()
+{
+    m_engine.preparalavagna(ResetVariant::Aggiorna);
+    m_fermo = true;
+}
+
+void ModelPage::cliccaQui()
+{
+    m_code.setText(QString());
+    m_controls.setVisible(Control::Passo, true);
+    m_controls.setVisible(Control::Piu, false);
+    m_controls.setVisible(Control::Meno, false);
+    m_controls.setVisible(Control::Label8, false);
+    m_controls.setVisible(Control::Ferma, false);
+    m_fermo = true;
+    m_controls.setVisible(Control::Shape1, true);
+
+    m_engine.setModo(Modo::Model);
+    m_engine.preparalavagna(ResetVariant::CliccaQui);
+    m_modello = static_cast<std::int16_t>(m_contatore % modelCount + 1);
+    m_upper.setForeColor(colours::modelGreen);
+    for (const QChar c : modelText(m_modello))
+        m_engine.runCommand(c);
+
+    m_engine.setModo(Modo::Manual);
+    m_engine.resetSequences();
+    m_engine.setIndicator(true);
+    m_selector.setText(QStringLiteral("+"));
+    aggiorna();
+
+    // Past 32767 requests the count steps back by a multiple of 25, so the catalogue
+    // still comes in turn.
+    m_contatore = m_contatore == INT16_MAX ? static_cast<std::int16_t>(INT16_MAX + 1 - 32750)
+                                           : static_cast<std::int16_t>(m_contatore + 1);
+}
+
+void ModelPage::showSpeedArea(bool during)
+{
+    m_controls.setVisible(Control::Label8, during);
+    m_controls.setVisible(Control::Ferma, during);
+    m_controls.setVisible(Control::Piu, during);
+    m_controls.setVisible(Control::Meno, during);
+    m_controls.setVisible(Control::Passo, !during);
+}
+
+void ModelPage::runTemplate(const QString &text)
+{
+    for (const QChar c : text)
+        m_engine.runCommand(c);
+}
+
+void ModelPage::help()
+{
+    if (m_modello < 1 || m_modello > modelCount)
+        return; // HELP is hidden until the first model request
+    const unsigned replay = ++m_lastReplay == 0 ? ++m_lastReplay : m_lastReplay;
+    m_replay = replay;
+    const QString text = modelText(m_modello);
+
+    m_controls.setAggiornaEnabled(false);
+    m_engine.setGuida(true);
+    showSpeedArea(true);
+    aggiorna();
+    m_fermo = false;
+    m_engine.setModo(Modo::Manual);
+    m_code.setText(QString());
+
+    runTemplate(text);
+
+    m_engine.resetSequences();
+    const std::int16_t lato = m_engine.lato();
+    for (int i = 0; i < 4; ++i)
+        m_engine.placeMarker(i, lato, lato);
+    m_engine.showOnlyMarker(2);
+    m_engine.setIndicator(true);
+    m_selector.setText(QStringLiteral("+"));
+    m_engine.setGuida(false);
+    m_engine.setPosition(lato, lato);
+    m_engine.placeMarker(2, static_cast<std::int16_t>(lato + 2), static_cast<std::int16_t>(lato + 2));
+    m_code.setText(QString());
+
+    // Positions count in 16 bits like the rest of the page; a catalogue text is at most
+    // 205 characters long.
+    for (std::int16_t position = 1; position <= text.size(); ++position) {
+        m_cursore = position;
+        esegui(position, text);
+        if (!wait(replay))
+            return; // ended, or replaced by a newer replay that restores the controls
+        if (m_fermo)
+            break;
+    }
+
+    m_replay = 0;
+    m_controls.setAggiornaEnabled(true);
+    showSpeedArea(false);
+}
+
+void ModelPage::esegui(std::int16_t position, const QString &text)
+{
+    m_engine.setModo(Modo::Manual);
+    const QChar c = text.at(position - 1);
+    if (c == u'+')
+        m_engine.setIndicator(true);
+    else if (c == u'-')
+        m_engine.setIndicator(false);
+    m_engine.runCommand(c);
+}
+
+bool ModelPage::wait(unsigned replay)
+{
+    const double start = m_clock.now();
+    // Clicks are answered at every step, even when the wait is already due.
+    m_pump.pumpPending();
+    for (;;) {
+        if (!stillCurrent(replay))
+            return false;
+        // `ritardo` is read afresh after every event: "+" and "-" change this wait too.
+        const double end = start + static_cast<double>(m_ritardo);
+        const double now = m_clock.now();
+        if (!(now < end))
+            return true;
+        m_pump.waitForEvents(end - now);
+    }
+}
+
+void ModelPage::stop()
+{
+    m_fermo = true;
+    m_controls.setVisible(Control::Passo, true);
+    m_controls.setVisible(Control::Piu, false);
+    m_controls.setVisible(Control::Meno, false);
+    m_controls.setVisible(Control::Label8, false);
+    m_controls.setVisible(Control::Ferma, false);
+    m_controls.setVisible(Control::Shape1, false);
+}
+
+void ModelPage::piu()
+{
+    m_ritardo = static_cast<float>(static_cast<double>(m_ritardo) * 0.8);
+}
+
+void ModelPage::meno()
+{
+    m_ritardo = std::min(static_cast<float>(static_cast<double>(m_ritardo) * 1.2), maxRitardo);
+}
+
+void ModelPage::end()
+{
+    m_ended = true;
+}
+
+} // namespace guscino::models

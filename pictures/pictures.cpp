@@ -1,0 +1,54 @@
+#include "pictures.h"
+
+#include <QPixmap>
+
+namespace guscino::pictures {
+
+QString resourcePath(const QString &fileName)
+{
+    return QStringLiteral(":/pictures/") + fileName;
+}
+
+namespace {
+
+QImage load(const char *fileName)
+{
+    return QImage(resourcePath(QString::fromLatin1(fileName)));
+}
+
+} // namespace
+
+QImage marker(int heading)
+{
+    static const char *const names[] = {"marker_up_10x10.xpm", "marker_down_10x10.xpm",
+                                        "marker_right_10x10.xpm", "marker_left_10x10.xpm"};
+    return load(names[heading & 3]);
+}
+
+QImage indicatorOrario()
+{
+    return load("indicator_orario_30x30.xpm");
+}
+
+QImage indicatorAnti()
+{
+    return load("indicator_anti_30x30.xpm");
+}
+
+QImage turtleFrame(int frame)
+{
+    const QString name = QStringLiteral("turtle_frame%1_36x24.xpm").arg(frame);
+    return QImage(resourcePath(name));
+}
+
+QImage iconImage()
+{
+    return load("icon_16x16.xpm");
+}
+
+QIcon windowIcon()
+{
+    return QIcon(QPixmap::fromImage(iconImage()));
+}
+
+} // namespace guscino::pictures

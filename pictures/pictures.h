@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QString>
+
+namespace guscino::pictures {
+
+// The turtle marker for a heading: 0 up, 1 down, 2 right, 3 left; 10 × 10, no transparency.
+QImage marker(int heading);
+
+// The rotation indicators, 30 × 30, transparent around the arrow.
+QImage indicatorOrario();
+QImage indicatorAnti();
+
+// The small turtle beside the footer text: 36 × 24, eight frames of a walk; the windows
+// show frame 0 still.
+inline constexpr int turtleFrames = 8;
+QImage turtleFrame(int frame);
+
+// The 16 × 16 window icon, also the application's icon.
+QImage iconImage();
+QIcon windowIcon();
+
+// The resource path of a picture, for the installed icons.
+QString resourcePath(const QString &fileName);
+
+} // namespace guscino::pictures

@@ -1,0 +1,101 @@
+#include "boardwidget.h"
+
+#include "layout.h"
+#include "pictures.h"
+
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace guscino::ui {
+
+class BoardWidget::Canvas final : public QWidget {
+public:
+    Canvas(BoardWidget *owner, ImageBoard &board)
+        : QWidget(owner)
+        , m_board(board)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_StaticContents);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(this);
+        const QImage &image = m_board.image();
+        painter.drawImage(event->rect(), image, event->rect());
+    }
+
+private:
+    ImageBoard &m_board;
+};
+
+BoardWidget::BoardWidget(QWidget *parent, const char *name, QRect outer, const QString &accessibleName)
+    : QFrame(parent)
+    , m_board(outer.width() - 4, outer.height() - 4)
+    , m_canvas(new Canvas(this, m_board))
+{
+    setObjectName(QString::fromLatin1(name));
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setLineWidth(2);
+    setGeometry(outer);
+    m_canvas->setGeometry(2, 2, outer.width() - 4, outer.height() - 4);
+    m_canvas->setObjectName(QString::fromLatin1(name) + QStringLiteral("-area"));
+    m_canvas->setAccessibleName(accessibleName);
+    setFocusProxy(m_canvas);
+    // One repaint, coalesced by Qt, however many segments a command or a VAI draws.
+    m_board.setChangedListener([this] { m_canvas->update(); });
+}
+
+MarkerLayer::MarkerLayer(BoardWidget *board)
+    : QObject(board)
+{
+    static const char *const names[] = {"img(0)", "img(1)", "img(2)", "img(3)"};
+    static const char *const descriptions[] = {"tartaruga verso l'alto", "tartaruga verso il basso",
+                                               "tartaruga verso destra", "tartaruga verso sinistra"};
+    for (int i = 0; i < 4; ++i) {
+        auto *picture = makePicture(board->canvas(), names[i], pictures::marker(i), QPoint(0, 0));
+        picture->setAccessibleName(QString::fromUtf8(descriptions[i]));
+        picture->setAttribute(Qt::WA_TranslucentBackground, false);
+        picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_pictures[static_cast<std::size_t>(i)] = picture;
+        m_wanted[static_cast<std::size_t>(i)].visible = i == 2;
+        picture->setVisible(i == 2);
+    }
+    // img(3) lies on top, img(0) at the bottom.
+    for (auto *picture : m_pictures)
+        picture->raise();
+}
+
+void MarkerLayer::move(int index, std::int16_t left, std::int16_t top)
+{
+    m_wanted.at(static_cast<std::size_t>(index)).place = QPoint(left, top);
+    schedule();
+}
+
+void MarkerLayer::setVisible(int index, bool visible)
+{
+    m_wanted.at(static_cast<std::size_t>(index)).visible = visible;
+    schedule();
+}
+
+void MarkerLayer::schedule()
+{
+    if (m_scheduled)
+        return;
+    m_scheduled = true;
+    QMetaObject::invokeMethod(this, &MarkerLayer::apply, Qt::QueuedConnection);
+}
+
+void MarkerLayer::apply()
+{
+    m_scheduled = false;
+    for (std::size_t i = 0; i < 4; ++i) {
+        m_pictures[i]->move(m_wanted[i].place);
+        m_pictures[i]->setVisible(m_wanted[i].visible);
+    }
+}
+
+} // namespace guscino::ui

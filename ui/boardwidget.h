@@ -1,0 +1,63 @@
+#pragma once
+
+#include "controls.h"
+#include "imageboard.h"
+
+#include <QFrame>
+#include <QImage>
+
+#include <array>
+
+class QLabel;
+
+namespace guscino::ui {
+
+// A board as a window shows it: a 2-pixel sunken frame around a drawing area that copies
+// the board's QImage to the screen. The image is the only record of the strokes, so they
+// survive the window being covered, minimised or hidden.
+class BoardWidget final : public QFrame {
+    Q_OBJECT
+
+public:
+    // `outer` is the whole control with its frame; the drawing area is 4 pixels smaller.
+    BoardWidget(QWidget *parent, const char *name, QRect outer, const QString &accessibleName);
+
+    ImageBoard &board() { return m_board; }
+    // The drawing area, which takes the keyboard focus and holds the markers.
+    QWidget *canvas() const { return m_canvas; }
+
+private:
+    class Canvas;
+    ImageBoard m_board;
+    QWidget *m_canvas;
+};
+
+// The four turtle markers, pictures laid over a board's drawing area. A long VAI moves
+// them tens of thousands of times without letting the window repaint in between, so the
+// widgets follow the engine once per pass of the event loop rather than at every move.
+class MarkerLayer final : public QObject, public Markers {
+    Q_OBJECT
+
+public:
+    explicit MarkerLayer(BoardWidget *board);
+
+    void move(int index, std::int16_t left, std::int16_t top) override;
+    void setVisible(int index, bool visible) override;
+
+    QLabel *picture(int index) const { return m_pictures.at(static_cast<std::size_t>(index)); }
+    // Brings the widgets up to date now.
+    void apply();
+
+private:
+    void schedule();
+
+    struct Wanted {
+        QPoint place;
+        bool visible = false;
+    };
+    std::array<QLabel *, 4> m_pictures{};
+    std::array<Wanted, 4> m_wanted{};
+    bool m_scheduled = false;
+};
+
+} // namespace guscino::ui

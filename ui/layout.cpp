@@ -1,0 +1,133 @@
+#include "layout.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include <cmath>
+
+namespace guscino::ui {
+
+namespace {
+
+// A button whose caption wraps onto more lines when it is wider than the button, as the
+// designs' long captions ("CANCELLA IL CODICE") need; text() stays the caption.
+class CaptionButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        painter.drawText(rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
+    }
+};
+
+QFont designFont(const QStringList &families, double points, bool bold, bool italic)
+{
+    QFont font;
+    font.setFamilies(families);
+    font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setStyleStrategy(QFont::PreferDefault);
+    return font;
+}
+
+} // namespace
+
+QFont verdana(double points, bool bold, bool italic)
+{
+    return designFont({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")}, points, bold, italic);
+}
+
+QFont msSansSerif(double points, bool bold)
+{
+    return designFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                       QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
+                      points, bold, false);
+}
+
+QString rgbCss(QColor c)
+{
+    return QStringLiteral("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, QRect geometry,
+                        QColor back, const QFont &font, const QString &toolTip)
+{
+    auto *button = new CaptionButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    button->setFont(font);
+    button->setToolTip(toolTip);
+    button->setAccessibleName(caption.trimmed());
+    // A raised face in the design's colour, sunken while pressed, darker edges while it has
+    // the keyboard focus.
+    const QString light = rgbCss(back.lighter(150));
+    const QString dark = rgbCss(back.darker(160));
+    button->setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: %1; color: black; border: 2px solid; padding: 0px;"
+        " border-color: %2 %3 %3 %2; }"
+        "QPushButton:focus { border-color: black %3 %3 black; }"
+        "QPushButton:pressed { border-color: %3 %2 %2 %3; }"
+        "QPushButton:disabled { color: rgb(128, 128, 128); }")
+                              .arg(rgbCss(back), light, dark));
+    return button;
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geometry, const QFont &font,
+                  const LabelLook &look)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(look.alignment);
+    label->setWordWrap(look.wrap);
+    label->setTextFormat(Qt::PlainText);
+    QString css;
+    if (look.fore.isValid())
+        css += QStringLiteral("color: %1;").arg(rgbCss(look.fore));
+    css += look.back.isValid() ? QStringLiteral("background-color: %1;").arg(rgbCss(look.back))
+                               : QStringLiteral("background: transparent;");
+    if (look.border)
+        css += QStringLiteral("border: 1px solid black;");
+    label->setStyleSheet(css);
+    return label;
+}
+
+QLabel *makePicture(QWidget *parent, const char *name, const QImage &image, QPoint topLeft)
+{
+    auto *picture = new QLabel(parent);
+    picture->setObjectName(QString::fromLatin1(name));
+    picture->setPixmap(QPixmap::fromImage(image));
+    picture->setGeometry(QRect(topLeft, image.size()));
+    picture->setAttribute(Qt::WA_TranslucentBackground);
+    picture->setStyleSheet(QStringLiteral("background: transparent;"));
+    return picture;
+}
+
+QWidget *makeFrameLine(QWidget *parent, const char *name, QPoint from, QPoint to, int width, QColor colour)
+{
+    auto *line = new QWidget(parent);
+    line->setObjectName(QString::fromLatin1(name));
+    const int half = width / 2;
+    line->setGeometry(QRect(from - QPoint(half, half), to + QPoint(half, half)).normalized());
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, colour);
+    line->setPalette(palette);
+    line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return line;
+}
+
+} // namespace guscino::ui

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace guscino::ui {
+
+// The window designs are measured in twips, 15 to the pixel at 96 dpi.
+constexpr int px(int twips)
+{
+    return twips / 15;
+}
+
+constexpr QRect twips(int left, int top, int width, int height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+// The designs' fonts, with installed stand-ins where they are missing: DejaVu Sans for
+// Verdana (the same wide, open letters), Liberation Sans for MS Sans Serif. Sizes are in
+// points at 96 dpi and set in pixels, so that text fits the layout's pixels on any screen.
+QFont verdana(double points, bool bold = false, bool italic = false);
+QFont msSansSerif(double points, bool bold = false);
+
+// A push button whose face is painted in `back` on every style: a style sheet, which a
+// platform theme cannot override.
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, QRect geometry,
+                        QColor back, const QFont &font, const QString &toolTip = QString());
+
+struct LabelLook {
+    QColor fore = QColor();  // invalid: the system's text colour
+    QColor back = QColor();  // invalid: transparent
+    bool border = false;     // a single black line around it
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    bool wrap = false;
+};
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geometry, const QFont &font,
+                  const LabelLook &look);
+
+// A picture shown at its natural size, one pixel to one pixel.
+QLabel *makePicture(QWidget *parent, const char *name, const QImage &image, QPoint topLeft);
+
+// A straight decorative line of the window's frame, `width` pixels wide.
+QWidget *makeFrameLine(QWidget *parent, const char *name, QPoint from, QPoint to, int width, QColor colour);
+
+QString rgbCss(QColor colour);
+
+} // namespace guscino::ui

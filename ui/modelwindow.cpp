@@ -1,0 +1,169 @@
+#include "modelwindow.h"
+
+#include "layout.h"
+#include "shapewidget.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace guscino::ui {
+
+QString ModelWindow::credit()
+{
+    return QStringLiteral("Officina Guscino");
+}
+
+ModelWindow::ModelWindow(models::Clock *clock, models::EventPump *pump)
+    : PageWindow(PageKind::Models, QStringLiteral("Guscino fa quello che comandi tu! - di ") + credit(), QSize(792, 553))
+{
+    setObjectName(QStringLiteral("frmbase1"));
+    const QColor red(255, 0, 0), green(0, 255, 0), yellow(255, 255, 0);
+    const LabelLook header{.fore = green, .back = red, .border = true, .alignment = Qt::AlignCenter};
+
+    // Model area.
+    makeLabel(this, "Label6(2)", QStringLiteral("PER AVERE UN MODELLO"), twips(8280, 120, 3375, 255), verdana(8.25, true),
+              header);
+    makeButton(this, "cmdInizio", QStringLiteral("CLICCA QUI"), twips(8640, 600, 2535, 735), red, verdana(12, true),
+               QStringLiteral("Crea un modello nella lavagna in alto"));
+    m_upper = new BoardWidget(this, "Picture2", twips(240, 120, 7815, 3495), QStringLiteral("lavagna del modello"));
+
+    // Rotation and drawing-command headers.
+    makeLabel(this, "Label6(0)", QStringLiteral("PER RUOTARE"), twips(8280, 1560, 3375, 255), verdana(8.25, true), header);
+    makeLabel(this, "Label6(1)", QStringLiteral("PER DISEGNARE"), twips(8280, 2880, 3375, 255), verdana(8.25, true),
+              header);
+
+    // Speed area, hidden until a model is asked for.
+    auto *shape = new ShapeWidget(this, "Shape1", twips(8280, 4560, 3495, 855), QColor(255, 255, 255),
+                                  QColor(0, 192, 0), 2);
+    shape->hide();
+    makeLabel(this, "Label8", QStringLiteral("VARIA LA VELOCITA'"), twips(8400, 4680, 1875, 210), verdana(9), {})->hide();
+    makeButton(this, "cmdPasso", QStringLiteral("HELP"), twips(9120, 4800, 1935, 375), QColor(0, 192, 0), msSansSerif(8.25),
+               QStringLiteral("Disegna il modello passo per passo"))
+        ->hide();
+    makeButton(this, "cmdPiu", QStringLiteral("+"), twips(10680, 4680, 375, 255), red, msSansSerif(9.75, true),
+               QStringLiteral("Aumenta la velocità"))
+        ->hide();
+    makeButton(this, "cmdMeno", QStringLiteral("-"), twips(11160, 4680, 375, 255), yellow, msSansSerif(12, true),
+               QStringLiteral("Diminuisci la velocità"))
+        ->hide();
+    makeButton(this, "cmdFerma", QStringLiteral("STOP"), twips(9840, 5040, 615, 375), red, msSansSerif(8.25),
+               QStringLiteral("Blocca il disegno automatico"))
+        ->hide();
+    makeButton(this, "cmdGriglia", QStringLiteral("AGGIORNA"), twips(10200, 7680, 975, 495), yellow, msSansSerif(8.25),
+               QStringLiteral("Cancella il disegno e lascia il codice; se premi il tasto VAI il disegno si riforma da solo"));
+
+    auto *lower = new BoardWidget(this, "Picture1", twips(240, 4680, 7815, 3495), QStringLiteral("lavagna della tartaruga"));
+
+    CommonDesign d;
+    d.label11 = twips(8280, 1920, 2040, 435);
+    d.label11RightAligned = true;
+    d.cmbRuota = twips(10560, 1920, 495, 420);
+    d.imgOrario = twips(11160, 1920, 450, 450);
+    d.imgAnti = twips(11160, 1920, 450, 450);
+    d.label7 = twips(9000, 2520, 975, 255);
+    d.cmdRuota = twips(10080, 2400, 975, 375);
+    d.command1 = twips(8760, 3240, 375, 375);
+    d.label2 = twips(9240, 3360, 1755, 195);
+    d.command2 = twips(8760, 3600, 375, 375);
+    d.label3 = twips(9240, 3720, 2235, 195);
+    d.cmdCancella = twips(8760, 3960, 375, 375);
+    d.label4 = twips(9240, 4080, 1755, 195);
+    d.frameTopLeft = QPoint(px(8160), px(120));
+    d.frameBottomLeft = QPoint(px(8160), px(4440));
+    d.frameBottomRight = QPoint(px(11880), px(4440));
+    d.frameTopRight = QPoint(px(11880), px(120));
+    d.label1 = twips(8160, 5520, 3615, 1080);
+    d.label1Text = QStringLiteral("Qui si forma il codice mentre disegni, oppure puoi scrivere un tuo codice personale. "
+                                  "Se premi il pulsante VAI la tartaruga esegue ");
+    d.txtVai = twips(8160, 6600, 3615, 975);
+    d.txtVaiToolTip = QStringLiteral("Questa è la casella di testo dove si forma il codice");
+    d.cmdVai = twips(8160, 7680, 855, 495);
+    d.vaiToolTip = QStringLiteral(
+        "La tartaruga esegue tutto il codice scritto nell'area di testo: prova a fare una cornicetta!");
+    d.cmdCanc = twips(9000, 7680, 1215, 495);
+    d.cancToolTip = QStringLiteral("Cancella l'area di testo ma lscia il disegno");
+    d.command3 = twips(11160, 7680, 735, 495);
+    d.command4 = twips(2880, 3720, 3135, 255);
+    d.command4Caption = QStringLiteral("DISEGNO DA SOLO");
+    d.command4ToolTip = QStringLiteral("Apre una nuova pagina dove puoi disegnare da solo");
+    d.label10 = twips(0, 4080, 8130, 435);
+    d.label10Alignment = Qt::AlignHCenter;
+    d.image1 = twips(0, 4080, 540, 360);
+    d.lblsito = twips(2040, 4320, 3750, 195);
+    buildCommon(d, lower);
+
+    setStacking({QStringLiteral("cmdMeno"), QStringLiteral("cmdPiu"), QStringLiteral("cmdGriglia"),
+                 QStringLiteral("cmdFerma"), QStringLiteral("cmdPasso"), QStringLiteral("cmdInizio"),
+                 QStringLiteral("Command4"), QStringLiteral("cmdCanc"), QStringLiteral("Picture2"),
+                 QStringLiteral("Command3"), QStringLiteral("cmdVai"), QStringLiteral("txtVai"),
+                 QStringLiteral("cmdCancella"), QStringLiteral("Command2"), QStringLiteral("Command1"),
+                 QStringLiteral("cmdRuota"), QStringLiteral("cmbRuota"), QStringLiteral("Picture1"),
+                 QStringLiteral("Label6(1)"), QStringLiteral("Label8"), QStringLiteral("Label6(2)"),
+                 QStringLiteral("lblsito"), QStringLiteral("Line3"), QStringLiteral("Line2"), QStringLiteral("Line1"),
+                 QStringLiteral("Label7(1)"), QStringLiteral("Label11(1)"), QStringLiteral("Label6(0)"),
+                 QStringLiteral("Label10"), QStringLiteral("Image1"), QStringLiteral("imgOrario"),
+                 QStringLiteral("imgAnti"), QStringLiteral("Label3"), QStringLiteral("Label4"), QStringLiteral("Label2"),
+                 QStringLiteral("Label1"), QStringLiteral("Shape1")});
+    setFocusOrder({lower, selector(), button("cmdRuota"), button("Command1"), button("Command2"),
+                   button("cmdCancella"), codeBox(), button("cmdVai"), button("Command3"), m_upper,
+                   button("cmdCanc"), button("Command4"), button("cmdInizio"), button("cmdPasso"),
+                   button("cmdFerma"), button("cmdGriglia"), button("cmdPiu"), button("cmdMeno")});
+
+    buildEngine(&m_upper->board());
+    m_page.emplace(engine(), m_upper->board(), codeAdapter(), selectorAdapter(),
+                   static_cast<models::ReplayControls &>(*this), clock ? *clock : m_qtClock, pump ? *pump : m_qtPump);
+
+    models::ModelPage &p = *m_page;
+    connect(button("cmdInizio"), &QPushButton::clicked, this, [&p] { p.cliccaQui(); });
+    connect(button("cmdGriglia"), &QPushButton::clicked, this, [&p] { p.aggiorna(); });
+    connect(button("cmdPasso"), &QPushButton::clicked, this, [&p] { p.help(); });
+    connect(button("cmdFerma"), &QPushButton::clicked, this, [&p] { p.stop(); });
+    connect(button("cmdPiu"), &QPushButton::clicked, this, [&p] { p.piu(); });
+    connect(button("cmdMeno"), &QPushButton::clicked, this, [&p] { p.meno(); });
+    connect(this, &PageWindow::endRequested, this, [&p] { p.end(); });
+}
+
+void ModelWindow::load()
+{
+    m_page->load();
+}
+
+void ModelWindow::showEvent(QShowEvent *event)
+{
+    PageWindow::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        board()->setFocus();
+    }
+}
+
+void ModelWindow::resizeEvent(QResizeEvent *event)
+{
+    PageWindow::resizeEvent(event);
+    if (m_page)
+        m_page->resize();
+}
+
+void ModelWindow::changeEvent(QEvent *event)
+{
+    PageWindow::changeEvent(event);
+    // Minimising and restoring count as a change of size.
+    if (event->type() == QEvent::WindowStateChange && m_page)
+        m_page->resize();
+}
+
+void ModelWindow::setVisible(Control control, bool visible)
+{
+    static const char *const names[] = {"cmdPasso", "cmdPiu", "cmdMeno", "Label8", "cmdFerma", "Shape1"};
+    child(names[static_cast<int>(control)])->setVisible(visible);
+}
+
+void ModelWindow::setAggiornaEnabled(bool enabled)
+{
+    button("cmdGriglia")->setEnabled(enabled);
+}
+
+} // namespace guscino::ui

@@ -1,0 +1,59 @@
+#include "pagecontrols.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+namespace guscino::ui {
+
+QString ComboSelector::text() const
+{
+    return m_combo->currentText();
+}
+
+void ComboSelector::setText(const QString &text)
+{
+    m_combo->setEditText(text);
+}
+
+QString PlainTextCodeBox::text() const
+{
+    return m_edit->toPlainText();
+}
+
+void PlainTextCodeBox::setText(const QString &text)
+{
+    m_edit->setPlainText(text);
+}
+
+void PlainTextCodeBox::append(QChar letter)
+{
+    QTextCursor cursor(m_edit->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QString(letter));
+    m_edit->setTextCursor(cursor);
+    m_edit->ensureCursorVisible();
+}
+
+void PictureIndicators::setAntiVisible(bool visible)
+{
+    m_anti->setVisible(visible);
+}
+
+void PictureIndicators::setOrarioVisible(bool visible)
+{
+    m_orario->setVisible(visible);
+}
+
+void DialogMessageBox::show(const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok,
+                    m_owner);
+    box.exec();
+}
+
+} // namespace guscino::ui

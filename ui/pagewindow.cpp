@@ -1,0 +1,234 @@
+#include "pagewindow.h"
+
+#include "layout.h"
+#include "pictures.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+
+#ifndef GUSCINO_SITO
+#error "GUSCINO_SITO, the information page's address, is set by the build"
+#endif
+
+namespace guscino::ui {
+
+namespace {
+
+const QColor darkGreenText(0, 64, 0);
+const QColor headerRed(255, 0, 0);
+const QColor headerGreen(0, 255, 0);
+const QColor frameGreen(0, 192, 0);
+
+} // namespace
+
+PageWindow::PageWindow(PageKind kind, const QString &title, QSize client)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , m_kind(kind)
+{
+    setWindowTitle(title);
+    setWindowIcon(pictures::windowIcon());
+    resize(client);
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(192, 255, 192));
+    setPalette(background);
+    setFont(msSansSerif(8.25));
+    setMouseTracking(true);
+}
+
+QWidget *PageWindow::child(const char *name) const
+{
+    auto *widget = findChild<QWidget *>(QString::fromLatin1(name));
+    Q_ASSERT_X(widget, "PageWindow::child", name);
+    return widget;
+}
+
+QPushButton *PageWindow::button(const char *name) const
+{
+    return qobject_cast<QPushButton *>(child(name));
+}
+
+void PageWindow::buildCommon(const CommonDesign &d, BoardWidget *board)
+{
+    m_board = board;
+    m_markers = new MarkerLayer(board);
+
+    // Rotation.
+    makeLabel(this, "Label11(1)", QStringLiteral("PRIMA SCEGLI IL VERSO DI ROTAZIONE"), d.label11, verdana(8.25),
+              {.alignment = d.label11RightAligned ? Qt::AlignRight | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop, .wrap = true});
+    m_cmbRuota = new QComboBox(this);
+    m_cmbRuota->setObjectName(QStringLiteral("cmbRuota"));
+    m_cmbRuota->setEditable(true);
+    m_cmbRuota->setInsertPolicy(QComboBox::NoInsert);
+    m_cmbRuota->addItems({QStringLiteral("+"), QStringLiteral("-")});
+    m_cmbRuota->setEditText(QStringLiteral("+"));
+    m_cmbRuota->setGeometry(d.cmbRuota);
+    m_cmbRuota->setFont(msSansSerif(12, true));
+    m_cmbRuota->setAccessibleName(QStringLiteral("verso di rotazione"));
+    QPalette red = m_cmbRuota->palette();
+    red.setColor(QPalette::Text, headerRed);
+    m_cmbRuota->setPalette(red);
+    m_cmbRuota->lineEdit()->setPalette(red);
+    m_imgOrario = makePicture(this, "imgOrario", pictures::indicatorOrario(), d.imgOrario.topLeft());
+    m_imgOrario->setAccessibleName(QStringLiteral("rotazione in senso orario"));
+    m_imgOrario->hide();
+    m_imgAnti = makePicture(this, "imgAnti", pictures::indicatorAnti(), d.imgAnti.topLeft());
+    m_imgAnti->setAccessibleName(QStringLiteral("rotazione in senso antiorario"));
+    makeLabel(this, "Label7(1)", QStringLiteral("POI PREMI"), d.label7, verdana(8.25), {.fore = darkGreenText});
+    makeButton(this, "cmdRuota", QStringLiteral("RUOTA"), d.cmdRuota, QColor(255, 255, 0), verdana(8.25),
+               QStringLiteral("La tartaruga ruota"));
+
+    // Drawing commands, each with its instruction to the right.
+    const LabelLook instruction{.fore = darkGreenText, .alignment = Qt::AlignRight | Qt::AlignTop};
+    makeButton(this, "Command1", QStringLiteral("F"), d.command1, QColor(128, 255, 128), verdana(8.25),
+               QStringLiteral("Avanza e disegna"));
+    makeLabel(this, "Label2", QStringLiteral("AVANZA E DISEGNA"), d.label2, verdana(8.25), instruction);
+    makeButton(this, "Command2", QStringLiteral("f"), d.command2, QColor(255, 255, 128), verdana(8.25),
+               QStringLiteral("Avanza senza lasciare traccia"));
+    makeLabel(this, "Label3", QStringLiteral("AVANZA SENZA TRACCIA"), d.label3, verdana(8.25), instruction);
+    makeButton(this, "cmdCancella", QStringLiteral("C"), d.cmdCancella, QColor(255, 255, 255), verdana(8.25),
+               QStringLiteral("Cancella "));
+    makeLabel(this, "Label4", QStringLiteral("CANCELLA LA LINEA"), d.label4, verdana(8.25), instruction);
+
+    // Frame around the command areas, open at the top.
+    makeFrameLine(this, "Line1", d.frameTopLeft, d.frameBottomLeft, 5, frameGreen);
+    makeFrameLine(this, "Line2", d.frameBottomLeft, d.frameBottomRight, 5, frameGreen);
+    makeFrameLine(this, "Line3", d.frameTopRight, d.frameBottomRight, 5, frameGreen);
+
+    // Code area.
+    makeLabel(this, "Label1", d.label1Text, d.label1, verdana(9.75), {.fore = darkGreenText, .wrap = true});
+    m_txtVai = new QPlainTextEdit(this);
+    m_txtVai->setObjectName(QStringLiteral("txtVai"));
+    m_txtVai->setGeometry(d.txtVai);
+    m_txtVai->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_txtVai->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_txtVai->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_txtVai->setTabChangesFocus(true);
+    m_txtVai->setToolTip(d.txtVaiToolTip);
+    m_txtVai->setAccessibleName(QStringLiteral("codice"));
+    makeButton(this, "cmdVai", QStringLiteral("VAI"), d.cmdVai, QColor(0, 255, 0), verdana(12, true), d.vaiToolTip);
+    makeButton(this, "cmdCanc", QStringLiteral("CANCELLA IL CODICE"), d.cmdCanc, QColor(0, 255, 0), verdana(8.25),
+               d.cancToolTip);
+    makeButton(this, "Command3", QStringLiteral("FINE"), d.command3, QColor(255, 0, 0), verdana(8.25),
+               QStringLiteral("Esci dal programma"));
+    makeButton(this, "Command4", d.command4Caption, d.command4, QColor(255, 255, 0), verdana(8.25), d.command4ToolTip);
+
+    // Footer: the small turtle, the information text and the link.
+    makeLabel(this, "Label10",
+              QStringLiteral("Tutte le informazioni su LENTOPOLI, il mondo delle tartarughe matematiche!"), d.label10,
+              verdana(8.25, false, true), {.alignment = d.label10Alignment | Qt::AlignTop, .wrap = true});
+    auto *turtle = makePicture(this, "Image1", pictures::turtleFrame(0), d.image1.topLeft());
+    turtle->setAccessibleName(QStringLiteral("tartaruga"));
+    m_lblsito = makeLabel(this, "lblsito", QStringLiteral(GUSCINO_SITO), d.lblsito, verdana(8.25, false, true), {});
+    m_lblsito->adjustSize();
+    m_lblsito->setMouseTracking(true);
+    m_lblsito->setCursor(Qt::ArrowCursor);
+    m_lblsito->installEventFilter(this);
+    m_lblsito->setAccessibleName(m_lblsito->text());
+
+    m_selector = std::make_unique<ComboSelector>(m_cmbRuota);
+    m_code = std::make_unique<PlainTextCodeBox>(m_txtVai);
+    m_indicators = std::make_unique<PictureIndicators>(m_imgAnti, m_imgOrario);
+    m_messages = std::make_unique<DialogMessageBox>(this);
+}
+
+void PageWindow::buildEngine(Board *upper)
+{
+    m_engine.emplace(m_kind, PageLinks{m_board->board(), upper, *m_markers, *m_indicators, *m_selector, *m_code,
+                                       *m_messages});
+    Engine &e = *m_engine;
+    connect(button("Command1"), &QPushButton::clicked, this, [&e] { e.commandF(); });
+    connect(button("Command2"), &QPushButton::clicked, this, [&e] { e.commandf(); });
+    connect(button("cmdCancella"), &QPushButton::clicked, this, [&e] { e.commandC(); });
+    connect(button("cmdRuota"), &QPushButton::clicked, this, [&e] { e.ruota(); });
+    connect(m_cmbRuota, &QComboBox::activated, this, [&e] { e.selectorClicked(); });
+    connect(button("cmdVai"), &QPushButton::clicked, this, [&e] { e.vai(); });
+    connect(button("cmdCanc"), &QPushButton::clicked, this, [&e] { e.cancellaCodice(); });
+    connect(button("Command3"), &QPushButton::clicked, this, &PageWindow::endRequested);
+    connect(button("Command4"), &QPushButton::clicked, this, &PageWindow::switchRequested);
+}
+
+void PageWindow::setStacking(const QStringList &topmostFirst)
+{
+    for (auto it = topmostFirst.crbegin(); it != topmostFirst.crend(); ++it) {
+        if (auto *widget = findChild<QWidget *>(*it, Qt::FindDirectChildrenOnly))
+            widget->raise();
+    }
+}
+
+void PageWindow::setFocusOrder(const QList<QWidget *> &order)
+{
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void PageWindow::centreOnScreen()
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void PageWindow::closeEvent(QCloseEvent *event)
+{
+    // A page closed by its frame ends the program, as FINE does: no hidden page may keep
+    // the program running with no window.
+    event->accept();
+    Q_EMIT endRequested();
+}
+
+void PageWindow::showLinkLook(bool pointedAt)
+{
+    QPalette palette = m_lblsito->palette();
+    palette.setColor(QPalette::WindowText, pointedAt ? QColor(255, 0, 0) : QColor(0, 0, 255));
+    m_lblsito->setPalette(palette);
+    m_lblsito->setStyleSheet(QStringLiteral("background: transparent; color: %1;")
+                                 .arg(pointedAt ? QStringLiteral("rgb(255, 0, 0)") : QStringLiteral("rgb(0, 0, 255)")));
+    QFont font = m_lblsito->font();
+    font.setBold(pointedAt);
+    m_lblsito->setFont(font);
+    m_lblsito->adjustSize();
+}
+
+void PageWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    // Moves over other controls reach the window too; only the bare background counts.
+    if (childAt(event->position().toPoint()) == nullptr)
+        showLinkLook(false);
+    QWidget::mouseMoveEvent(event);
+}
+
+bool PageWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_lblsito) {
+        if (event->type() == QEvent::MouseMove) {
+            showLinkLook(true);
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonPress)
+            return true; // so that the release, the click, comes back here
+        if (event->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
+            && m_lblsito->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint())) {
+            // The address shown is the address opened; whether the desktop manages to
+            // open it is the desktop's business.
+            QDesktopServices::openUrl(QUrl(m_lblsito->text()));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace guscino::ui

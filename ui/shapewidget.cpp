@@ -1,0 +1,31 @@
+#include "shapewidget.h"
+
+#include <QPainter>
+
+namespace guscino::ui {
+
+ShapeWidget::ShapeWidget(QWidget *parent, const char *name, QRect geometry, QColor fill, QColor border,
+                         int borderWidth)
+    : QWidget(parent)
+    , m_fill(fill)
+    , m_border(border)
+    , m_borderWidth(borderWidth)
+{
+    setObjectName(QString::fromLatin1(name));
+    setGeometry(geometry);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ShapeWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal inset = m_borderWidth / 2.0;
+    const QRectF box = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    const qreal radius = std::min(box.width(), box.height()) / 4.0;
+    painter.setPen(QPen(m_border, m_borderWidth));
+    painter.setBrush(m_fill);
+    painter.drawRoundedRect(box, radius, radius);
+}
+
+} // namespace guscino::ui
