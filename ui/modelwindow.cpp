@@ -107,8 +107,8 @@ ModelWindow::ModelWindow(models::Clock *clock, models::EventPump *pump)
                  QStringLiteral("Label10"), QStringLiteral("Image1"), QStringLiteral("imgOrario"),
                  QStringLiteral("imgAnti"), QStringLiteral("Label3"), QStringLiteral("Label4"), QStringLiteral("Label2"),
                  QStringLiteral("Label1"), QStringLiteral("Shape1")});
-    setFocusOrder({lower, selector(), button("cmdRuota"), button("Command1"), button("Command2"),
-                   button("cmdCancella"), codeBox(), button("cmdVai"), button("Command3"), m_upper,
+    setFocusOrder({lower->canvas(), selector(), button("cmdRuota"), button("Command1"), button("Command2"),
+                   button("cmdCancella"), codeBox(), button("cmdVai"), button("Command3"), m_upper->canvas(),
                    button("cmdCanc"), button("Command4"), button("cmdInizio"), button("cmdPasso"),
                    button("cmdFerma"), button("cmdGriglia"), button("cmdPiu"), button("cmdMeno")});
 
@@ -136,7 +136,7 @@ void ModelWindow::showEvent(QShowEvent *event)
     PageWindow::showEvent(event);
     if (!m_shown) {
         m_shown = true;
-        board()->setFocus();
+        board()->canvas()->setFocus();
     }
 }
 

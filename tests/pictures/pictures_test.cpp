@@ -1,0 +1,134 @@
+#include "pictures.h"
+
+#include <QTest>
+
+using namespace guscino;
+
+namespace {
+
+int countColour(const QImage &image, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) == colour ? 1 : 0;
+    return n;
+}
+
+constexpr QRgb red = 0xffff0000;
+constexpr QRgb white = 0xffffffff;
+
+} // namespace
+
+class PicturesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void markers_data();
+    void markers();
+    void indicators();
+    void smallTurtle();
+    void icon();
+};
+
+void PicturesTest::markers_data()
+{
+    QTest::addColumn<int>("heading");
+    QTest::addColumn<QPoint>("tip");
+    QTest::addColumn<QPoint>("besideTip");
+    QTest::addColumn<QPoint>("baseCorner");
+
+    QTest::newRow("up") << 0 << QPoint(4, 0) << QPoint(5, 0) << QPoint(0, 9);
+    QTest::newRow("down") << 1 << QPoint(4, 9) << QPoint(5, 9) << QPoint(0, 0);
+    QTest::newRow("right") << 2 << QPoint(9, 5) << QPoint(9, 4) << QPoint(0, 0);
+    QTest::newRow("left") << 3 << QPoint(0, 5) << QPoint(0, 4) << QPoint(9, 0);
+}
+
+void PicturesTest::markers()
+{
+    QFETCH(int, heading);
+    QFETCH(QPoint, tip);
+    QFETCH(QPoint, besideTip);
+    QFETCH(QPoint, baseCorner);
+
+    const QImage marker = pictures::marker(heading).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(marker.size(), QSize(10, 10));
+    QCOMPARE(countColour(marker, red), 56);
+    QCOMPARE(countColour(marker, white), 44); // no transparent pixel
+    QCOMPARE(marker.pixel(tip), red);
+    QCOMPARE(marker.pixel(besideTip), white);
+    QCOMPARE(marker.pixel(baseCorner), red);
+    // Each is the up marker turned or mirrored: the same triangle.
+    const QImage up = pictures::marker(0).convertToFormat(QImage::Format_ARGB32);
+    QTransform turn;
+    const QImage expected = heading == 0   ? up
+                            : heading == 1 ? up.mirrored(false, true)
+                            : heading == 3 ? up.transformed(turn.rotate(-90))
+                                           : up.transformed(turn.rotate(-90)).mirrored(true, false);
+    QCOMPARE(marker, expected.convertToFormat(QImage::Format_ARGB32));
+}
+
+void PicturesTest::indicators()
+{
+    const QImage orario = pictures::indicatorOrario().convertToFormat(QImage::Format_ARGB32);
+    const QImage anti = pictures::indicatorAnti().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(orario.size(), QSize(30, 30));
+    QCOMPARE(anti, orario.mirrored(false, true));
+    QCOMPARE(qAlpha(orario.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(orario.pixel(15, 15)), 0); // the middle of the arc is open
+    // Solid arrowhead at the lower right; the arc's left end near mid-height.
+    QCOMPARE(orario.pixel(21, 25), red);
+    QVERIFY(qAlpha(orario.pixel(2, 14)) == 255 && qRed(orario.pixel(2, 14)) == 255);
+    // Every visible pixel is red or a light red shade.
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            const QRgb p = orario.pixel(x, y);
+            if (qAlpha(p) == 0)
+                continue;
+            QCOMPARE(qAlpha(p), 255);
+            QCOMPARE(qRed(p), 255);
+            QCOMPARE(qGreen(p), qBlue(p));
+            QVERIFY(qGreen(p) <= 216);
+        }
+    }
+}
+
+void PicturesTest::smallTurtle()
+{
+    QImage frames[pictures::turtleFrames];
+    for (int i = 0; i < pictures::turtleFrames; ++i) {
+        frames[i] = pictures::turtleFrame(i).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(frames[i].size(), QSize(36, 24));
+        QCOMPARE(qAlpha(frames[i].pixel(0, 0)), 0);
+        for (int y = 0; y < 24; ++y) {
+            for (int x = 0; x < 36; ++x) {
+                const QRgb p = frames[i].pixel(x, y);
+                if (qAlpha(p) != 0)
+                    QVERIFY2(qRed(p) % 51 == 0 && qGreen(p) % 51 == 0 && qBlue(p) % 51 == 0, "web palette");
+            }
+        }
+    }
+    QCOMPARE(frames[7], frames[6]);
+    QVERIFY(frames[0] != frames[4]); // the eye closes
+    QVERIFY(frames[0] != frames[1]); // the tail rises
+    QCOMPARE(frames[0].pixel(30, 6), white); // open eye
+}
+
+void PicturesTest::icon()
+{
+    const QImage icon = pictures::iconImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(icon.size(), QSize(16, 16));
+    QCOMPARE(icon.pixel(0, 0), qRgb(0, 0, 128));
+    QCOMPARE(icon.pixel(15, 15), qRgb(0, 0, 128));
+    QVERIFY(countColour(icon, qRgb(0, 0, 255)) > 10);
+    QVERIFY(countColour(icon, qRgb(192, 192, 192)) > 10);
+    QVERIFY(countColour(icon, qRgb(128, 0, 0)) > 10);
+    QVERIFY(countColour(icon, red) > 30);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            QCOMPARE(qAlpha(icon.pixel(x, y)), 255);
+    QVERIFY(!pictures::windowIcon().isNull());
+}
+
+QTEST_MAIN(PicturesTest)
+#include "pictures_test.moc"

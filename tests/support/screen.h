@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+
+namespace guscino::test {
+
+// What is really on the X server's screen: tests that look at it run under Xvfb.
+inline QImage screenShot()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A real click of the X server's pointer, as a child's mouse makes it: the event goes
+// through the server, the window system and Qt's whole input path.
+inline bool realClick(QWidget *widget, QPoint at = QPoint(-1, -1))
+{
+    const QPoint local = at.x() < 0 ? widget->rect().center() : at;
+    const QPoint global = widget->mapToGlobal(local);
+    const int rc = QProcess::execute(QStringLiteral("xdotool"),
+                                     {QStringLiteral("mousemove"), QString::number(global.x()),
+                                      QString::number(global.y()), QStringLiteral("click"), QStringLiteral("1")});
+    QTest::qWait(150);
+    return rc == 0;
+}
+
+inline bool realKeys(const QString &text)
+{
+    const int rc = QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("type"), text});
+    QTest::qWait(150);
+    return rc == 0;
+}
+
+inline bool realKey(const QString &key)
+{
+    const int rc = QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+    QTest::qWait(100);
+    return rc == 0;
+}
+
+// The screen position of a board's drawing-area pixel.
+inline QPoint onScreen(QWidget *canvas, QPoint boardPixel)
+{
+    return canvas->mapToGlobal(boardPixel);
+}
+
+} // namespace guscino::test

@@ -1,0 +1,397 @@
+#include "modelwindow.h"
+#include "widgets.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+using namespace guscino;
+using namespace guscino::test;
+using guscino::ui::ModelWindow;
+
+namespace {
+
+enum class Font { None, Verdana, MsSansSerif };
+
+struct ControlRow {
+    const char *name;
+    int left, top, width, height; // twips
+    const char *caption;          // nullptr: not a text control
+    QColor back;                  // invalid: not checked (transparent or system)
+    QColor fore;                  // invalid: the system's
+    Font font;
+    double points;
+    bool bold;
+    bool italic;
+    bool shown;
+    const char *toolTip;
+};
+
+const QColor none;
+const QColor red(255, 0, 0), green(0, 255, 0), yellow(255, 255, 0), darkGreen(0, 64, 0);
+
+// The model page's design, control by control.
+const ControlRow modelControls[] = {
+    {"Label6(2)", 8280, 120, 3375, 255, "PER AVERE UN MODELLO", red, green, Font::Verdana, 8.25, true, false, true, ""},
+    {"cmdInizio", 8640, 600, 2535, 735, "CLICCA QUI", red, none, Font::Verdana, 12, true, false, true,
+     "Crea un modello nella lavagna in alto"},
+    {"Picture2", 240, 120, 7815, 3495, nullptr, QColor(255, 255, 255), none, Font::None, 0, false, false, true, ""},
+    {"Picture1", 240, 4680, 7815, 3495, nullptr, QColor(255, 255, 255), none, Font::None, 0, false, false, true, ""},
+    {"Label6(0)", 8280, 1560, 3375, 255, "PER RUOTARE", red, green, Font::Verdana, 8.25, true, false, true, ""},
+    {"Label11(1)", 8280, 1920, 2040, 435, "PRIMA SCEGLI IL VERSO DI ROTAZIONE", none, none, Font::Verdana, 8.25, false,
+     false, true, ""},
+    {"cmbRuota", 10560, 1920, 495, 420, "+", none, red, Font::MsSansSerif, 12, true, false, true, ""},
+    {"imgOrario", 11160, 1920, 450, 450, nullptr, none, none, Font::None, 0, false, false, false, ""},
+    {"imgAnti", 11160, 1920, 450, 450, nullptr, none, none, Font::None, 0, false, false, true, ""},
+    {"Label7(1)", 9000, 2520, 975, 255, "POI PREMI", none, darkGreen, Font::Verdana, 8.25, false, false, true, ""},
+    {"cmdRuota", 10080, 2400, 975, 375, "RUOTA", yellow, none, Font::Verdana, 8.25, false, false, true,
+     "La tartaruga ruota"},
+    {"Label6(1)", 8280, 2880, 3375, 255, "PER DISEGNARE", red, green, Font::Verdana, 8.25, true, false, true, ""},
+    {"Command1", 8760, 3240, 375, 375, "F", QColor(128, 255, 128), none, Font::Verdana, 8.25, false, false, true,
+     "Avanza e disegna"},
+    {"Label2", 9240, 3360, 1755, 195, "AVANZA E DISEGNA", none, darkGreen, Font::Verdana, 8.25, false, false, true, ""},
+    {"Command2", 8760, 3600, 375, 375, "f", QColor(255, 255, 128), none, Font::Verdana, 8.25, false, false, true,
+     "Avanza senza lasciare traccia"},
+    {"Label3", 9240, 3720, 2235, 195, "AVANZA SENZA TRACCIA", none, darkGreen, Font::Verdana, 8.25, false, false, true,
+     ""},
+    {"cmdCancella", 8760, 3960, 375, 375, "C", QColor(255, 255, 255), none, Font::Verdana, 8.25, false, false, true,
+     "Cancella "},
+    {"Label4", 9240, 4080, 1755, 195, "CANCELLA LA LINEA", none, darkGreen, Font::Verdana, 8.25, false, false, true, ""},
+    {"Shape1", 8280, 4560, 3495, 855, nullptr, none, none, Font::None, 0, false, false, false, ""},
+    {"Label8", 8400, 4680, 1875, 210, "VARIA LA VELOCITA'", none, none, Font::Verdana, 9, false, false, false, ""},
+    {"cmdPasso", 9120, 4800, 1935, 375, "HELP", QColor(0, 192, 0), none, Font::MsSansSerif, 8.25, false, false, false,
+     "Disegna il modello passo per passo"},
+    {"cmdPiu", 10680, 4680, 375, 255, "+", red, none, Font::MsSansSerif, 9.75, true, false, false, "Aumenta la velocità"},
+    {"cmdMeno", 11160, 4680, 375, 255, "-", yellow, none, Font::MsSansSerif, 12, true, false, false,
+     "Diminuisci la velocità"},
+    {"cmdFerma", 9840, 5040, 615, 375, "STOP", red, none, Font::MsSansSerif, 8.25, false, false, false,
+     "Blocca il disegno automatico"},
+    {"Label1", 8160, 5520, 3615, 1080,
+     "Qui si forma il codice mentre disegni, oppure puoi scrivere un tuo codice personale. Se premi il pulsante VAI "
+     "la tartaruga esegue ",
+     none, darkGreen, Font::Verdana, 9.75, false, false, true, ""},
+    {"txtVai", 8160, 6600, 3615, 975, "", none, none, Font::MsSansSerif, 8.25, false, false, true,
+     "Questa è la casella di testo dove si forma il codice"},
+    {"cmdVai", 8160, 7680, 855, 495, "VAI", green, none, Font::Verdana, 12, true, false, true,
+     "La tartaruga esegue tutto il codice scritto nell'area di testo: prova a fare una cornicetta!"},
+    {"cmdCanc", 9000, 7680, 1215, 495, "CANCELLA IL CODICE", green, none, Font::Verdana, 8.25, false, false, true,
+     "Cancella l'area di testo ma lscia il disegno"},
+    {"cmdGriglia", 10200, 7680, 975, 495, "AGGIORNA", yellow, none, Font::MsSansSerif, 8.25, false, false, true,
+     "Cancella il disegno e lascia il codice; se premi il tasto VAI il disegno si riforma da solo"},
+    {"Command3", 11160, 7680, 735, 495, "FINE", red, none, Font::Verdana, 8.25, false, false, true,
+     "Esci dal programma"},
+    {"Command4", 2880, 3720, 3135, 255, "DISEGNO DA SOLO", yellow, none, Font::Verdana, 8.25, false, false, true,
+     "Apre una nuova pagina dove puoi disegnare da solo"},
+    {"Label10", 0, 4080, 8130, 435, "Tutte le informazioni su LENTOPOLI, il mondo delle tartarughe matematiche!", none,
+     none, Font::Verdana, 8.25, false, true, true, ""},
+    {"Image1", 0, 4080, 540, 360, nullptr, none, none, Font::None, 0, false, false, true, ""},
+};
+
+// Topmost first, as the design lists the controls.
+const char *const modelStacking[] = {
+    "cmdMeno", "cmdPiu", "cmdGriglia", "cmdFerma", "cmdPasso", "cmdInizio", "Command4", "cmdCanc", "Picture2",
+    "Command3", "cmdVai", "txtVai", "cmdCancella", "Command2", "Command1", "cmdRuota", "cmbRuota", "Picture1",
+    "Label6(1)", "Label8", "Label6(2)", "lblsito", "Line3", "Line2", "Line1", "Label7(1)", "Label11(1)", "Label6(0)",
+    "Label10", "Image1", "imgOrario", "imgAnti", "Label3", "Label4", "Label2", "Label1", "Shape1"};
+
+QString captionOf(QWidget *w)
+{
+    if (auto *b = qobject_cast<QAbstractButton *>(w))
+        return b->text();
+    if (auto *l = qobject_cast<QLabel *>(w))
+        return l->text();
+    if (auto *c = qobject_cast<QComboBox *>(w))
+        return c->currentText();
+    if (auto *t = qobject_cast<QPlainTextEdit *>(w))
+        return t->toPlainText();
+    return QString();
+}
+
+} // namespace
+
+class ModelWindowTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void controls_data();
+    void controls();
+    void window();
+    void stackingAndFocusOrder();
+    void markersOnTheBoard();
+    void afterFirstDisplay();
+    void resizeResetsBothBoards();
+    void minimiseAndRestoreCountAsResize();
+    void buttonsDrive();
+    void badRotationShowsTheMessage();
+    void strokesSurviveHiding();
+
+private:
+    QWidget *control(const char *name) const
+    {
+        return m_window->findChild<QWidget *>(QString::fromLatin1(name));
+    }
+    std::unique_ptr<ModelWindow> m_window;
+};
+
+void ModelWindowTest::init()
+{
+    m_window = std::make_unique<ModelWindow>();
+    m_window->load();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    settle();
+}
+
+void ModelWindowTest::cleanup()
+{
+    m_window.reset();
+}
+
+void ModelWindowTest::controls_data()
+{
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(std::size(modelControls)); ++i)
+        QTest::newRow(modelControls[i].name) << i;
+}
+
+void ModelWindowTest::controls()
+{
+    QFETCH(int, row);
+    const ControlRow &r = modelControls[row];
+    QWidget *w = control(r.name);
+    QVERIFY2(w, r.name);
+    QCOMPARE(w->parentWidget(), m_window.get());
+
+    QCOMPARE(w->geometry(), QRect(r.left / 15, r.top / 15, r.width / 15, r.height / 15));
+    if (r.caption)
+        QCOMPARE(captionOf(w), QString::fromUtf8(r.caption));
+    QCOMPARE(w->toolTip(), QString::fromUtf8(r.toolTip));
+    QCOMPARE(w->isVisible(), r.shown);
+
+    if (r.font != Font::None) {
+        QVERIFY2(r.font == Font::Verdana ? isVerdana(w->font()) : isMsSansSerif(w->font()),
+                 qPrintable(QFontInfo(w->font()).family()));
+        QCOMPARE(w->font().pixelSize(), int(std::lround(r.points * 96 / 72)));
+        QCOMPARE(w->font().bold(), r.bold);
+        QCOMPARE(w->font().italic(), r.italic);
+    }
+    if (!r.shown)
+        w->show(); // to look at its colours
+    if (r.back.isValid()) {
+        const QPoint inside = qobject_cast<QLabel *>(w) ? QPoint(2, 2) : QPoint(4, 4);
+        QCOMPARE(QColor(renderedPixel(w, inside)), r.back);
+    }
+    if (r.fore.isValid())
+        QVERIFY2(rendersColour(w, r.fore), "text in the design's colour");
+    if (qobject_cast<QAbstractButton *>(w))
+        QVERIFY2(rendersColour(w, Qt::black, 200), "black caption");
+}
+
+void ModelWindowTest::window()
+{
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Guscino fa quello che comandi tu! - di ") + ModelWindow::credit());
+    QVERIFY(!ModelWindow::credit().isEmpty());
+    QCOMPARE(m_window->size(), QSize(792, 553));
+    QCOMPARE(m_window->palette().color(QPalette::Window), QColor(192, 255, 192));
+    QCOMPARE(QColor(renderedPixel(m_window.get(), QPoint(100, 549))), QColor(192, 255, 192));
+    const Qt::WindowFlags flags = m_window->windowFlags();
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!m_window->windowIcon().isNull());
+    // The frame lines, 5 pixels of green, open at the top.
+    QCOMPARE(QColor(renderedPixel(m_window.get(), QPoint(544, 150))), QColor(0, 192, 0));
+    QCOMPARE(QColor(renderedPixel(m_window.get(), QPoint(600, 296))), QColor(0, 192, 0));
+    QCOMPARE(QColor(renderedPixel(m_window.get(), QPoint(790, 150))), QColor(0, 192, 0));
+    // The boards: 517 × 229 drawable pixels inside a 2-pixel sunken border.
+    for (const char *name : {"Picture1", "Picture2"})
+        QCOMPARE(qobject_cast<ui::BoardWidget *>(control(name))->canvas()->geometry(), QRect(2, 2, 517, 229));
+    auto *lblsito = qobject_cast<QLabel *>(control("lblsito"));
+    QCOMPARE(lblsito->pos(), QPoint(2040 / 15, 4320 / 15));
+    QVERIFY(lblsito->text().startsWith(QStringLiteral("https://")));
+    QVERIFY(lblsito->font().italic());
+    auto *code = qobject_cast<QPlainTextEdit *>(control("txtVai"));
+    QCOMPARE(code->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+void ModelWindowTest::stackingAndFocusOrder()
+{
+    QStringList stacking;
+    const QObjectList children = m_window->children();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        if (std::find_if(std::begin(modelStacking), std::end(modelStacking),
+                         [&](const char *n) { return (*it)->objectName() == QString::fromLatin1(n); })
+            != std::end(modelStacking))
+            stacking << (*it)->objectName();
+    }
+    QStringList expected;
+    for (const char *name : modelStacking)
+        expected << QString::fromLatin1(name);
+    QCOMPARE(stacking, expected);
+
+    // The board has the focus at first; Tab walks the design's order, hidden ones skipped.
+    const QStringList order{QStringLiteral("Picture1"), QStringLiteral("cmbRuota"), QStringLiteral("cmdRuota"),
+                            QStringLiteral("Command1"), QStringLiteral("Command2"), QStringLiteral("cmdCancella"),
+                            QStringLiteral("txtVai"), QStringLiteral("cmdVai"), QStringLiteral("Command3"),
+                            QStringLiteral("Picture2"), QStringLiteral("cmdCanc"), QStringLiteral("Command4"),
+                            QStringLiteral("cmdInizio"), QStringLiteral("cmdGriglia")};
+    auto owner = [](QWidget *w) {
+        while (w && !w->objectName().startsWith(u'P') && w->objectName().isEmpty())
+            w = w->parentWidget();
+        QString name = w ? w->objectName() : QString();
+        return name.endsWith(QStringLiteral("-area")) ? name.chopped(5) : name;
+    };
+    QCOMPARE(owner(QApplication::focusWidget()), order.first());
+    QStringList walked{owner(QApplication::focusWidget())};
+    for (int i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QString name = owner(QApplication::focusWidget());
+        if (name.isEmpty() && QApplication::focusWidget()->parentWidget())
+            name = QApplication::focusWidget()->parentWidget()->objectName(); // the combo's line edit
+        walked << name;
+    }
+    QCOMPARE(walked, order);
+}
+
+void ModelWindowTest::markersOnTheBoard()
+{
+    auto *lower = qobject_cast<ui::BoardWidget *>(control("Picture1"));
+    for (int i = 0; i < 4; ++i) {
+        QLabel *marker = m_window->markers()->picture(i);
+        QCOMPARE(marker->parentWidget(), lower->canvas());
+        QCOMPARE(marker->size(), QSize(10, 10));
+        QCOMPARE(marker->pos(), QPoint(14, 14));
+        QCOMPARE(marker->isVisible(), i == 2);
+    }
+}
+
+void ModelWindowTest::afterFirstDisplay()
+{
+    models::ModelPage &page = m_window->page();
+    QCOMPARE(page.contatore(), 0);
+    QCOMPARE(page.cursore(), 1);
+    QCOMPARE(page.ritardo(), 0.5f);
+    Engine &e = m_window->engine();
+    QCOMPARE(e.lato(), 12);
+    QCOMPARE(e.maxx(), 516);
+    QCOMPARE(e.maxy(), 228);
+    QCOMPARE(e.posx(), 12);
+    QCOMPARE(e.modo(), Modo::Manual);
+    QCOMPARE(m_window->selector()->currentText(), QStringLiteral("+"));
+    QVERIFY(m_window->codeBox()->toPlainText().isEmpty());
+    ImageBoard &lower = m_window->board()->board();
+    ImageBoard &upper = m_window->upperBoard()->board();
+    QCOMPARE(lower.image().pixel(12, 12), qRgb(255, 0, 0));
+    QCOMPARE(upper.image().pixel(12, 12), qRgb(200, 200, 200));
+    QCOMPARE(upper.image().pixel(516, 5), qRgb(200, 200, 200));
+    QCOMPARE(upper.image().pixel(5, 228), qRgb(200, 200, 200));
+}
+
+void ModelWindowTest::resizeResetsBothBoards()
+{
+    auto *code = m_window->codeBox();
+    QTest::mouseClick(control("Command1"), Qt::LeftButton);
+    QTest::mouseClick(control("cmdRuota"), Qt::LeftButton);
+    QTest::mouseClick(control("Command1"), Qt::LeftButton);
+    code->appendPlainText(QStringLiteral("ciao"));
+    m_window->selector()->setEditText(QStringLiteral("-"));
+    const QString text = code->toPlainText();
+    QCOMPARE(m_window->engine().posy(), 0);
+    m_window->page().setRitardo(0.25f);
+
+    m_window->resize(m_window->width() + 1, m_window->height());
+    settle();
+
+    QCOMPARE(m_window->engine().posx(), 12);
+    QCOMPARE(m_window->engine().posy(), 12);
+    QCOMPARE(m_window->board()->board().image().pixel(18, 12), qRgb(200, 200, 200));
+    QCOMPARE(code->toPlainText(), text);
+    QCOMPARE(m_window->selector()->currentText(), QStringLiteral("-"));
+    QCOMPARE(m_window->page().ritardo(), 0.25f);
+    QCOMPARE(m_window->markers()->picture(2)->pos(), QPoint(14, 14));
+    // The boards keep their size; the extra room shows the background.
+    QCOMPARE(control("Picture1")->size(), QSize(521, 233));
+}
+
+void ModelWindowTest::minimiseAndRestoreCountAsResize()
+{
+    QTest::mouseClick(control("Command1"), Qt::LeftButton);
+    QCOMPARE(m_window->engine().posx(), 24);
+    m_window->setWindowState(Qt::WindowMinimized);
+    settle();
+    QCOMPARE(m_window->engine().posx(), 12);
+    QTest::mouseClick(control("Command1"), Qt::LeftButton);
+    m_window->setWindowState(Qt::WindowNoState);
+    settle();
+    QCOMPARE(m_window->engine().posx(), 12);
+}
+
+void ModelWindowTest::buttonsDrive()
+{
+    QTest::mouseClick(control("Command1"), Qt::LeftButton);
+    QTest::mouseClick(control("Command2"), Qt::LeftButton);
+    QTest::mouseClick(control("cmdCancella"), Qt::LeftButton);
+    m_window->selector()->setCurrentIndex(1); // "-" chosen from the list
+    Q_EMIT m_window->selector()->activated(1);
+    QVERIFY(control("imgOrario")->isVisible());
+    QVERIFY(!control("imgAnti")->isVisible());
+    QTest::mouseClick(control("cmdRuota"), Qt::LeftButton);
+    QCOMPARE(m_window->codeBox()->toPlainText(), QStringLiteral("FfC-"));
+    QCOMPARE(m_window->engine().heading(), std::optional<Heading>(Heading::Down));
+
+    QTest::mouseClick(control("cmdCanc"), Qt::LeftButton);
+    QVERIFY(m_window->codeBox()->toPlainText().isEmpty());
+    m_window->codeBox()->setPlainText(QStringLiteral("FFF"));
+    QTest::mouseClick(control("cmdVai"), Qt::LeftButton);
+    QCOMPARE(m_window->engine().posy(), 48);
+    QCOMPARE(m_window->codeBox()->toPlainText(), QStringLiteral("FFF"));
+
+    QTest::mouseClick(control("cmdGriglia"), Qt::LeftButton); // AGGIORNA
+    QCOMPARE(m_window->engine().posy(), 12);
+    QVERIFY(m_window->page().fermo());
+    QCOMPARE(m_window->codeBox()->toPlainText(), QStringLiteral("FFF"));
+}
+
+void ModelWindowTest::badRotationShowsTheMessage()
+{
+    m_window->selector()->setEditText(QStringLiteral("x"));
+    QString shown, title;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        shown = box->text();
+        title = box->windowTitle();
+        QCOMPARE(box->buttons().size(), 1);
+        box->accept();
+    });
+    QTest::mouseClick(control("cmdRuota"), Qt::LeftButton);
+    QCOMPARE(shown, QStringLiteral("si può inserire solo + o -"));
+    QCOMPARE(title, QGuiApplication::applicationDisplayName());
+    QVERIFY(m_window->codeBox()->toPlainText().isEmpty());
+    QCOMPARE(m_window->engine().heading(), std::optional<Heading>(Heading::Right));
+}
+
+void ModelWindowTest::strokesSurviveHiding()
+{
+    QTest::mouseClick(control("Command1"), Qt::LeftButton);
+    m_window->hide();
+    settle();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    settle();
+    // Hiding is no change of size: nothing was reset, and the board shows its stroke.
+    QCOMPARE(m_window->engine().posx(), 24);
+    const QImage shown = m_window->board()->canvas()->grab().toImage();
+    QCOMPARE(shown.pixel(18, 12), qRgb(255, 0, 0));
+}
+
+QTEST_MAIN(ModelWindowTest)
+#include "modelwindow_test.moc"
