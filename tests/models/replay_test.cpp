@@ -1,0 +1,260 @@
+#include "modelfixture.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using namespace guscino;
+using namespace guscino::test;
+using Control = models::ReplayControls::Control;
+
+namespace {
+
+const QString model1 = QStringLiteral("FFFFFFFFF-FFFFFFFFF-FFFFFFFFF-FFFFFFFFF");
+
+// A page showing model 1, ready for HELP.
+std::unique_ptr<ModelFixture> withModel1()
+{
+    auto f = std::make_unique<ModelFixture>();
+    f->page.cliccaQui();
+    return f;
+}
+
+} // namespace
+
+class ReplayTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fullReplay();
+    void templateShowsWhereNotYetReplayed();
+    void stopKeepsTheLettersSoFar();
+    void cliccaQuiEndsTheReplay();
+    void speedChangesTheWaitUnderWay_data();
+    void speedChangesTheWaitUnderWay();
+    void speedSteps();
+    void endStopsAtOnce();
+    void resizeSendsTheTurtleHome();
+    void helpDuringTheLastWait();
+    void buttonsBetweenSteps();
+    void ritardoAtItsExtremes();
+    void aggiornaOutsideAReplay();
+};
+
+void ReplayTest::fullReplay()
+{
+    auto f = withModel1();
+    const double start = f->clock.time;
+    f->pump.onPump(1, [&] { QVERIFY(f->controls.replayState()); });
+
+    f->page.help();
+
+    QCOMPARE(f->code(), model1);
+    // Every line red, 1 pixel wide, over the blue template.
+    QVERIFY(drawsSegments(f->engineFixture.lower, segmentsOf(model1), colours::drawRed, 1));
+    QVERIFY(f->controls.restingState());
+    QVERIFY(f->controls.aggiornaEnabled);
+    QVERIFY(f->controls.visible[Control::Shape1]);
+    QVERIFY(!f->engine().guida());
+    QVERIFY(!f->page.replaying());
+    // 39 steps, 39 waits of 0.5 s, one wait call each: nothing spins.
+    QCOMPARE(f->pump.waits, 39);
+    QVERIFY(std::abs(f->clock.time - start - 19.5) < 1e-6);
+    // The turtle where the model ends, the selector at its last turn.
+    QCOMPARE(f->engine().posx(), 12);
+    QCOMPARE(f->engine().posy(), 12);
+    QCOMPARE(f->engineFixture.selector.current, QStringLiteral("-"));
+    QVERIFY(f->engineFixture.indicators.orario && !f->engineFixture.indicators.anti);
+}
+
+void ReplayTest::templateShowsWhereNotYetReplayed()
+{
+    auto f = withModel1();
+    // After the first step: the first cell red, the rest of the model blue.
+    f->pump.onPump(1, [&] {
+        ImageBoard &lower = f->engineFixture.lower;
+        QCOMPARE(pixel(lower, 18, 12), colours::drawRed);
+        QCOMPARE(pixel(lower, 30, 12), colours::templateBlue);
+        QCOMPARE(pixel(lower, 120, 60), colours::templateBlue);
+        QCOMPARE(f->code(), QStringLiteral("F"));
+        // The turtle came home for the replay; the markers stand at the turtle.
+        QCOMPARE(f->engine().posx(), 24);
+        QCOMPARE(f->engineFixture.markers.places[2].left, 26);
+        f->page.stop();
+    });
+    f->page.help();
+}
+
+void ReplayTest::stopKeepsTheLettersSoFar()
+{
+    auto f = withModel1();
+    const double start = f->clock.time;
+    f->pump.at(1.2, [&] {
+        f->page.stop();
+        QVERIFY(f->controls.restingState());
+        QVERIFY(!f->controls.visible[Control::Shape1]);
+        QVERIFY(!f->controls.aggiornaEnabled); // until the replay is over
+    });
+    f->page.help();
+    QCOMPARE(f->code(), QStringLiteral("FFF"));
+    // The wait in which STOP came ran to its end.
+    QVERIFY(std::abs(f->clock.time - start - 1.5) < 1e-6);
+    QVERIFY(f->controls.aggiornaEnabled);
+    QVERIFY(!f->controls.visible[Control::Shape1]);
+}
+
+void ReplayTest::cliccaQuiEndsTheReplay()
+{
+    auto f = withModel1();
+    ModelFixture reference;
+    reference.page.setContatore(1);
+    reference.page.cliccaQui();
+    f->pump.at(0.75, [&] { f->page.cliccaQui(); });
+
+    f->page.help();
+
+    QCOMPARE(f->page.modello(), 2);
+    QCOMPARE(f->engineFixture.upper.image(), reference.engineFixture.upper.image());
+    QCOMPARE(f->engineFixture.lower.image(), reference.engineFixture.lower.image());
+    QVERIFY(f->code().isEmpty());
+    QVERIFY(f->controls.restingState());
+    QVERIFY(f->controls.visible[Control::Shape1]);
+    QVERIFY(f->controls.aggiornaEnabled);
+}
+
+void ReplayTest::speedChangesTheWaitUnderWay_data()
+{
+    QTest::addColumn<QString>("clicks");
+    QTest::addColumn<double>("firstWait");
+
+    QTest::newRow("three -") << QStringLiteral("---") << 0.5 * 1.2 * 1.2 * 1.2;
+    QTest::newRow("two +") << QStringLiteral("++") << 0.5 * 0.8 * 0.8;
+    QTest::newRow("+ then -") << QStringLiteral("+-") << 0.5 * 0.8 * 1.2;
+}
+
+void ReplayTest::speedChangesTheWaitUnderWay()
+{
+    QFETCH(QString, clicks);
+    QFETCH(double, firstWait);
+
+    auto f = withModel1();
+    const double start = f->clock.time;
+    double secondStep = 0;
+    f->pump.at(0.1, [&] {
+        for (const QChar c : clicks)
+            c == u'+' ? f->page.piu() : f->page.meno();
+    });
+    f->pump.onPump(2, [&] { secondStep = f->clock.time - start; f->page.stop(); });
+    f->page.help();
+    QVERIFY2(std::abs(secondStep - firstWait) < 1e-5, qPrintable(QString::number(secondStep)));
+}
+
+void ReplayTest::speedSteps()
+{
+    ModelFixture f;
+    f.page.piu();
+    QCOMPARE(f.page.ritardo(), 0.4f);
+    f.page.piu();
+    QCOMPARE(f.page.ritardo(), 0.32f);
+    f.page.setRitardo(0.5f);
+    f.page.meno();
+    QCOMPARE(f.page.ritardo(), 0.6f);
+    f.page.meno();
+    QCOMPARE(f.page.ritardo(), 0.72f);
+}
+
+void ReplayTest::endStopsAtOnce()
+{
+    auto f = withModel1();
+    f->pump.at(0.3, [&] { f->page.end(); });
+    f->page.help();
+    QCOMPARE(f->code(), QStringLiteral("F"));
+    QCOMPARE(f->pump.waits, 1);
+}
+
+void ReplayTest::resizeSendsTheTurtleHome()
+{
+    auto f = withModel1();
+    f->pump.at(0.3, [&] {
+        QCOMPARE(f->engine().posx(), 24);
+        f->page.resize();
+        QCOMPARE(f->engine().posx(), 12);
+        QVERIFY(!f->page.fermo());
+    });
+    f->pump.onPump(2, [&] { QCOMPARE(f->engine().posx(), 24); });
+    f->page.help();
+    QCOMPARE(f->code(), model1);
+    // The upper board was wiped by the resize; the replay went on from home.
+    QCOMPARE(f->page.modello(), 1);
+}
+
+void ReplayTest::helpDuringTheLastWait()
+{
+    // STOP shows HELP again; a HELP then starts a new replay, and the old one draws
+    // nothing more once it is over.
+    auto f = withModel1();
+    int secondReplays = 0;
+    f->pump.at(0.2, [&] { f->page.stop(); });
+    f->pump.at(0.3, [&] {
+        ++secondReplays;
+        f->page.help();
+        QCOMPARE(f->code(), model1);
+    });
+    f->page.help();
+    QCOMPARE(secondReplays, 1);
+    QCOMPARE(f->code(), model1);
+    QVERIFY(f->controls.restingState());
+    QVERIFY(f->controls.aggiornaEnabled);
+    QVERIFY(f->page.cursore() <= model1.size());
+    QVERIFY(!f->page.replaying());
+}
+
+void ReplayTest::buttonsBetweenSteps()
+{
+    auto f = withModel1();
+    f->pump.at(0.2, [&] {
+        f->engine().commandf(); // recorded, and the replay goes on from there
+        f->engine().cancellaCodice();
+    });
+    f->pump.onPump(3, [&] { f->page.stop(); });
+    f->page.help();
+    QCOMPARE(f->code(), QStringLiteral("FF"));
+    QCOMPARE(f->engine().posx(), 60); // F, then the f, then two more F
+}
+
+void ReplayTest::ritardoAtItsExtremes()
+{
+    ModelFixture f;
+    for (int i = 0; i < 600; ++i)
+        f.page.meno();
+    QVERIFY(std::isfinite(f.page.ritardo()));
+    QCOMPARE(f.page.ritardo(), models::ModelPage::maxRitardo);
+    for (int i = 0; i < 2000; ++i)
+        f.page.piu();
+    QVERIFY(std::isfinite(f.page.ritardo()));
+    QVERIFY(f.page.ritardo() >= 0.0f);
+
+    // So small that every wait is due at once: STOP is still answered between steps.
+    f.page.setRitardo(1e-30f);
+    f.page.cliccaQui();
+    f.pump.onPump(3, [&] { f.page.stop(); });
+    f.page.help();
+    QCOMPARE(f.code(), QStringLiteral("FFF"));
+}
+
+void ReplayTest::aggiornaOutsideAReplay()
+{
+    auto f = withModel1();
+    f->engineFixture.run(QStringLiteral("F-F"));
+    f->engineFixture.selector.current = QStringLiteral("-");
+    f->engine().selectorClicked();
+    f->page.aggiorna();
+    QVERIFY(f->page.fermo());
+    QCOMPARE(f->engine().posx(), 12);
+    QCOMPARE(f->code(), QStringLiteral("F-F"));
+    QCOMPARE(f->engineFixture.selector.current, QStringLiteral("-"));
+    QVERIFY(f->engineFixture.indicators.orario);
+}
+
+QTEST_GUILESS_MAIN(ReplayTest)
+#include "replay_test.moc"

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "catalogue.h"
+#include "modelpage.h"
+#include "pages.h"
+#include "replayfakes.h"
+
+#include <QLine>
+#include <QList>
+
+namespace guscino::test {
+
+// The model page's logic with QImage boards, fake controls, a fake clock and a scripted
+// pump, as the window's Load and first display leave it.
+struct ModelFixture {
+    ModelFixture()
+        : page(engineFixture.engine, engineFixture.upper, engineFixture.code, engineFixture.selector, controls,
+               clock, pump)
+    {
+        page.load();
+        page.resize();
+    }
+
+    Engine &engine() { return engineFixture.engine; }
+    QString code() const { return engineFixture.code.current; }
+
+    PageFixture engineFixture{PageKind::Models};
+    ClockFake clock;
+    PumpScript pump{clock};
+    ReplayControlsFake controls;
+    models::ModelPage page;
+};
+
+// The segments a text draws with F from home heading right, cell by cell, in pixels.
+inline QList<QLine> segmentsOf(const QString &text, int lato = 12)
+{
+    QList<QLine> segments;
+    QPoint at(lato, lato), step(lato, 0);
+    for (const QChar c : text) {
+        if (c == u'F' || c == u'f') {
+            if (c == u'F')
+                segments << QLine(at, at + step);
+            at += step;
+        } else if (c == u'+') {
+            step = QPoint(step.y(), -step.x());
+        } else if (c == u'-') {
+            step = QPoint(-step.y(), step.x());
+        }
+    }
+    return segments;
+}
+
+// True when the middle of every segment carries `colour`, `width` pixels across.
+inline bool drawsSegments(ImageBoard &board, const QList<QLine> &segments, Rgb colour, int width)
+{
+    for (const QLine &s : segments) {
+        const QPoint mid = s.center();
+        for (int d = -(width / 2); d <= width / 2; ++d) {
+            const QPoint p = s.dy() == 0 ? mid + QPoint(0, d) : mid + QPoint(d, 0);
+            if (pixel(board, p.x(), p.y()) != colour)
+                return false;
+        }
+        // ... and no wider.
+        const int out = width / 2 + 1;
+        const QPoint beside = s.dy() == 0 ? mid + QPoint(0, out) : mid + QPoint(out, 0);
+        if (pixel(board, beside.x(), beside.y()) == colour)
+            return false;
+    }
+    return true;
+}
+
+} // namespace guscino::test
