@@ -27,6 +27,7 @@ private Q_SLOTS:
     void initTestCase();
     void startUpOnScreen();
     void drawingWithRealClicks();
+    void modelOnScreen();
 
 private:
     QRgb at(ui::BoardWidget *board, int x, int y) { return m_shot.pixel(onScreen(board->canvas(), QPoint(x, y))); }
@@ -106,6 +107,27 @@ void ModelScreenTest::drawingWithRealClicks()
     QCOMPARE(at(lower, 26 + 4, 14 + 9), red);
     QCOMPARE(at(lower, 26 + 4, 14 + 8), red);
     QCOMPARE(at(lower, 26 + 9, 14 + 9), white);
+}
+
+void ModelScreenTest::modelOnScreen()
+{
+    QVERIFY(realClick(m_window->findChild<QWidget *>(QStringLiteral("cmdInizio"))));
+    QTest::qWait(200);
+    m_shot = screenShot();
+    ui::BoardWidget *upper = m_window->upperBoard();
+    const QRgb green = qRgb(0, 200, 0);
+    // Model 1: a square of 9 cells from the start point, 3 pixels wide.
+    for (int d = -1; d <= 1; ++d) {
+        QCOMPARE(at(upper, 66, 12 + d), green);
+        QCOMPARE(at(upper, 120 + d, 66), green);
+        QCOMPARE(at(upper, 66, 120 + d), green);
+        QCOMPARE(at(upper, 12 + d, 66), green);
+    }
+    QCOMPARE(at(upper, 66, 14), white);
+    QCOMPARE(at(upper, 66, 66), white);
+    // HELP has appeared; the lower board is bare again.
+    QVERIFY(m_window->findChild<QWidget *>(QStringLiteral("cmdPasso"))->isVisible());
+    QCOMPARE(at(m_window->board(), 18, 12), grey);
 }
 
 QTEST_MAIN(ModelScreenTest)

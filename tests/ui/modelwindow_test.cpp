@@ -1,3 +1,4 @@
+#include "catalogue.h"
 #include "modelwindow.h"
 #include "widgets.h"
 
@@ -101,6 +102,11 @@ const char *const modelStacking[] = {
     "Label6(1)", "Label8", "Label6(2)", "lblsito", "Line3", "Line2", "Line1", "Label7(1)", "Label11(1)", "Label6(0)",
     "Label10", "Image1", "imgOrario", "imgAnti", "Label3", "Label4", "Label2", "Label1", "Shape1"};
 
+bool model1Prefix(const QString &code)
+{
+    return models::modelText(1).startsWith(code);
+}
+
 QString captionOf(QWidget *w)
 {
     if (auto *b = qobject_cast<QAbstractButton *>(w))
@@ -133,6 +139,8 @@ private Q_SLOTS:
     void buttonsDrive();
     void badRotationShowsTheMessage();
     void strokesSurviveHiding();
+    void replayControlsFollowThePage();
+    void replayAnswersClicksDuringItsWaits();
 
 private:
     QWidget *control(const char *name) const
@@ -391,6 +399,50 @@ void ModelWindowTest::strokesSurviveHiding()
     QCOMPARE(m_window->engine().posx(), 24);
     const QImage shown = m_window->board()->canvas()->grab().toImage();
     QCOMPARE(shown.pixel(18, 12), qRgb(255, 0, 0));
+}
+
+void ModelWindowTest::replayControlsFollowThePage()
+{
+    auto visible = [&](const char *name) { return control(name)->isVisible(); };
+    QTest::mouseClick(control("cmdInizio"), Qt::LeftButton);
+    QVERIFY(visible("cmdPasso") && visible("Shape1"));
+    QVERIFY(!visible("cmdPiu") && !visible("cmdMeno") && !visible("Label8") && !visible("cmdFerma"));
+    QCOMPARE(m_window->page().modello(), 1);
+    QCOMPARE(m_window->upperBoard()->board().image().pixel(66, 12), qRgb(0, 200, 0));
+
+    // During the replay's waits the speed area shows and AGGIORNA is disabled.
+    bool checked = false;
+    m_window->page().setRitardo(0.02f);
+    QTimer::singleShot(5, this, [&] {
+        QVERIFY(!visible("cmdPasso") && visible("cmdPiu") && visible("cmdMeno") && visible("Label8")
+                && visible("cmdFerma"));
+        QVERIFY(!control("cmdGriglia")->isEnabled());
+        checked = true;
+        QTest::mouseClick(control("cmdFerma"), Qt::LeftButton);
+        QVERIFY(visible("cmdPasso") && !visible("Shape1") && !visible("cmdFerma"));
+    });
+    QTest::mouseClick(control("cmdPasso"), Qt::LeftButton);
+    QVERIFY(checked);
+    QVERIFY(control("cmdGriglia")->isEnabled());
+    QVERIFY(!m_window->codeBox()->toPlainText().isEmpty());
+    QVERIFY(model1Prefix(m_window->codeBox()->toPlainText()));
+}
+
+void ModelWindowTest::replayAnswersClicksDuringItsWaits()
+{
+    QTest::mouseClick(control("cmdInizio"), Qt::LeftButton);
+    m_window->page().setRitardo(0.01f);
+    int clicks = 0;
+    // Clicks arrive while HELP's click handler is still running: the page answers them.
+    QTimer::singleShot(20, this, [&] {
+        QTest::mouseClick(control("cmdMeno"), Qt::LeftButton);
+        ++clicks;
+    });
+    QTest::mouseClick(control("cmdPasso"), Qt::LeftButton);
+    QCOMPARE(clicks, 1);
+    QCOMPARE(m_window->page().ritardo(), 0.012f);
+    QCOMPARE(m_window->codeBox()->toPlainText(), models::modelText(1));
+    QCOMPARE(m_window->board()->board().image().pixel(18, 12), qRgb(255, 0, 0));
 }
 
 QTEST_MAIN(ModelWindowTest)
