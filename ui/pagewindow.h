@@ -61,6 +61,7 @@ protected:
 
     CodeBox &codeAdapter() { return *m_code; }
     Selector &selectorAdapter() { return *m_selector; }
+    MessageBox &messageBox() { return *m_messages; }
 
     QWidget *child(const char *name) const;
     QPushButton *button(const char *name) const;

@@ -1,5 +1,6 @@
 #include "shell.h"
 
+#include "freewindow.h"
 #include "modelwindow.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@ Shell::Shell()
     : m_model(std::make_unique<ModelWindow>())
 {
     connect(m_model.get(), &PageWindow::endRequested, this, &Shell::end);
+    connect(m_model.get(), &PageWindow::switchRequested, this, &Shell::showFreePage);
 }
 
 Shell::~Shell() = default;
@@ -21,6 +23,29 @@ void Shell::start()
     m_model->show();
 }
 
+void Shell::showFreePage()
+{
+    if (m_ending)
+        return;
+    m_model->hide();
+    if (!m_free) {
+        m_free = std::make_unique<FreeWindow>();
+        connect(m_free.get(), &PageWindow::endRequested, this, &Shell::end);
+        connect(m_free.get(), &PageWindow::switchRequested, this, &Shell::showModelPage);
+        m_free->load();
+        m_free->centreOnScreen();
+    }
+    m_free->show();
+}
+
+void Shell::showModelPage()
+{
+    if (m_ending)
+        return;
+    m_free->hide();
+    m_model->show();
+}
+
 void Shell::end()
 {
     if (m_ending)
@@ -28,7 +53,8 @@ void Shell::end()
     m_ending = true;
     m_model->page().end();
     m_model->hide();
-    Q_EMIT ended();
+    if (m_free)
+        m_free->hide();
     // Leaves every event loop, the nested one of a replay's wait included.
     QCoreApplication::exit(0);
 }

@@ -6,11 +6,13 @@
 
 namespace guscino::ui {
 
+class FreeWindow;
 class ModelWindow;
 
 // The program's two pages and the way between them. The model page exists from the start;
-// the free drawing page will be made at its first showing. FINE on either page, or closing
-// either by its frame, ends the program at once, also in the middle of a guided replay.
+// the free drawing page is made, and loaded, at its first showing, and from then on both
+// are only hidden and shown, keeping all they hold. FINE on either page, or closing either
+// by its frame, ends the program at once, also in the middle of a guided replay.
 class Shell final : public QObject {
     Q_OBJECT
 
@@ -20,16 +22,19 @@ public:
 
     // Load, then the first display, centred: the first Resize prepares both boards.
     void start();
+    void showFreePage();  // DISEGNO DA SOLO
+    void showModelPage(); // INDIETRO
     // Ends the program: nothing more runs, not even a replay waiting between two steps.
     void end();
 
     ModelWindow *modelWindow() const { return m_model.get(); }
-
-Q_SIGNALS:
-    void ended();
+    // Null until the free page is first shown.
+    FreeWindow *freeWindow() const { return m_free.get(); }
+    bool ending() const { return m_ending; }
 
 private:
     std::unique_ptr<ModelWindow> m_model;
+    std::unique_ptr<FreeWindow> m_free;
     bool m_ending = false;
 };
 

@@ -1,0 +1,129 @@
+#include "freewindow.h"
+
+#include "layout.h"
+#include "modelwindow.h"
+#include "numbers.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace guscino::ui {
+
+FreeWindow::FreeWindow()
+    : PageWindow(PageKind::Free, QStringLiteral("Disegna da solo - di ") + ModelWindow::credit(), QSize(747, 551))
+{
+    setObjectName(QStringLiteral("frmbase2"));
+    const QColor red(255, 0, 0), green(0, 255, 0), yellow(255, 255, 0), darkGreen(0, 64, 0);
+    const LabelLook header{.fore = green, .back = red, .border = true, .alignment = Qt::AlignCenter};
+
+    auto *board = new BoardWidget(this, "Picture1", twips(120, 240, 7815, 6735), QStringLiteral("lavagna"));
+
+    // Grid size.
+    makeLabel(this, "Label6(1)", QStringLiteral("PER INIZIARE"), twips(8280, 120, 2775, 255), verdana(8.25, true), header);
+    makeLabel(this, "Label11(0)", QStringLiteral("PRIMA SCEGLI IL LATO"), twips(8280, 720, 2010, 195), verdana(8.25), {});
+    m_cmbGriglia = new QComboBox(this);
+    m_cmbGriglia->setObjectName(QStringLiteral("cmbGriglia"));
+    m_cmbGriglia->setEditable(true);
+    m_cmbGriglia->setInsertPolicy(QComboBox::NoInsert);
+    m_cmbGriglia->addItems({QStringLiteral("12"), QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("40"),
+                            QStringLiteral("50")});
+    m_cmbGriglia->setEditText(QStringLiteral("20"));
+    m_cmbGriglia->setGeometry(twips(10440, 600, 615, 360));
+    m_cmbGriglia->setFont(msSansSerif(9.75, true));
+    m_cmbGriglia->setAccessibleName(QStringLiteral("lato dei quadretti"));
+    makeLabel(this, "Label7(0)", QStringLiteral("POI PREMI"), twips(8280, 1200, 975, 255), verdana(8.25), {.fore = darkGreen});
+    makeButton(this, "cmdGriglia", QStringLiteral(" GRIGLIA"), twips(9480, 1080, 975, 375), yellow, verdana(8.25),
+               QStringLiteral("Disegna i quadretti sulla lavagna"));
+    makeLabel(this, "Label6(0)", QStringLiteral("PER DISEGNARE"), twips(8280, 1680, 2775, 255), verdana(8.25, true),
+              header);
+
+    // Footer below the board.
+    makeLabel(this, "Label5", QStringLiteral("Hai fatto pasticci e non riesci a cancellare?"), twips(480, 7200, 4215, 195),
+              verdana(8.25, true), {.fore = darkGreen});
+    makeLabel(this, "Label9", QStringLiteral("Clicca di nuovo su GRIGLIA: potrai iniziare il disegno daccapo"),
+              twips(480, 7440, 6000, 195), verdana(8.25, true), {});
+
+    CommonDesign d;
+    d.label11 = twips(8280, 2160, 1320, 675);
+    d.cmbRuota = twips(9720, 2280, 495, 420);
+    d.imgAnti = twips(10320, 2280, 450, 450);
+    d.imgOrario = twips(10440, 2280, 450, 450);
+    d.label7 = twips(8280, 3000, 975, 255);
+    d.cmdRuota = twips(9480, 2880, 975, 375);
+    d.command1 = twips(8280, 3480, 375, 375);
+    d.label2 = twips(8760, 3600, 1755, 195);
+    d.command2 = twips(8280, 3840, 375, 375);
+    d.label3 = twips(8760, 3960, 2235, 195);
+    d.cmdCancella = twips(8280, 4200, 375, 375);
+    d.label4 = twips(8760, 4320, 1755, 195);
+    d.frameTopLeft = QPoint(px(8160), px(120));
+    d.frameBottomLeft = QPoint(px(8160), px(4680));
+    d.frameBottomRight = QPoint(px(11160), px(4680));
+    d.frameTopRight = QPoint(px(11160), px(120));
+    d.label1 = twips(8160, 4800, 3015, 1080);
+    d.label1Text = QStringLiteral("Qui si forma il codice mentre disegni, oppure puoi scrivere un tuo codice personale "
+                                  "e quindi premere il pulsante VAI ");
+    d.txtVai = twips(8160, 6000, 2775, 855);
+    d.cmdVai = twips(8160, 6960, 855, 495);
+    d.vaiToolTip = QStringLiteral("Esegue il codice scritto nell'area di testo");
+    d.cmdCanc = twips(9000, 6960, 1215, 495);
+    d.cancToolTip = QStringLiteral("Cancella il codice senza cancellare il disegno");
+    d.command3 = twips(10200, 6960, 735, 495);
+    d.command4 = twips(8400, 7560, 2055, 375);
+    d.command4Caption = QStringLiteral("INDIETRO");
+    d.command4ToolTip = QStringLiteral("Torni alla pagina con i modelli");
+    d.label10 = twips(480, 7680, 7890, 435);
+    d.label10Alignment = Qt::AlignLeft;
+    d.image1 = twips(0, 7080, 540, 360);
+    d.lblsito = twips(2040, 7920, 3750, 195);
+    buildCommon(d, board);
+
+    setStacking({QStringLiteral("Command4"), QStringLiteral("cmdCanc"), QStringLiteral("Command3"),
+                 QStringLiteral("cmdVai"), QStringLiteral("txtVai"), QStringLiteral("cmdCancella"),
+                 QStringLiteral("Command2"), QStringLiteral("Command1"), QStringLiteral("cmdRuota"),
+                 QStringLiteral("cmbRuota"), QStringLiteral("cmbGriglia"), QStringLiteral("cmdGriglia"),
+                 QStringLiteral("Picture1"), QStringLiteral("lblsito"), QStringLiteral("Line3"), QStringLiteral("Line2"),
+                 QStringLiteral("Line1"), QStringLiteral("Label7(1)"), QStringLiteral("Label11(1)"),
+                 QStringLiteral("Label6(1)"), QStringLiteral("Label6(0)"), QStringLiteral("Label11(0)"),
+                 QStringLiteral("Label7(0)"), QStringLiteral("Label10"), QStringLiteral("Label9"), QStringLiteral("Image1"),
+                 QStringLiteral("Label5"), QStringLiteral("imgOrario"), QStringLiteral("imgAnti"), QStringLiteral("Label3"),
+                 QStringLiteral("Label4"), QStringLiteral("Label2"), QStringLiteral("Label1")});
+    setFocusOrder({board->canvas(), button("cmdGriglia"), m_cmbGriglia, selector(), button("cmdRuota"),
+                   button("Command1"), button("Command2"), button("cmdCancella"), codeBox(), button("cmdVai"),
+                   button("Command3"), button("cmdCanc"), button("Command4")});
+
+    buildEngine(nullptr);
+    connect(button("cmdGriglia"), &QPushButton::clicked, this, &FreeWindow::griglia);
+}
+
+void FreeWindow::load()
+{
+    engine().load();
+}
+
+void FreeWindow::showEvent(QShowEvent *event)
+{
+    PageWindow::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        board()->canvas()->setFocus();
+    }
+}
+
+int FreeWindow::largestSize() const
+{
+    const QSize area = board()->canvas()->size();
+    return std::min(area.width(), area.height()) - 1;
+}
+
+void FreeWindow::griglia()
+{
+    const auto lato = round16(readLeadingNumber(m_cmbGriglia->currentText()));
+    if (lato && engine().preparalavagna(ResetVariant::Griglia, *lato) == ResetResult::Done)
+        return;
+    messageBox().show(QStringLiteral("il lato può essere solo un numero da 1 a %1").arg(largestSize()));
+}
+
+} // namespace guscino::ui
