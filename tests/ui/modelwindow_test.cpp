@@ -1,6 +1,6 @@
 #include "catalogue.h"
 #include "modelwindow.h"
-#include "widgets.h"
+#include "design.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -18,25 +18,6 @@ using namespace guscino::test;
 using guscino::ui::ModelWindow;
 
 namespace {
-
-enum class Font { None, Verdana, MsSansSerif };
-
-struct ControlRow {
-    const char *name;
-    int left, top, width, height; // twips
-    const char *caption;          // nullptr: not a text control
-    QColor back;                  // invalid: not checked (transparent or system)
-    QColor fore;                  // invalid: the system's
-    Font font;
-    double points;
-    bool bold;
-    bool italic;
-    bool shown;
-    const char *toolTip;
-};
-
-const QColor none;
-const QColor red(255, 0, 0), green(0, 255, 0), yellow(255, 255, 0), darkGreen(0, 64, 0);
 
 // The model page's design, control by control.
 const ControlRow modelControls[] = {
@@ -107,19 +88,6 @@ bool model1Prefix(const QString &code)
     return models::modelText(1).startsWith(code);
 }
 
-QString captionOf(QWidget *w)
-{
-    if (auto *b = qobject_cast<QAbstractButton *>(w))
-        return b->text();
-    if (auto *l = qobject_cast<QLabel *>(w))
-        return l->text();
-    if (auto *c = qobject_cast<QComboBox *>(w))
-        return c->currentText();
-    if (auto *t = qobject_cast<QPlainTextEdit *>(w))
-        return t->toPlainText();
-    return QString();
-}
-
 } // namespace
 
 class ModelWindowTest : public QObject {
@@ -174,34 +142,7 @@ void ModelWindowTest::controls_data()
 void ModelWindowTest::controls()
 {
     QFETCH(int, row);
-    const ControlRow &r = modelControls[row];
-    QWidget *w = control(r.name);
-    QVERIFY2(w, r.name);
-    QCOMPARE(w->parentWidget(), m_window.get());
-
-    QCOMPARE(w->geometry(), QRect(r.left / 15, r.top / 15, r.width / 15, r.height / 15));
-    if (r.caption)
-        QCOMPARE(captionOf(w), QString::fromUtf8(r.caption));
-    QCOMPARE(w->toolTip(), QString::fromUtf8(r.toolTip));
-    QCOMPARE(w->isVisible(), r.shown);
-
-    if (r.font != Font::None) {
-        QVERIFY2(r.font == Font::Verdana ? isVerdana(w->font()) : isMsSansSerif(w->font()),
-                 qPrintable(QFontInfo(w->font()).family()));
-        QCOMPARE(w->font().pixelSize(), int(std::lround(r.points * 96 / 72)));
-        QCOMPARE(w->font().bold(), r.bold);
-        QCOMPARE(w->font().italic(), r.italic);
-    }
-    if (!r.shown)
-        w->show(); // to look at its colours
-    if (r.back.isValid()) {
-        const QPoint inside = qobject_cast<QLabel *>(w) ? QPoint(2, 2) : QPoint(4, 4);
-        QCOMPARE(QColor(renderedPixel(w, inside)), r.back);
-    }
-    if (r.fore.isValid())
-        QVERIFY2(rendersColour(w, r.fore), "text in the design's colour");
-    if (qobject_cast<QAbstractButton *>(w))
-        QVERIFY2(rendersColour(w, Qt::black, 200), "black caption");
+    checkControl(m_window.get(), modelControls[row]);
 }
 
 void ModelWindowTest::window()
@@ -232,41 +173,18 @@ void ModelWindowTest::window()
 
 void ModelWindowTest::stackingAndFocusOrder()
 {
-    QStringList stacking;
-    const QObjectList children = m_window->children();
-    for (auto it = children.crbegin(); it != children.crend(); ++it) {
-        if (std::find_if(std::begin(modelStacking), std::end(modelStacking),
-                         [&](const char *n) { return (*it)->objectName() == QString::fromLatin1(n); })
-            != std::end(modelStacking))
-            stacking << (*it)->objectName();
-    }
     QStringList expected;
     for (const char *name : modelStacking)
         expected << QString::fromLatin1(name);
-    QCOMPARE(stacking, expected);
+    QCOMPARE(stackingOf(m_window.get(), expected), expected);
 
     // The board has the focus at first; Tab walks the design's order, hidden ones skipped.
     const QStringList order{QStringLiteral("Picture1"), QStringLiteral("cmbRuota"), QStringLiteral("cmdRuota"),
                             QStringLiteral("Command1"), QStringLiteral("Command2"), QStringLiteral("cmdCancella"),
                             QStringLiteral("txtVai"), QStringLiteral("cmdVai"), QStringLiteral("Command3"),
                             QStringLiteral("Picture2"), QStringLiteral("cmdCanc"), QStringLiteral("Command4"),
-                            QStringLiteral("cmdInizio"), QStringLiteral("cmdGriglia")};
-    auto owner = [](QWidget *w) {
-        while (w && !w->objectName().startsWith(u'P') && w->objectName().isEmpty())
-            w = w->parentWidget();
-        QString name = w ? w->objectName() : QString();
-        return name.endsWith(QStringLiteral("-area")) ? name.chopped(5) : name;
-    };
-    QCOMPARE(owner(QApplication::focusWidget()), order.first());
-    QStringList walked{owner(QApplication::focusWidget())};
-    for (int i = 1; i < order.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QString name = owner(QApplication::focusWidget());
-        if (name.isEmpty() && QApplication::focusWidget()->parentWidget())
-            name = QApplication::focusWidget()->parentWidget()->objectName(); // the combo's line edit
-        walked << name;
-    }
-    QCOMPARE(walked, order);
+                            QStringLiteral("cmdInizio"), QStringLiteral("cmdGriglia"), QStringLiteral("Picture1")};
+    QCOMPARE(tabWalk(int(order.size())), order);
 }
 
 void ModelWindowTest::markersOnTheBoard()

@@ -1,0 +1,250 @@
+#include "catalogue.h"
+#include "freewindow.h"
+#include "modelwindow.h"
+#include "shell.h"
+#include "widgets.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+using namespace guscino;
+using namespace guscino::test;
+
+// Stands in for the desktop's web browser: counts what it is asked to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl &url) { opened << url; }
+};
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void startsOnTheModelPageOnly();
+    void freePageLoadsOnceAndKeepsItsState();
+    void indietroBringsBackTheModelPage();
+    void switchingDuringAReplay();
+    void linkLooks_data();
+    void linkLooks();
+    void linkClickOpensTheAddressOnce();
+    // These end the program; they come last.
+    void closingAPageEndsTheProgram();
+    void fineDuringAReplayEndsAtOnce();
+
+private:
+    static QPushButton *button(QWidget *page, const char *name)
+    {
+        return page->findChild<QPushButton *>(QString::fromLatin1(name));
+    }
+    std::unique_ptr<ui::Shell> m_shell;
+};
+
+void ShellTest::init()
+{
+    m_shell = std::make_unique<ui::Shell>();
+    m_shell->start();
+    QVERIFY(QTest::qWaitForWindowExposed(m_shell->modelWindow()));
+    settle();
+}
+
+void ShellTest::cleanup()
+{
+    m_shell.reset();
+}
+
+void ShellTest::startsOnTheModelPageOnly()
+{
+    QVERIFY(m_shell->modelWindow()->isVisible());
+    QCOMPARE(m_shell->freeWindow(), nullptr);
+    QCOMPARE(m_shell->modelWindow()->engine().lato(), 12); // Load, then the first Resize
+}
+
+void ShellTest::freePageLoadsOnceAndKeepsItsState()
+{
+    ui::ModelWindow *model = m_shell->modelWindow();
+    QTest::mouseClick(button(model, "Command4"), Qt::LeftButton);
+    ui::FreeWindow *free = m_shell->freeWindow();
+    QVERIFY(free);
+    QVERIFY(QTest::qWaitForWindowExposed(free));
+    QVERIFY(!model->isVisible());
+    QCOMPARE(free->markers()->picture(2)->pos(), QPoint(1, 1));
+
+    free->gridSelector()->setEditText(QStringLiteral("30"));
+    QTest::mouseClick(button(free, "cmdGriglia"), Qt::LeftButton);
+    QTest::mouseClick(button(free, "Command1"), Qt::LeftButton);
+    free->selector()->setEditText(QStringLiteral("-"));
+    QTest::mouseClick(button(free, "cmdRuota"), Qt::LeftButton);
+    free->gridSelector()->setEditText(QStringLiteral("50"));
+    const QImage drawing = free->board()->board().image().copy();
+
+    QTest::mouseClick(button(free, "Command4"), Qt::LeftButton); // INDIETRO
+    QVERIFY(model->isVisible() && !free->isVisible());
+    QTest::mouseClick(button(model, "Command4"), Qt::LeftButton);
+    settle();
+
+    // The same page, not loaded again: everything as the child left it.
+    QCOMPARE(m_shell->freeWindow(), free);
+    QVERIFY(free->isVisible());
+    QCOMPARE(free->codeBox()->toPlainText(), QStringLiteral("F-"));
+    QCOMPARE(free->gridSelector()->currentText(), QStringLiteral("50"));
+    QCOMPARE(free->selector()->currentText(), QStringLiteral("-"));
+    QCOMPARE(free->engine().lato(), 30);
+    QCOMPARE(free->engine().posx(), 60);
+    QCOMPARE(free->engine().heading(), std::optional<Heading>(Heading::Down));
+    QCOMPARE(free->board()->board().image(), drawing);
+    QCOMPARE(free->markers()->picture(1)->pos(), QPoint(62, 32));
+    QCOMPARE(QApplication::topLevelWidgets().size() >= 2, true);
+}
+
+void ShellTest::indietroBringsBackTheModelPage()
+{
+    ui::ModelWindow *model = m_shell->modelWindow();
+    QTest::mouseClick(button(model, "cmdInizio"), Qt::LeftButton);
+    QTest::mouseClick(button(model, "cmdInizio"), Qt::LeftButton);
+    QTest::mouseClick(button(model, "Command1"), Qt::LeftButton);
+    model->codeBox()->appendPlainText(QStringLiteral("ciao"));
+    model->selector()->setEditText(QStringLiteral("-"));
+    model->page().setRitardo(0.3f);
+    const QImage upper = model->upperBoard()->board().image().copy();
+    const QImage lower = model->board()->board().image().copy();
+    const QString code = model->codeBox()->toPlainText();
+
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(button(model, "Command4"), Qt::LeftButton);
+        QTest::mouseClick(button(m_shell->freeWindow(), "Command4"), Qt::LeftButton);
+    }
+    settle();
+
+    QVERIFY(model->isVisible());
+    QCOMPARE(model->page().modello(), 2);
+    QCOMPARE(model->page().contatore(), 2);
+    QCOMPARE(model->page().ritardo(), 0.3f);
+    QCOMPARE(model->codeBox()->toPlainText(), code);
+    QCOMPARE(model->selector()->currentText(), QStringLiteral("-"));
+    QCOMPARE(model->engine().posx(), 24);
+    QCOMPARE(model->upperBoard()->board().image(), upper);
+    QCOMPARE(model->board()->board().image(), lower);
+}
+
+void ShellTest::switchingDuringAReplay()
+{
+    ui::ModelWindow *model = m_shell->modelWindow();
+    QTest::mouseClick(button(model, "cmdInizio"), Qt::LeftButton);
+    model->page().setRitardo(0.01f);
+    bool freeAnswered = false;
+    QTimer::singleShot(30, this, [&] {
+        QTest::mouseClick(button(model, "Command4"), Qt::LeftButton);
+        ui::FreeWindow *free = m_shell->freeWindow();
+        QTest::mouseClick(button(free, "cmdGriglia"), Qt::LeftButton);
+        QTest::mouseClick(button(free, "Command1"), Qt::LeftButton);
+        freeAnswered = free->codeBox()->toPlainText() == QStringLiteral("F");
+        QVERIFY(model->page().replaying());
+        QTimer::singleShot(50, this, [&] {
+            QTest::mouseClick(button(m_shell->freeWindow(), "Command4"), Qt::LeftButton);
+        });
+    });
+    QTest::mouseClick(button(model, "cmdPasso"), Qt::LeftButton); // returns when the replay is over
+    QVERIFY(freeAnswered);
+    QCOMPARE(model->codeBox()->toPlainText(), models::modelText(1));
+    QVERIFY(button(model, "cmdPasso")->isVisibleTo(model));
+    settle();
+    QVERIFY(model->isVisible());
+}
+
+void ShellTest::linkLooks_data()
+{
+    QTest::addColumn<bool>("freePage");
+    QTest::newRow("model page") << false;
+    QTest::newRow("free page") << true;
+}
+
+void ShellTest::linkLooks()
+{
+    QFETCH(bool, freePage);
+    if (freePage)
+        QTest::mouseClick(button(m_shell->modelWindow(), "Command4"), Qt::LeftButton);
+    ui::PageWindow *page = freePage ? static_cast<ui::PageWindow *>(m_shell->freeWindow())
+                                    : static_cast<ui::PageWindow *>(m_shell->modelWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    QLabel *link = page->link();
+    const QColor red(255, 0, 0), blue(0, 0, 255);
+
+    // Before any movement: the system's text colour, regular.
+    QVERIFY(!rendersColour(link, red, 60) && !rendersColour(link, blue, 60));
+    QVERIFY(!link->font().bold());
+
+    QTest::mouseMove(link, QPoint(5, 5));
+    settle();
+    QVERIFY(rendersColour(link, red, 60));
+    QVERIFY(link->font().bold());
+
+    // Onto another control: still red and bold.
+    QWidget *other = button(page, "Command1");
+    QTest::mouseMove(other, other->rect().center());
+    settle();
+    QVERIFY(link->font().bold());
+
+    // Over the bare background: blue and regular.
+    QTest::mouseMove(page, QPoint(page->width() - 3, page->height() - 3));
+    settle();
+    QVERIFY(page->childAt(QPoint(page->width() - 3, page->height() - 3)) == nullptr);
+    QVERIFY(rendersColour(link, blue, 60));
+    QVERIFY(!rendersColour(link, red, 60));
+    QVERIFY(!link->font().bold());
+}
+
+void ShellTest::linkClickOpensTheAddressOnce()
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    QLabel *link = m_shell->modelWindow()->link();
+    QTest::mouseMove(link, QPoint(5, 5));
+    QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(5, 5));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(catcher.opened.size(), 1);
+    QCOMPARE(catcher.opened.first(), QUrl(link->text()));
+    QVERIFY(catcher.opened.first().isValid() && catcher.opened.first().scheme() == QStringLiteral("https"));
+    QVERIFY(link->font().bold()); // the click leaves the look as it was
+}
+
+void ShellTest::closingAPageEndsTheProgram()
+{
+    QTest::mouseClick(button(m_shell->modelWindow(), "Command4"), Qt::LeftButton);
+    m_shell->freeWindow()->close();
+    QVERIFY(m_shell->ending());
+    QVERIFY(!m_shell->modelWindow()->isVisible());
+    QVERIFY(!m_shell->freeWindow()->isVisible());
+}
+
+void ShellTest::fineDuringAReplayEndsAtOnce()
+{
+    ui::ModelWindow *model = m_shell->modelWindow();
+    QTest::mouseClick(button(model, "cmdInizio"), Qt::LeftButton);
+    QString codeAtFine;
+    QTimer::singleShot(100, this, [&] {
+        codeAtFine = model->codeBox()->toPlainText();
+        QTest::mouseClick(button(model, "Command3"), Qt::LeftButton);
+    });
+    QTest::mouseClick(button(model, "cmdPasso"), Qt::LeftButton);
+    // HELP's handler came back at once, with no step after FINE.
+    QVERIFY(m_shell->ending());
+    QCOMPARE(model->codeBox()->toPlainText(), codeAtFine);
+    QVERIFY(codeAtFine.size() < models::modelText(1).size());
+    QVERIFY(!model->isVisible());
+}
+
+QTEST_MAIN(ShellTest)
+#include "shell_test.moc"
