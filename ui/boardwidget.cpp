@@ -44,6 +44,7 @@ BoardWidget::BoardWidget(QWidget *parent, const char *name, QRect outer, const Q
     m_canvas->setGeometry(2, 2, outer.width() - 4, outer.height() - 4);
     m_canvas->setObjectName(QString::fromLatin1(name) + QStringLiteral("-area"));
     m_canvas->setAccessibleName(accessibleName);
+    setAccessibleName(accessibleName);
     // One repaint, coalesced by Qt, however many segments a command or a VAI draws.
     m_board.setChangedListener([this] { m_canvas->update(); });
 }

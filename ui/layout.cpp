@@ -94,6 +94,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect 
     label->setAlignment(look.alignment);
     label->setWordWrap(look.wrap);
     label->setTextFormat(Qt::PlainText);
+    label->setAccessibleName(text);
     QString css;
     if (look.fore.isValid())
         css += QStringLiteral("color: %1;").arg(rgbCss(look.fore));
@@ -127,6 +128,7 @@ QWidget *makeFrameLine(QWidget *parent, const char *name, QPoint from, QPoint to
     palette.setColor(QPalette::Window, colour);
     line->setPalette(palette);
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    line->setAccessibleName(QStringLiteral("cornice"));
     return line;
 }
 

@@ -14,6 +14,7 @@ ShapeWidget::ShapeWidget(QWidget *parent, const char *name, QRect geometry, QCol
     setObjectName(QString::fromLatin1(name));
     setGeometry(geometry);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAccessibleName(QStringLiteral("cornice"));
 }
 
 void ShapeWidget::paintEvent(QPaintEvent *)

@@ -1,3 +1,4 @@
+#include "application.h"
 #include "catalogue.h"
 #include "freewindow.h"
 #include "modelwindow.h"
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -34,12 +36,14 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void startsOnTheModelPageOnly();
+    void identity();
     void freePageLoadsOnceAndKeepsItsState();
     void indietroBringsBackTheModelPage();
     void switchingDuringAReplay();
     void linkLooks_data();
     void linkLooks();
     void linkClickOpensTheAddressOnce();
+    void everyControlHasAnAccessibleName();
     // These end the program; they come last.
     void closingAPageEndsTheProgram();
     void fineDuringAReplayEndsAtOnce();
@@ -70,6 +74,16 @@ void ShellTest::startsOnTheModelPageOnly()
     QVERIFY(m_shell->modelWindow()->isVisible());
     QCOMPARE(m_shell->freeWindow(), nullptr);
     QCOMPARE(m_shell->modelWindow()->engine().lato(), 12); // Load, then the first Resize
+}
+
+void ShellTest::identity()
+{
+    ui::configureApplication();
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.00"));
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Guscino"));
+    QCOMPARE(QLocale().language(), QLocale::Italian);
+    QCOMPARE(QLocale().territory(), QLocale::Italy);
+    QVERIFY(!QGuiApplication::windowIcon().isNull());
 }
 
 void ShellTest::freePageLoadsOnceAndKeepsItsState()
@@ -218,6 +232,25 @@ void ShellTest::linkClickOpensTheAddressOnce()
     QCOMPARE(catcher.opened.first(), QUrl(link->text()));
     QVERIFY(catcher.opened.first().isValid() && catcher.opened.first().scheme() == QStringLiteral("https"));
     QVERIFY(link->font().bold()); // the click leaves the look as it was
+}
+
+void ShellTest::everyControlHasAnAccessibleName()
+{
+    QTest::mouseClick(button(m_shell->modelWindow(), "Command4"), Qt::LeftButton);
+    int controls = 0;
+    for (QWidget *page : {static_cast<QWidget *>(m_shell->modelWindow()), static_cast<QWidget *>(m_shell->freeWindow())}) {
+        // The design's controls are the page's named children, and the markers on the board.
+        QList<QWidget *> designed = page->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        for (QLabel *marker : page->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^img\\(\\d\\)$"))))
+            designed << marker;
+        for (QWidget *w : designed) {
+            if (w->objectName().isEmpty() || w->objectName().startsWith(QStringLiteral("qt_")))
+                continue;
+            ++controls;
+            QVERIFY2(!w->accessibleName().trimmed().isEmpty(), qPrintable(w->objectName()));
+        }
+    }
+    QVERIFY(controls >= 36 + 33);
 }
 
 void ShellTest::closingAPageEndsTheProgram()
