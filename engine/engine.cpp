@@ -364,4 +364,28 @@ void Engine::cancellaCodice()
     m_links.code.setText(QString());
 }
 
+std::optional<QString> withoutLastCommand(const QString &text)
+{
+    for (qsizetype i = text.size() - 1; i >= 0; --i) {
+        if (isCommandLetter(text.at(i)))
+            return QString(text).remove(i, 1);
+    }
+    return std::nullopt;
+}
+
+bool Engine::undoLastCommand()
+{
+    if (m_lato < 1)
+        return false;
+    const auto rest = withoutLastCommand(m_links.code.text());
+    if (!rest)
+        return false;
+    const auto variant = m_kind == PageKind::Models ? ResetVariant::Aggiorna : ResetVariant::Griglia;
+    if (preparalavagna(variant, m_lato) != ResetResult::Done)
+        return false;
+    m_links.code.setText(*rest);
+    vai();
+    return true;
+}
+
 } // namespace guscino

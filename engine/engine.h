@@ -42,6 +42,15 @@ enum class ResetResult {
 
 enum class Heading : std::int8_t { Up = 0, Down = 1, Right = 2, Left = 3 };
 
+// F, f, C, + and -: the characters that the command table runs.
+constexpr bool isCommandLetter(QChar c)
+{
+    return c == u'F' || c == u'f' || c == u'C' || c == u'+' || c == u'-';
+}
+
+// The text without its last command letter; nothing when it has none.
+std::optional<QString> withoutLastCommand(const QString &text);
+
 // What a page's engine needs of its window. `upper` is the model page's Picture2 and
 // is null on the free page; every other link must outlive the engine.
 struct PageLinks {
@@ -114,6 +123,12 @@ public:
 
     // CANCELLA IL CODICE: empties the code box and nothing else.
     void cancellaCodice();
+
+    // Undo: takes the last command letter out of the code box (characters after it that
+    // are no command stay) and draws the rest again from a fresh board, as AGGIORNA
+    // (model page) or GRIGLIA with the size in force (free page) followed by VAI would.
+    // False, with nothing changed, when no letter is left or the free page has no grid yet.
+    bool undoLastCommand();
 
     // Pieces used by the model request and the guided replay.
     void setModo(Modo modo) { m_modo = modo; }

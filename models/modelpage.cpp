@@ -119,6 +119,7 @@ void ModelPage::help()
     for (std::int16_t position = 1; position <= text.size(); ++position) {
         m_cursore = position;
         esegui(position, text);
+        m_controls.highlightReplayed(true);
         if (!wait(replay))
             return; // ended, or replaced by a newer replay that restores the controls
         if (m_fermo)
@@ -126,6 +127,7 @@ void ModelPage::help()
     }
 
     m_replay = 0;
+    m_controls.highlightReplayed(false);
     m_controls.setAggiornaEnabled(true);
     showSpeedArea(false);
 }
@@ -161,6 +163,7 @@ bool ModelPage::wait(unsigned replay)
 void ModelPage::stop()
 {
     m_fermo = true;
+    m_controls.highlightReplayed(false);
     m_controls.setVisible(Control::Passo, true);
     m_controls.setVisible(Control::Piu, false);
     m_controls.setVisible(Control::Meno, false);
@@ -182,6 +185,14 @@ void ModelPage::meno()
 void ModelPage::end()
 {
     m_ended = true;
+}
+
+bool ModelPage::undo()
+{
+    if (replaying() || !m_engine.undoLastCommand())
+        return false;
+    m_fermo = true; // as AGGIORNA leaves it
+    return true;
 }
 
 } // namespace guscino::models

@@ -24,6 +24,9 @@ public:
     virtual ~ReplayControls() = default;
     virtual void setVisible(Control control, bool visible) = 0;
     virtual void setAggiornaEnabled(bool enabled) = 0; // cmdGriglia
+    // Marks the letter just appended to the code box as the one being replayed, or
+    // takes the mark away and puts the caret at the end.
+    virtual void highlightReplayed(bool on) = 0;
 };
 
 // The model page beyond the turtle engine: the catalogue shown in turn on the upper board
@@ -62,6 +65,9 @@ public:
     void meno();
     // The program is ending: a replay under way runs no further step.
     void end();
+    // Backspace on the lower board: the last command taken back, the drawing made again
+    // (AGGIORNA, then VAI). Nothing during a replay.
+    bool undo();
 
     std::int16_t contatore() const { return m_contatore; }
     std::int16_t modello() const { return m_modello; }

@@ -3,6 +3,7 @@
 #include "layout.h"
 #include "pictures.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -13,6 +14,7 @@ class BoardWidget::Canvas final : public QWidget {
 public:
     Canvas(BoardWidget *owner, ImageBoard &board)
         : QWidget(owner)
+        , m_owner(owner)
         , m_board(board)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -28,7 +30,16 @@ protected:
         painter.drawImage(event->rect(), image, event->rect());
     }
 
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (m_owner->m_keys && m_owner->m_keys(event))
+            event->accept();
+        else
+            QWidget::keyPressEvent(event);
+    }
+
 private:
+    BoardWidget *m_owner;
     ImageBoard &m_board;
 };
 

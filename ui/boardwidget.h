@@ -7,6 +7,9 @@
 #include <QImage>
 
 #include <array>
+#include <functional>
+
+class QKeyEvent;
 
 class QLabel;
 
@@ -25,11 +28,15 @@ public:
     ImageBoard &board() { return m_board; }
     // The drawing area, which takes the keyboard focus and holds the markers.
     QWidget *canvas() const { return m_canvas; }
+    // Keys pressed while the drawing area has the focus; the handler says whether it
+    // used the key.
+    void setKeyHandler(std::function<bool(QKeyEvent *)> handler) { m_keys = std::move(handler); }
 
 private:
     class Canvas;
     ImageBoard m_board;
     QWidget *m_canvas;
+    std::function<bool(QKeyEvent *)> m_keys;
 };
 
 // The four turtle markers, pictures laid over a board's drawing area. A long VAI moves

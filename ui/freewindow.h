@@ -26,6 +26,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool undoLastCommand() override { return engine().undoLastCommand(); }
 
 private:
     QComboBox *m_cmbGriglia = nullptr;

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 
 namespace guscino::ui {
 
@@ -159,6 +160,29 @@ void ModelWindow::setVisible(Control control, bool visible)
 {
     static const char *const names[] = {"cmdPasso", "cmdPiu", "cmdMeno", "Label8", "cmdFerma", "Shape1"};
     child(names[static_cast<int>(control)])->setVisible(visible);
+}
+
+void ModelWindow::highlightReplayed(bool on)
+{
+    QPlainTextEdit *code = codeBox();
+    QTextCursor end(code->document());
+    end.movePosition(QTextCursor::End);
+    if (!on || code->document()->isEmpty()) {
+        code->setExtraSelections({});
+        code->setTextCursor(end);
+        return;
+    }
+    // The letter just replayed, in red on yellow, so that a child sees which command the
+    // turtle is carrying out.
+    QTextEdit::ExtraSelection mark;
+    mark.cursor = end;
+    mark.cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
+    mark.format.setBackground(QColor(255, 230, 0));
+    mark.format.setForeground(QColor(255, 0, 0));
+    mark.format.setFontWeight(QFont::Black);
+    code->setExtraSelections({mark});
+    code->setTextCursor(end);
+    code->ensureCursorVisible();
 }
 
 void ModelWindow::setAggiornaEnabled(bool enabled)

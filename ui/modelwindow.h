@@ -28,11 +28,13 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool undoLastCommand() override { return m_page->undo(); }
 
 private:
     void setVisible(Control control, bool visible) override;
     using QWidget::setVisible;
     void setAggiornaEnabled(bool enabled) override;
+    void highlightReplayed(bool on) override;
 
     BoardWidget *m_upper = nullptr;
     models::QtClock m_qtClock;

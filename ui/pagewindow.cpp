@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -154,8 +155,25 @@ void PageWindow::buildEngine(Board *upper)
     connect(m_cmbRuota, &QComboBox::activated, this, [&e] { e.selectorClicked(); });
     connect(button("cmdVai"), &QPushButton::clicked, this, [&e] { e.vai(); });
     connect(button("cmdCanc"), &QPushButton::clicked, this, [&e] { e.cancellaCodice(); });
+    m_board->setKeyHandler([this](QKeyEvent *event) { return boardKey(event); });
     connect(button("Command3"), &QPushButton::clicked, this, &PageWindow::endRequested);
     connect(button("Command4"), &QPushButton::clicked, this, &PageWindow::switchRequested);
+}
+
+bool PageWindow::boardKey(QKeyEvent *event)
+{
+    // The board is a keyboard for the commands too: F, f, C, + and - act as their
+    // buttons do, and Backspace takes the last command back.
+    if (event->key() == Qt::Key_Backspace) {
+        undoLastCommand();
+        return true;
+    }
+    const QString text = event->text();
+    if (text.size() == 1 && isCommandLetter(text.front())) {
+        m_engine->runCommand(text.front());
+        return true;
+    }
+    return false;
 }
 
 void PageWindow::setStacking(const QStringList &topmostFirst)

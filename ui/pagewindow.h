@@ -66,12 +66,16 @@ protected:
     QWidget *child(const char *name) const;
     QPushButton *button(const char *name) const;
 
+    // Backspace on the board: the page's undo of the last command.
+    virtual bool undoLastCommand() = 0;
+
     void closeEvent(QCloseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void showLinkLook(bool pointedAt);
+    bool boardKey(QKeyEvent *event);
 
     PageKind m_kind;
     BoardWidget *m_board = nullptr;

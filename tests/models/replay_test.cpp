@@ -39,6 +39,9 @@ private Q_SLOTS:
     void buttonsBetweenSteps();
     void ritardoAtItsExtremes();
     void aggiornaOutsideAReplay();
+    void highlightFollowsTheReplayedLetter();
+    void highlightGoesAfterStop();
+    void undoOnlyOutsideAReplay();
 };
 
 void ReplayTest::fullReplay()
@@ -254,6 +257,49 @@ void ReplayTest::aggiornaOutsideAReplay()
     QCOMPARE(f->code(), QStringLiteral("F-F"));
     QCOMPARE(f->engineFixture.selector.current, QStringLiteral("-"));
     QVERIFY(f->engineFixture.indicators.orario);
+}
+
+void ReplayTest::highlightFollowsTheReplayedLetter()
+{
+    auto f = withModel1();
+    f->controls.codeText = [&] { return f->code(); };
+    f->page.help();
+    QCOMPARE(f->controls.highlighted.size(), model1.size());
+    for (int i = 0; i < model1.size(); ++i)
+        QCOMPARE(f->controls.highlighted[i], model1.left(i + 1));
+    QVERIFY(!f->controls.highlightOn);
+}
+
+void ReplayTest::highlightGoesAfterStop()
+{
+    auto f = withModel1();
+    bool onDuringWait = false;
+    f->pump.at(0.7, [&] {
+        onDuringWait = f->controls.highlightOn;
+        f->page.stop();
+    });
+    f->page.help();
+    QVERIFY(onDuringWait);
+    QVERIFY(!f->controls.highlightOn);
+}
+
+void ReplayTest::undoOnlyOutsideAReplay()
+{
+    auto f = withModel1();
+    bool undoneDuringReplay = true;
+    f->pump.at(0.7, [&] {
+        undoneDuringReplay = f->page.undo();
+        f->page.stop();
+    });
+    f->page.help();
+    QVERIFY(!undoneDuringReplay);
+    QCOMPARE(f->code(), QStringLiteral("FF"));
+    // Afterwards it takes the last replayed command back.
+    f->page.setRitardo(0.0f);
+    QVERIFY(f->page.undo());
+    QCOMPARE(f->code(), QStringLiteral("F"));
+    QCOMPARE(f->engine().posx(), 24);
+    QVERIFY(f->page.fermo());
 }
 
 QTEST_GUILESS_MAIN(ReplayTest)

@@ -3,6 +3,8 @@
 #include "modelpage.h"
 #include "waiting.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <map>
 #include <vector>
@@ -75,6 +77,17 @@ struct ReplayControlsFake final : models::ReplayControls {
     bool aggiornaEnabled = true;
     void setVisible(Control control, bool v) override { visible[control] = v; }
     void setAggiornaEnabled(bool enabled) override { aggiornaEnabled = enabled; }
+    // What the code box held each time the replayed letter was marked; empty once the
+    // mark was taken away.
+    std::function<QString()> codeText;
+    QStringList highlighted;
+    bool highlightOn = false;
+    void highlightReplayed(bool on) override
+    {
+        highlightOn = on;
+        if (on && codeText)
+            highlighted << codeText();
+    }
 
     // HELP shown and the controls of a replay hidden: the page after a replay or a request.
     bool restingState() const

@@ -109,6 +109,8 @@ private Q_SLOTS:
     void edges();
     void movesBeforeTheFirstGriglia();
     void noResizeHandling();
+    void keysOnTheBoardActAsButtons();
+    void backspaceOnTheBoardUndoes();
 
 private:
     QWidget *control(const char *name) const { return m_window->findChild<QWidget *>(QString::fromLatin1(name)); }
@@ -360,6 +362,61 @@ void FreeWindowTest::noResizeHandling()
     QCOMPARE(m_window->engine().posx(), 40);
     QCOMPARE(image().pixel(30, 20), qRgb(255, 0, 0));
     QCOMPARE(m_window->board()->size(), QSize(521, 449));
+}
+
+void FreeWindowTest::keysOnTheBoardActAsButtons()
+{
+    // The same drawing, once with the buttons and once with the keys on the board.
+    clickGriglia(QStringLiteral("20"));
+    for (const char *name : {"Command1", "Command1", "cmdRuota", "Command2", "Command1", "cmdCancella"})
+        QTest::mouseClick(control(name), Qt::LeftButton);
+    m_window->selector()->setEditText(QStringLiteral("-"));
+    QTest::mouseClick(control("cmdRuota"), Qt::LeftButton);
+    QTest::mouseClick(control("Command1"), Qt::LeftButton);
+    settle();
+
+    FreeWindow keyed;
+    keyed.load();
+    keyed.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&keyed));
+    keyed.gridSelector()->setEditText(QStringLiteral("20"));
+    keyed.griglia();
+    QWidget *board = keyed.board()->canvas();
+    board->setFocus();
+    QTest::keyClicks(board, QStringLiteral("FF+fFC-F"));
+    settle();
+
+    QCOMPARE(keyed.codeBox()->toPlainText(), m_window->codeBox()->toPlainText());
+    QCOMPARE(keyed.codeBox()->toPlainText(), QStringLiteral("FF+fFC-F"));
+    QCOMPARE(keyed.board()->board().image(), image());
+    QCOMPARE(keyed.selector()->currentText(), QStringLiteral("-"));
+    QCOMPARE(keyed.markers()->picture(2)->pos(), m_window->markers()->picture(2)->pos());
+    // Other keys do nothing.
+    QTest::keyClicks(board, QStringLiteral("xc1 "));
+    QCOMPARE(keyed.codeBox()->toPlainText(), QStringLiteral("FF+fFC-F"));
+}
+
+void FreeWindowTest::backspaceOnTheBoardUndoes()
+{
+    QWidget *board = m_window->board()->canvas();
+    board->setFocus();
+    QTest::keyClicks(board, QStringLiteral("FF"));
+    QTest::keyClick(board, Qt::Key_Backspace); // no grid yet: nothing
+    QCOMPARE(m_window->codeBox()->toPlainText(), QStringLiteral("FF"));
+
+    clickGriglia(QStringLiteral("20"));
+    m_window->codeBox()->clear();
+    board->setFocus();
+    QTest::keyClicks(board, QStringLiteral("FF"));
+    settle();
+    QCOMPARE(image().pixel(50, 20), qRgb(255, 0, 0));
+    QTest::keyClick(board, Qt::Key_Backspace);
+    settle();
+    QCOMPARE(m_window->codeBox()->toPlainText(), QStringLiteral("F"));
+    QCOMPARE(image().pixel(50, 20), qRgb(200, 200, 200));
+    QCOMPARE(image().pixel(30, 20), qRgb(255, 0, 0));
+    QCOMPARE(m_window->engine().posx(), 40);
+    QCOMPARE(m_window->markers()->picture(2)->pos(), QPoint(42, 22));
 }
 
 QTEST_MAIN(FreeWindowTest)

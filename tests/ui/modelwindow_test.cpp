@@ -11,7 +11,10 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
+
+#include <functional>
 
 using namespace guscino;
 using namespace guscino::test;
@@ -109,6 +112,7 @@ private Q_SLOTS:
     void strokesSurviveHiding();
     void replayControlsFollowThePage();
     void replayAnswersClicksDuringItsWaits();
+    void replayedLetterIsHighlighted();
 
 private:
     QWidget *control(const char *name) const
@@ -361,6 +365,39 @@ void ModelWindowTest::replayAnswersClicksDuringItsWaits()
     QCOMPARE(m_window->page().ritardo(), 0.012f);
     QCOMPARE(m_window->codeBox()->toPlainText(), models::modelText(1));
     QCOMPARE(m_window->board()->board().image().pixel(18, 12), qRgb(255, 0, 0));
+}
+
+void ModelWindowTest::replayedLetterIsHighlighted()
+{
+    QTest::mouseClick(control("cmdInizio"), Qt::LeftButton);
+    m_window->page().setRitardo(0.02f);
+    QPlainTextEdit *code = m_window->codeBox();
+    QList<int> marked;
+    int checks = 0;
+    std::function<void()> look = [&] {
+        if (!m_window->page().replaying())
+            return;
+        const auto selections = code->extraSelections();
+        if (selections.size() == 1) {
+            const QTextCursor c = selections.first().cursor;
+            if (c.selectionEnd() == code->document()->characterCount() - 1 && c.selectedText().size() == 1)
+                marked << c.selectionEnd();
+        }
+        if (++checks < 25)
+            QTimer::singleShot(15, this, look);
+        else
+            QTest::mouseClick(control("cmdFerma"), Qt::LeftButton);
+    };
+    QTimer::singleShot(5, this, look);
+    QTest::mouseClick(control("cmdPasso"), Qt::LeftButton);
+
+    // The mark stood on the last letter at each look, and moved on with the replay.
+    QVERIFY(marked.size() >= 10);
+    QVERIFY(marked.last() > marked.first());
+    // After STOP the mark is gone and the caret stands at the end.
+    QVERIFY(code->extraSelections().isEmpty());
+    QCOMPARE(code->textCursor().position(), code->document()->characterCount() - 1);
+    QVERIFY(model1Prefix(code->toPlainText()));
 }
 
 QTEST_MAIN(ModelWindowTest)
