@@ -1,7 +1,7 @@
 // Prints one figure per line as "name: value unit". Each figure is the best of several
 // runs, so that a busy machine disturbs it as little as possible.
 
-#include "controls.h"
+#include "fakes.h"
 #include "engine.h"
 #include "imageboard.h"
 
@@ -16,31 +16,9 @@
 #include <functional>
 
 using namespace guscino;
+using namespace guscino::test;
 
 namespace {
-
-struct NoMarkers final : Markers {
-    void move(int, std::int16_t, std::int16_t) override {}
-    void setVisible(int, bool) override {}
-};
-struct NoIndicators final : Indicators {
-    void setAntiVisible(bool) override {}
-    void setOrarioVisible(bool) override {}
-};
-struct TextSelector final : Selector {
-    QString current = QStringLiteral("+");
-    QString text() const override { return current; }
-    void setText(const QString &text) override { current = text; }
-};
-struct TextCode final : CodeBox {
-    QString current;
-    QString text() const override { return current; }
-    void setText(const QString &text) override { current = text; }
-    void append(QChar letter) override { current.append(letter); }
-};
-struct NoMessages final : MessageBox {
-    void show(const QString &) override {}
-};
 
 double bestMs(int runs, const std::function<void()> &prepare, const std::function<void()> &work)
 {
@@ -76,11 +54,11 @@ int main(int argc, char *argv[])
     constexpr int runs = 7;
 
     ImageBoard board(517, 445);
-    NoMarkers markers;
-    NoIndicators indicators;
-    TextSelector selector;
-    TextCode code;
-    NoMessages messages;
+    MarkersFake markers;
+    IndicatorsFake indicators;
+    SelectorFake selector;
+    CodeBoxFake code;
+    MessageBoxFake messages;
     Engine engine(PageKind::Free, PageLinks{board, nullptr, markers, indicators, selector, code, messages});
     engine.load();
     code.current = mixedProgram(commands);

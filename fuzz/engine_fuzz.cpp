@@ -3,7 +3,7 @@
 // exactly one visible marker standing at the turtle's place, and on the free page a
 // turtle that never leaves the frame from lato to maxx and maxy.
 
-#include "controls.h"
+#include "fakes.h"
 #include "engine.h"
 #include "imageboard.h"
 
@@ -14,34 +14,9 @@
 #include <cstdlib>
 
 using namespace guscino;
+using namespace guscino::test;
 
 namespace {
-
-struct CountingMarkers final : Markers {
-    std::int16_t left[4]{};
-    std::int16_t top[4]{};
-    bool visible[4]{};
-    void move(int i, std::int16_t l, std::int16_t t) override { left[i] = l; top[i] = t; }
-    void setVisible(int i, bool v) override { visible[i] = v; }
-};
-struct NoIndicators final : Indicators {
-    void setAntiVisible(bool) override {}
-    void setOrarioVisible(bool) override {}
-};
-struct TextSelector final : Selector {
-    QString current = QStringLiteral("+");
-    QString text() const override { return current; }
-    void setText(const QString &text) override { current = text; }
-};
-struct TextCode final : CodeBox {
-    QString current;
-    QString text() const override { return current; }
-    void setText(const QString &text) override { current = text; }
-    void append(QChar letter) override { current.append(letter); }
-};
-struct NoMessages final : MessageBox {
-    void show(const QString &) override {}
-};
 
 void require(bool condition, const char *what)
 {
@@ -67,13 +42,13 @@ struct Page {
     {
         int shown = 0;
         for (int i = 0; i < 4; ++i) {
-            shown += markers.visible[i] ? 1 : 0;
-            require(markers.visible[i] == engine.marker(i).visible, "window and engine agree on markers");
+            shown += markers.places[i].visible ? 1 : 0;
+            require(markers.places[i].visible == engine.marker(i).visible, "window and engine agree on markers");
         }
         require(shown == 1, "exactly one visible marker");
         if (moved) {
             for (int i = 0; i < 4; ++i)
-                require(markers.left[i] == engine.posx() + 2 && markers.top[i] == engine.posy() + 2,
+                require(markers.places[i].left == engine.posx() + 2 && markers.places[i].top == engine.posy() + 2,
                         "markers stand at the turtle");
         }
         if (engine.kind() == PageKind::Free && engine.lato() > 0) {
@@ -84,11 +59,11 @@ struct Page {
 
     ImageBoard lower;
     ImageBoard upper;
-    CountingMarkers markers;
-    NoIndicators indicators;
-    TextSelector selector;
-    TextCode code;
-    NoMessages messages;
+    MarkersFake markers;
+    IndicatorsFake indicators;
+    SelectorFake selector;
+    CodeBoxFake code;
+    MessageBoxFake messages;
     Engine engine;
 };
 

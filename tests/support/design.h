@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <memory>
 
 namespace guscino::test {
 
@@ -81,6 +82,28 @@ inline void checkControl(QWidget *window, const ControlRow &r)
         QVERIFY2(rendersColour(w, r.fore), "text in the design's colour");
     if (qobject_cast<QAbstractButton *>(w))
         QVERIFY2(rendersColour(w, Qt::black, 200), "black caption");
+}
+
+// One row of a _data() table per control of the design.
+template <std::size_t N>
+void addControlRows(const ControlRow (&rows)[N])
+{
+    QTest::addColumn<int>("row");
+    for (std::size_t i = 0; i < N; ++i)
+        QTest::newRow(rows[i].name) << int(i);
+}
+
+// A page window after its Load and first display, ready for a test.
+template <typename Window>
+std::unique_ptr<Window> shownWindow()
+{
+    auto window = std::make_unique<Window>();
+    window->load();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        return nullptr;
+    settle();
+    return window;
 }
 
 // The names of the window's own controls that `names` lists, topmost first as they stack.

@@ -138,11 +138,8 @@ private:
 
 void FreeWindowTest::init()
 {
-    m_window = std::make_unique<FreeWindow>();
-    m_window->load();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    settle();
+    m_window = shownWindow<FreeWindow>();
+    QVERIFY(m_window);
 }
 
 void FreeWindowTest::cleanup()
@@ -152,9 +149,7 @@ void FreeWindowTest::cleanup()
 
 void FreeWindowTest::controls_data()
 {
-    QTest::addColumn<int>("row");
-    for (int i = 0; i < int(std::size(freeControls)); ++i)
-        QTest::newRow(freeControls[i].name) << i;
+    addControlRows(freeControls);
 }
 
 void FreeWindowTest::controls()

@@ -124,11 +124,8 @@ private:
 
 void ModelWindowTest::init()
 {
-    m_window = std::make_unique<ModelWindow>();
-    m_window->load();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    settle();
+    m_window = shownWindow<ModelWindow>();
+    QVERIFY(m_window);
 }
 
 void ModelWindowTest::cleanup()
@@ -138,9 +135,7 @@ void ModelWindowTest::cleanup()
 
 void ModelWindowTest::controls_data()
 {
-    QTest::addColumn<int>("row");
-    for (int i = 0; i < int(std::size(modelControls)); ++i)
-        QTest::newRow(modelControls[i].name) << i;
+    addControlRows(modelControls);
 }
 
 void ModelWindowTest::controls()
