@@ -42,15 +42,13 @@ struct Page {
     {
         int shown = 0;
         for (int i = 0; i < 4; ++i) {
-            shown += markers.places[i].visible ? 1 : 0;
-            require(markers.places[i].visible == engine.marker(i).visible, "window and engine agree on markers");
+            const auto &place = markers.places.at(static_cast<std::size_t>(i));
+            shown += place.visible ? 1 : 0;
+            require(place.visible == engine.marker(i).visible, "window and engine agree on markers");
+            if (moved)
+                require(place.left == engine.posx() + 2 && place.top == engine.posy() + 2, "markers stand at the turtle");
         }
         require(shown == 1, "exactly one visible marker");
-        if (moved) {
-            for (int i = 0; i < 4; ++i)
-                require(markers.places[i].left == engine.posx() + 2 && markers.places[i].top == engine.posy() + 2,
-                        "markers stand at the turtle");
-        }
         if (engine.kind() == PageKind::Free && engine.lato() > 0) {
             require(engine.posx() >= engine.lato() && engine.posx() <= engine.maxx(), "free page: x in frame");
             require(engine.posy() >= engine.lato() && engine.posy() <= engine.maxy(), "free page: y in frame");
