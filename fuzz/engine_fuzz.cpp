@@ -3,9 +3,7 @@
 // exactly one visible marker standing at the turtle's place, and on the free page a
 // turtle that never leaves the frame from lato to maxx and maxy.
 
-#include "fakes.h"
-#include "engine.h"
-#include "imageboard.h"
+#include "pages.h"
 
 #include <QGuiApplication>
 
@@ -26,44 +24,24 @@ void require(bool condition, const char *what)
     }
 }
 
-struct Page {
-    explicit Page(PageKind kind)
-        : lower(517, kind == PageKind::Models ? 229 : 445)
-        , upper(517, 229)
-        , engine(kind, PageLinks{lower, kind == PageKind::Models ? &upper : nullptr, markers, indicators,
-                                 selector, code, messages})
-    {
-        engine.load();
-        if (kind == PageKind::Models)
-            engine.preparalavagna(ResetVariant::ModelResize);
+// What must hold after every step, whatever came before.
+void check(const PageFixture &page, bool moved)
+{
+    const Engine &engine = page.engine;
+    int shown = 0;
+    for (int i = 0; i < 4; ++i) {
+        const auto &place = page.markers.places.at(static_cast<std::size_t>(i));
+        shown += place.visible ? 1 : 0;
+        require(place.visible == engine.marker(i).visible, "window and engine agree on markers");
+        if (moved)
+            require(place.left == engine.posx() + 2 && place.top == engine.posy() + 2, "markers stand at the turtle");
     }
-
-    void check(bool moved) const
-    {
-        int shown = 0;
-        for (int i = 0; i < 4; ++i) {
-            const auto &place = markers.places.at(static_cast<std::size_t>(i));
-            shown += place.visible ? 1 : 0;
-            require(place.visible == engine.marker(i).visible, "window and engine agree on markers");
-            if (moved)
-                require(place.left == engine.posx() + 2 && place.top == engine.posy() + 2, "markers stand at the turtle");
-        }
-        require(shown == 1, "exactly one visible marker");
-        if (engine.kind() == PageKind::Free && engine.lato() > 0) {
-            require(engine.posx() >= engine.lato() && engine.posx() <= engine.maxx(), "free page: x in frame");
-            require(engine.posy() >= engine.lato() && engine.posy() <= engine.maxy(), "free page: y in frame");
-        }
+    require(shown == 1, "exactly one visible marker");
+    if (engine.kind() == PageKind::Free && engine.lato() > 0) {
+        require(engine.posx() >= engine.lato() && engine.posx() <= engine.maxx(), "free page: x in frame");
+        require(engine.posy() >= engine.lato() && engine.posy() <= engine.maxy(), "free page: y in frame");
     }
-
-    ImageBoard lower;
-    ImageBoard upper;
-    MarkersFake markers;
-    IndicatorsFake indicators;
-    SelectorFake selector;
-    CodeBoxFake code;
-    MessageBoxFake messages;
-    Engine engine;
-};
+}
 
 const char16_t commandLetters[] = {u'F', u'F', u'F', u'f', u'C', u'+', u'-', u'c'};
 
@@ -80,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     if (size == 0)
         return 0;
-    Page page(data[0] & 1 ? PageKind::Free : PageKind::Models);
+    auto fixture = data[0] & 1 ? std::make_unique<PageFixture>(PageKind::Free) : PageFixture::modelPage();
+    PageFixture &page = *fixture;
     bool moved = page.engine.kind() == PageKind::Models;
     int runs = 0;
 
@@ -133,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             ++i;
             break;
         }
-        page.check(moved);
+        check(page, moved);
     }
     return 0;
 }
