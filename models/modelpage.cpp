@@ -88,7 +88,10 @@ void ModelPage::help()
 {
     if (m_modello < 1 || m_modello > modelCount)
         return; // HELP is hidden until the first model request
-    const unsigned replay = ++m_lastReplay == 0 ? ++m_lastReplay : m_lastReplay;
+    // Each replay has its own number; 0 stands for none, so it is skipped on wrapping.
+    if (++m_lastReplay == 0)
+        ++m_lastReplay;
+    const unsigned replay = m_lastReplay;
     m_replay = replay;
     const QString text = modelText(m_modello);
 

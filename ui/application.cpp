@@ -15,6 +15,8 @@ void configureApplication()
     QApplication::setOrganizationName(QStringLiteral("Officina Guscino"));
     QApplication::setDesktopFileName(QStringLiteral("guscino"));
     QApplication::setWindowIcon(pictures::windowIcon());
+    // One look on every classroom desktop, whatever its theme.
+    QApplication::setStyle(QStringLiteral("Fusion"));
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
 }
 

@@ -40,9 +40,19 @@ PageWindow::PageWindow(PageKind kind, const QString &title, QSize client)
     setWindowIcon(pictures::windowIcon());
     resize(client);
     setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(192, 255, 192));
-    setPalette(background);
+    // The designs' "system" colours are those of the classic desktop: black text, white
+    // ground in text and combo boxes. Fixed here, so that a dark desktop theme cannot turn
+    // the labels white on the light green page.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(192, 255, 192));
+    colours.setColor(QPalette::WindowText, Qt::black);
+    colours.setColor(QPalette::Text, Qt::black);
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::ButtonText, Qt::black);
+    colours.setColor(QPalette::Button, QColor(240, 240, 240));
+    colours.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    colours.setColor(QPalette::HighlightedText, Qt::white);
+    setPalette(colours);
     setFont(msSansSerif(8.25));
     setMouseTracking(true);
 }
@@ -209,11 +219,8 @@ void PageWindow::closeEvent(QCloseEvent *event)
 
 void PageWindow::showLinkLook(bool pointedAt)
 {
-    QPalette palette = m_lblsito->palette();
-    palette.setColor(QPalette::WindowText, pointedAt ? QColor(255, 0, 0) : QColor(0, 0, 255));
-    m_lblsito->setPalette(palette);
     m_lblsito->setStyleSheet(QStringLiteral("background: transparent; color: %1;")
-                                 .arg(pointedAt ? QStringLiteral("rgb(255, 0, 0)") : QStringLiteral("rgb(0, 0, 255)")));
+                                 .arg(rgbCss(pointedAt ? QColor(255, 0, 0) : QColor(0, 0, 255))));
     QFont font = m_lblsito->font();
     font.setBold(pointedAt);
     m_lblsito->setFont(font);

@@ -39,6 +39,7 @@ private Q_SLOTS:
     void buttonsBetweenSteps();
     void ritardoAtItsExtremes();
     void aggiornaOutsideAReplay();
+    void firstTurnShowsTheMarkerAtTheCorner();
     void highlightFollowsTheReplayedLetter();
     void highlightGoesAfterStop();
     void undoOnlyOutsideAReplay();
@@ -257,6 +258,27 @@ void ReplayTest::aggiornaOutsideAReplay()
     QCOMPARE(f->code(), QStringLiteral("F-F"));
     QCOMPARE(f->engineFixture.selector.current, QStringLiteral("-"));
     QVERIFY(f->engineFixture.indicators.orario);
+}
+
+void ReplayTest::firstTurnShowsTheMarkerAtTheCorner()
+{
+    // Model 4 begins with a turn: until the first move the marker stands at (lato, lato),
+    // where the template pass's closing steps put it, two pixels short of the moves' place.
+    ModelFixture f;
+    f.page.setContatore(3);
+    f.page.cliccaQui();
+    QCOMPARE(f.page.modello(), 4);
+    f.pump.onPump(1, [&] {
+        QCOMPARE(f.engine().heading(), std::optional<Heading>(Heading::Down));
+        QCOMPARE(QPoint(f.engineFixture.markers.places[1].left, f.engineFixture.markers.places[1].top), QPoint(12, 12));
+        QCOMPARE(QPoint(f.engineFixture.markers.places[2].left, f.engineFixture.markers.places[2].top), QPoint(14, 14));
+    });
+    f.pump.onPump(2, [&] {
+        QCOMPARE(QPoint(f.engineFixture.markers.places[1].left, f.engineFixture.markers.places[1].top), QPoint(14, 26));
+        f.page.stop();
+    });
+    f.page.help();
+    QCOMPARE(f.code(), QStringLiteral("-F"));
 }
 
 void ReplayTest::highlightFollowsTheReplayedLetter()
