@@ -1,8 +1,8 @@
 // Prints one figure per line as "name: value unit". Each figure is the best of several
 // runs, so that a busy machine disturbs it as little as possible.
 
-#include "fakes.h"
 #include "engine.h"
+#include "fakes.h"
 #include "imageboard.h"
 
 #include <QElapsedTimer>
@@ -59,13 +59,20 @@ int main(int argc, char *argv[])
     SelectorFake selector;
     CodeBoxFake code;
     MessageBoxFake messages;
-    Engine engine(PageKind::Free, PageLinks{board, nullptr, markers, indicators, selector, code, messages});
+    Engine engine(PageKind::Free, PageLinks {board, nullptr, markers, indicators, selector, code, messages});
     engine.load();
     code.current = mixedProgram(commands);
 
     const double vai = bestMs(
-        runs, [&] { engine.preparalavagna(ResetVariant::Griglia, 12); (void)board.image(); },
-        [&] { engine.vai(); (void)board.image(); });
+        runs,
+        [&] {
+            engine.preparalavagna(ResetVariant::Griglia, 12);
+            (void)board.image();
+        },
+        [&] {
+            engine.vai();
+            (void)board.image();
+        });
 
     // The same number of one-cell segments drawn by one QPainter straight into a QImage.
     QImage image(517, 445, QImage::Format_RGB32);
@@ -88,7 +95,11 @@ int main(int argc, char *argv[])
         });
 
     const double reset = bestMs(
-        runs * 10, [] {}, [&] { engine.preparalavagna(ResetVariant::Griglia, 12); (void)board.image(); });
+        runs * 10, [] {},
+        [&] {
+            engine.preparalavagna(ResetVariant::Griglia, 12);
+            (void)board.image();
+        });
 
     std::printf("vai_32767_commands: %.2f ms\n", vai);
     std::printf("qpainter_32767_segments: %.2f ms\n", reference);

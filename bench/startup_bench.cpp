@@ -2,8 +2,8 @@
 // its peak memory then, each beside a minimal Qt Widgets window measured the same way in
 // the same run. Run by the bench target; each sample is a fresh process.
 
-#include "shell.h"
 #include "modelwindow.h"
+#include "shell.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -30,7 +30,7 @@ protected:
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
             QTimer::singleShot(0, [] {
-                rusage usage{};
+                rusage usage {};
                 getrusage(RUSAGE_SELF, &usage);
                 std::printf("painted %ld\n", usage.ru_maxrss);
                 std::fflush(stdout);

@@ -13,11 +13,11 @@ struct Rgb {
 };
 
 namespace colours {
-inline constexpr Rgb boardWhite{255, 255, 255};
-inline constexpr Rgb gridGrey{200, 200, 200};
-inline constexpr Rgb drawRed{255, 0, 0};
-inline constexpr Rgb templateBlue{0, 0, 255};
-inline constexpr Rgb modelGreen{0, 200, 0};
+inline constexpr Rgb boardWhite {255, 255, 255};
+inline constexpr Rgb gridGrey {200, 200, 200};
+inline constexpr Rgb drawRed {255, 0, 0};
+inline constexpr Rgb templateBlue {0, 0, 255};
+inline constexpr Rgb modelGreen {0, 200, 0};
 } // namespace colours
 
 // A white drawing surface measured in pixels: origin at the top-left corner of the

@@ -26,7 +26,7 @@ public:
 class Indicators {
 public:
     virtual ~Indicators() = default;
-    virtual void setAntiVisible(bool visible) = 0;   // imgAnti, "+"
+    virtual void setAntiVisible(bool visible) = 0; // imgAnti, "+"
     virtual void setOrarioVisible(bool visible) = 0; // imgOrario, "-"
 };
 

@@ -184,8 +184,8 @@ void Engine::move(Direction direction, bool draws)
     const bool horizontal = direction == Direction::Right || direction == Direction::Left;
     const int step = (direction == Direction::Right || direction == Direction::Down) ? m_lato : -m_lato;
     const std::int16_t limit = direction == Direction::Right ? m_maxx
-                               : direction == Direction::Down ? m_maxy
-                                                               : m_lato;
+        : direction == Direction::Down                       ? m_maxy
+                                                             : m_lato;
     const std::int16_t across = horizontal ? m_posy : m_posx;
     std::int16_t along = horizontal ? m_posx : m_posy;
     const auto reached = [&](std::int16_t at) { return step > 0 ? at >= limit : at <= limit; };
@@ -224,14 +224,38 @@ void Engine::move(Direction direction, bool draws)
     disponi(m_posx, m_posy);
 }
 
-void Engine::frecciad() { move(Direction::Right, true); }
-void Engine::freccias() { move(Direction::Left, true); }
-void Engine::frecciaa() { move(Direction::Up, true); }
-void Engine::frecciab() { move(Direction::Down, true); }
-void Engine::frecciad1() { move(Direction::Right, false); }
-void Engine::freccias1() { move(Direction::Left, false); }
-void Engine::frecciaa1() { move(Direction::Up, false); }
-void Engine::frecciab1() { move(Direction::Down, false); }
+void Engine::frecciad()
+{
+    move(Direction::Right, true);
+}
+void Engine::freccias()
+{
+    move(Direction::Left, true);
+}
+void Engine::frecciaa()
+{
+    move(Direction::Up, true);
+}
+void Engine::frecciab()
+{
+    move(Direction::Down, true);
+}
+void Engine::frecciad1()
+{
+    move(Direction::Right, false);
+}
+void Engine::freccias1()
+{
+    move(Direction::Left, false);
+}
+void Engine::frecciaa1()
+{
+    move(Direction::Up, false);
+}
+void Engine::frecciab1()
+{
+    move(Direction::Down, false);
+}
 
 void Engine::seleziona()
 {

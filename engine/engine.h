@@ -15,22 +15,22 @@ namespace guscino {
 // the edge policy of the moves, the pen of F, and the model page's second board.
 enum class PageKind {
     Models, // frmbase1: the turtle may walk off the board; F is blue while `guida`
-    Free,   // frmbase2: the turtle is held inside the frame from lato to maxx / maxy
+    Free, // frmbase2: the turtle is held inside the frame from lato to maxx / maxy
 };
 
 // `modo`: where commands come from, and so whether they are recorded.
 enum class Modo : std::int16_t {
-    Manual = 0,  // buttons: recorded; on the model page drawn on the lower board
-    Model = 1,   // a model is drawn on the upper board: nothing recorded
+    Manual = 0, // buttons: recorded; on the model page drawn on the lower board
+    Model = 1, // a model is drawn on the upper board: nothing recorded
     Running = 2, // VAI runs the code box: nothing recorded
 };
 
 // The four ways in which the pages reset a board (`preparalavagna`).
 enum class ResetVariant {
     ModelResize, // model page Resize: lower board, plus grid only on the upper board
-    Aggiorna,    // lower board of the model page
-    CliccaQui,   // upper board of the model page, for a model
-    Griglia,     // the free page's board, with the size the child chose
+    Aggiorna, // lower board of the model page
+    CliccaQui, // upper board of the model page, for a model
+    Griglia, // the free page's board, with the size the child chose
 };
 
 enum class ResetResult {
@@ -134,10 +134,10 @@ public:
     void setModo(Modo modo) { m_modo = modo; }
     void setGuida(bool guida) { m_guida = guida; }
     void resetSequences();
-    void showOnlyMarker(int index);                              // img(index) shown, then the rest hidden
+    void showOnlyMarker(int index); // img(index) shown, then the rest hidden
     void placeMarker(int index, std::int16_t left, std::int16_t top);
-    void setPosition(std::int16_t x, std::int16_t y);           // no marker moves
-    void setIndicator(bool anticlockwise);                       // shows one, hides the other
+    void setPosition(std::int16_t x, std::int16_t y); // no marker moves
+    void setIndicator(bool anticlockwise); // shows one, hides the other
 
     // State.
     std::int16_t lato() const { return m_lato; }
@@ -184,7 +184,7 @@ private:
     QString m_orario;
     QString m_antiorario;
     // As the window designs have them before Load: only the right-pointing marker shows.
-    std::array<MarkerState, 4> m_markers{{{}, {}, {0, 0, true}, {}}};
+    std::array<MarkerState, 4> m_markers {{{}, {}, {0, 0, true}, {}}};
     bool m_antiVisible = true;
     bool m_orarioVisible = false;
 };

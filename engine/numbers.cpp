@@ -10,8 +10,7 @@ namespace guscino {
 
 namespace {
 
-template <typename Int>
-std::optional<Int> roundTiesToEven(double v)
+template <typename Int> std::optional<Int> roundTiesToEven(double v)
 {
     if (!std::isfinite(v))
         return std::nullopt;

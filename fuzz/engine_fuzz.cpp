@@ -34,7 +34,8 @@ void check(const PageFixture &page, bool moved)
         shown += place.visible ? 1 : 0;
         require(place.visible == engine.marker(i).visible, "window and engine agree on markers");
         if (moved)
-            require(place.left == engine.posx() + 2 && place.top == engine.posy() + 2, "markers stand at the turtle");
+            require(place.left == engine.posx() + 2 && place.top == engine.posy() + 2,
+                "markers stand at the turtle");
     }
     require(shown == 1, "exactly one visible marker");
     if (engine.kind() == PageKind::Free && engine.lato() > 0) {
@@ -67,12 +68,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const std::uint8_t b = data[i];
         const std::uint8_t next = i + 1 < size ? data[i + 1] : 0;
         switch (b >> 4) {
-        case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7:
-            page.engine.runCommand(QChar(commandLetters[b & 7]));
-            break;
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+        case 7: page.engine.runCommand(QChar(commandLetters[b & 7])); break;
         case 8: // a grid size, usable or not
             if (page.engine.kind() == PageKind::Free) {
-                const auto lato = static_cast<std::int16_t>(static_cast<std::int8_t>(next) * (b & 15 ? 1 : 300));
+                const auto lato
+                    = static_cast<std::int16_t>(static_cast<std::int8_t>(next) * (b & 15 ? 1 : 300));
                 if (page.engine.preparalavagna(ResetVariant::Griglia, lato) == ResetResult::Done)
                     moved = true;
             } else {
@@ -93,9 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             if (runs++ < 3)
                 page.engine.vai();
             break;
-        case 12:
-            page.engine.cancellaCodice();
-            break;
+        case 12: page.engine.cancellaCodice(); break;
         case 13: // a model drawn on the upper board
             if (page.engine.kind() == PageKind::Models) {
                 page.engine.setModo(Modo::Model);
@@ -103,9 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 page.engine.setModo(Modo::Manual);
             }
             break;
-        case 14:
-            page.engine.setGuida(b & 1);
-            break;
+        case 14: page.engine.setGuida(b & 1); break;
         default: // a long walk in one direction, to reach the 16-bit limits
             for (int n = 0; n < 64 * (next + 1); ++n)
                 page.engine.commandf();

@@ -8,7 +8,7 @@ namespace {
 
 const std::array<QString, modelCount> &catalogue()
 {
-    static const std::array<QString, modelCount> texts{
+    static const std::array<QString, modelCount> texts {
         QStringLiteral("FFFFFFFFF-FFFFFFFFF-FFFFFFFFF-FFFFFFFFF"),
         QStringLiteral("FF-F+FF-F+FF+F-FF+F-"),
         QStringLiteral("FFFFFFFF-FFFF-FFFFFFFF-FFFF"),

@@ -9,7 +9,7 @@ namespace guscino::models {
 using Control = ReplayControls::Control;
 
 ModelPage::ModelPage(Engine &engine, Board &upper, CodeBox &code, Selector &selector,
-                     ReplayControls &controls, Clock &clock, EventPump &pump)
+    ReplayControls &controls, Clock &clock, EventPump &pump)
     : m_engine(engine)
     , m_upper(upper)
     , m_code(code)
@@ -17,8 +17,7 @@ ModelPage::ModelPage(Engine &engine, Board &upper, CodeBox &code, Selector &sele
     , m_controls(controls)
     , m_clock(clock)
     , m_pump(pump)
-{
-}
+{ }
 
 void ModelPage::load()
 {

@@ -15,8 +15,8 @@ class ReplayControls {
 public:
     enum class Control {
         Passo, // cmdPasso, "HELP"
-        Piu,   // cmdPiu, "+"
-        Meno,  // cmdMeno, "-"
+        Piu, // cmdPiu, "+"
+        Meno, // cmdMeno, "-"
         Label8, // "VARIA LA VELOCITA'"
         Ferma, // cmdFerma, "STOP"
         Shape1, // the frame around them
@@ -41,7 +41,7 @@ public:
     static constexpr float maxRitardo = 60.0f;
 
     ModelPage(Engine &engine, Board &upper, CodeBox &code, Selector &selector, ReplayControls &controls,
-              Clock &clock, EventPump &pump);
+        Clock &clock, EventPump &pump);
 
     // The window's Load: the page state and the engine's, before the first display.
     void load();
@@ -101,7 +101,7 @@ private:
     float m_ritardo = 0.0f;
     bool m_fermo = false;
     bool m_ended = false;
-    unsigned m_replay = 0;     // the replay under way; 0 when none
+    unsigned m_replay = 0; // the replay under way; 0 when none
     unsigned m_lastReplay = 0; // to number the next one
 };
 

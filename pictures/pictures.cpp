@@ -20,8 +20,8 @@ QImage load(const char *fileName)
 
 QImage marker(int heading)
 {
-    static const char *const names[] = {"marker_up_10x10.xpm", "marker_down_10x10.xpm",
-                                        "marker_right_10x10.xpm", "marker_left_10x10.xpm"};
+    static const char *const names[]
+        = {"marker_up_10x10.xpm", "marker_down_10x10.xpm", "marker_right_10x10.xpm", "marker_left_10x10.xpm"};
     return load(names[heading & 3]);
 }
 

@@ -65,7 +65,7 @@ MarkerLayer::MarkerLayer(BoardWidget *board)
 {
     static const char *const names[] = {"img(0)", "img(1)", "img(2)", "img(3)"};
     static const char *const descriptions[] = {"tartaruga verso l'alto", "tartaruga verso il basso",
-                                               "tartaruga verso destra", "tartaruga verso sinistra"};
+        "tartaruga verso destra", "tartaruga verso sinistra"};
     for (int i = 0; i < 4; ++i) {
         auto *picture = makePicture(board->canvas(), names[i], pictures::marker(i), QPoint(0, 0));
         picture->setAccessibleName(QString::fromUtf8(descriptions[i]));

@@ -62,8 +62,8 @@ private:
         QPoint place;
         bool visible = false;
     };
-    std::array<QLabel *, 4> m_pictures{};
-    std::array<Wanted, 4> m_wanted{};
+    std::array<QLabel *, 4> m_pictures {};
+    std::array<Wanted, 4> m_wanted {};
     bool m_scheduled = false;
 };
 

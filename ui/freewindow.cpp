@@ -12,38 +12,43 @@
 namespace guscino::ui {
 
 FreeWindow::FreeWindow()
-    : PageWindow(PageKind::Free, QStringLiteral("Disegna da solo - di ") + ModelWindow::credit(), QSize(747, 551))
+    : PageWindow(
+        PageKind::Free, QStringLiteral("Disegna da solo - di ") + ModelWindow::credit(), QSize(747, 551))
 {
     setObjectName(QStringLiteral("frmbase2"));
     const QColor red(255, 0, 0), green(0, 255, 0), yellow(255, 255, 0), darkGreen(0, 64, 0);
-    const LabelLook header{.fore = green, .back = red, .border = true, .alignment = Qt::AlignCenter};
+    const LabelLook header {.fore = green, .back = red, .border = true, .alignment = Qt::AlignCenter};
 
     auto *board = new BoardWidget(this, "Picture1", twips(120, 240, 7815, 6735), QStringLiteral("lavagna"));
 
     // Grid size.
-    makeLabel(this, "Label6(1)", QStringLiteral("PER INIZIARE"), twips(8280, 120, 2775, 255), verdana(8.25, true), header);
-    makeLabel(this, "Label11(0)", QStringLiteral("PRIMA SCEGLI IL LATO"), twips(8280, 720, 2010, 195), verdana(8.25), {});
+    makeLabel(this, "Label6(1)", QStringLiteral("PER INIZIARE"), twips(8280, 120, 2775, 255),
+        verdana(8.25, true), header);
+    makeLabel(this, "Label11(0)", QStringLiteral("PRIMA SCEGLI IL LATO"), twips(8280, 720, 2010, 195),
+        verdana(8.25), {});
     m_cmbGriglia = new QComboBox(this);
     m_cmbGriglia->setObjectName(QStringLiteral("cmbGriglia"));
     m_cmbGriglia->setEditable(true);
     m_cmbGriglia->setInsertPolicy(QComboBox::NoInsert);
-    m_cmbGriglia->addItems({QStringLiteral("12"), QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("40"),
-                            QStringLiteral("50")});
+    m_cmbGriglia->addItems({QStringLiteral("12"), QStringLiteral("20"), QStringLiteral("30"),
+        QStringLiteral("40"), QStringLiteral("50")});
     m_cmbGriglia->setEditText(QStringLiteral("20"));
     m_cmbGriglia->setGeometry(twips(10440, 600, 615, 360));
     m_cmbGriglia->setFont(msSansSerif(9.75, true));
     m_cmbGriglia->setAccessibleName(QStringLiteral("lato dei quadretti"));
-    makeLabel(this, "Label7(0)", QStringLiteral("POI PREMI"), twips(8280, 1200, 975, 255), verdana(8.25), {.fore = darkGreen});
-    makeButton(this, "cmdGriglia", QStringLiteral(" GRIGLIA"), twips(9480, 1080, 975, 375), yellow, verdana(8.25),
-               QStringLiteral("Disegna i quadretti sulla lavagna"));
-    makeLabel(this, "Label6(0)", QStringLiteral("PER DISEGNARE"), twips(8280, 1680, 2775, 255), verdana(8.25, true),
-              header);
+    makeLabel(this, "Label7(0)", QStringLiteral("POI PREMI"), twips(8280, 1200, 975, 255), verdana(8.25),
+        {.fore = darkGreen});
+    makeButton(this, "cmdGriglia", QStringLiteral(" GRIGLIA"), twips(9480, 1080, 975, 375), yellow,
+        verdana(8.25), QStringLiteral("Disegna i quadretti sulla lavagna"));
+    makeLabel(this, "Label6(0)", QStringLiteral("PER DISEGNARE"), twips(8280, 1680, 2775, 255),
+        verdana(8.25, true), header);
 
     // Footer below the board.
-    makeLabel(this, "Label5", QStringLiteral("Hai fatto pasticci e non riesci a cancellare?"), twips(480, 7200, 4215, 195),
-              verdana(8.25, true), {.fore = darkGreen});
-    makeLabel(this, "Label9", QStringLiteral("Clicca di nuovo su GRIGLIA: potrai iniziare il disegno daccapo"),
-              twips(480, 7440, 6000, 195), verdana(8.25, true), {});
+    makeLabel(this, "Label5", QStringLiteral("Hai fatto pasticci e non riesci a cancellare?"),
+        twips(480, 7200, 4215, 195), verdana(8.25, true), {.fore = darkGreen});
+    makeLabel(this, "Label9",
+        QStringLiteral("Clicca di nuovo su GRIGLIA: potrai iniziare il disegno daccapo"),
+        twips(480, 7440, 6000, 195), verdana(8.25, true), {});
 
     CommonDesign d;
     d.label11 = twips(8280, 2160, 1320, 675);
@@ -63,8 +68,9 @@ FreeWindow::FreeWindow()
     d.frameBottomRight = QPoint(px(11160), px(4680));
     d.frameTopRight = QPoint(px(11160), px(120));
     d.label1 = twips(8160, 4800, 3015, 1080);
-    d.label1Text = QStringLiteral("Qui si forma il codice mentre disegni, oppure puoi scrivere un tuo codice personale "
-                                  "e quindi premere il pulsante VAI ");
+    d.label1Text = QStringLiteral(
+        "Qui si forma il codice mentre disegni, oppure puoi scrivere un tuo codice personale "
+        "e quindi premere il pulsante VAI ");
     d.txtVai = twips(8160, 6000, 2775, 855);
     d.cmdVai = twips(8160, 6960, 855, 495);
     d.vaiToolTip = QStringLiteral("Esegue il codice scritto nell'area di testo");
@@ -81,18 +87,19 @@ FreeWindow::FreeWindow()
     buildCommon(d, board);
 
     setStacking({QStringLiteral("Command4"), QStringLiteral("cmdCanc"), QStringLiteral("Command3"),
-                 QStringLiteral("cmdVai"), QStringLiteral("txtVai"), QStringLiteral("cmdCancella"),
-                 QStringLiteral("Command2"), QStringLiteral("Command1"), QStringLiteral("cmdRuota"),
-                 QStringLiteral("cmbRuota"), QStringLiteral("cmbGriglia"), QStringLiteral("cmdGriglia"),
-                 QStringLiteral("Picture1"), QStringLiteral("lblsito"), QStringLiteral("Line3"), QStringLiteral("Line2"),
-                 QStringLiteral("Line1"), QStringLiteral("Label7(1)"), QStringLiteral("Label11(1)"),
-                 QStringLiteral("Label6(1)"), QStringLiteral("Label6(0)"), QStringLiteral("Label11(0)"),
-                 QStringLiteral("Label7(0)"), QStringLiteral("Label10"), QStringLiteral("Label9"), QStringLiteral("Image1"),
-                 QStringLiteral("Label5"), QStringLiteral("imgOrario"), QStringLiteral("imgAnti"), QStringLiteral("Label3"),
-                 QStringLiteral("Label4"), QStringLiteral("Label2"), QStringLiteral("Label1")});
+        QStringLiteral("cmdVai"), QStringLiteral("txtVai"), QStringLiteral("cmdCancella"),
+        QStringLiteral("Command2"), QStringLiteral("Command1"), QStringLiteral("cmdRuota"),
+        QStringLiteral("cmbRuota"), QStringLiteral("cmbGriglia"), QStringLiteral("cmdGriglia"),
+        QStringLiteral("Picture1"), QStringLiteral("lblsito"), QStringLiteral("Line3"),
+        QStringLiteral("Line2"), QStringLiteral("Line1"), QStringLiteral("Label7(1)"),
+        QStringLiteral("Label11(1)"), QStringLiteral("Label6(1)"), QStringLiteral("Label6(0)"),
+        QStringLiteral("Label11(0)"), QStringLiteral("Label7(0)"), QStringLiteral("Label10"),
+        QStringLiteral("Label9"), QStringLiteral("Image1"), QStringLiteral("Label5"),
+        QStringLiteral("imgOrario"), QStringLiteral("imgAnti"), QStringLiteral("Label3"),
+        QStringLiteral("Label4"), QStringLiteral("Label2"), QStringLiteral("Label1")});
     setFocusOrder({board->canvas(), button("cmdGriglia"), m_cmbGriglia, selector(), button("cmdRuota"),
-                   button("Command1"), button("Command2"), button("cmdCancella"), codeBox(), button("cmdVai"),
-                   button("Command3"), button("cmdCanc"), button("Command4")});
+        button("Command1"), button("Command2"), button("cmdCancella"), codeBox(), button("cmdVai"),
+        button("Command3"), button("cmdCanc"), button("Command4")});
 
     buildEngine(nullptr);
     connect(button("cmdGriglia"), &QPushButton::clicked, this, &FreeWindow::griglia);

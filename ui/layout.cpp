@@ -26,7 +26,8 @@ protected:
         initStyleOption(&option);
         option.text.clear();
         painter.drawControl(QStyle::CE_PushButton, option);
-        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        painter.setPen(
+            palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
         painter.drawText(rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
     }
 };
@@ -52,8 +53,8 @@ QFont verdana(double points, bool bold, bool italic)
 QFont msSansSerif(double points, bool bold)
 {
     return designFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                       QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
-                      points, bold, false);
+                          QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
+        points, bold, false);
 }
 
 QString rgbCss(QColor c)
@@ -62,7 +63,7 @@ QString rgbCss(QColor c)
 }
 
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, QRect geometry,
-                        QColor back, const QFont &font, const QString &toolTip)
+    QColor back, const QFont &font, const QString &toolTip)
 {
     auto *button = new CaptionButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -74,18 +75,18 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
     // the keyboard focus.
     const QString light = rgbCss(back.lighter(150));
     const QString dark = rgbCss(back.darker(160));
-    button->setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: %1; color: black; border: 2px solid; padding: 0px;"
-        " border-color: %2 %3 %3 %2; }"
-        "QPushButton:focus { border-color: black %3 %3 black; }"
-        "QPushButton:pressed { border-color: %3 %2 %2 %3; }"
-        "QPushButton:disabled { color: rgb(128, 128, 128); }")
-                              .arg(rgbCss(back), light, dark));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; color: black; border: 2px solid; padding: 0px;"
+                       " border-color: %2 %3 %3 %2; }"
+                       "QPushButton:focus { border-color: black %3 %3 black; }"
+                       "QPushButton:pressed { border-color: %3 %2 %2 %3; }"
+                       "QPushButton:disabled { color: rgb(128, 128, 128); }")
+            .arg(rgbCss(back), light, dark));
     return button;
 }
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geometry, const QFont &font,
-                  const LabelLook &look)
+    const LabelLook &look)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));

@@ -31,18 +31,18 @@ QFont msSansSerif(double points, bool bold = false);
 // A push button whose face is painted in `back` on every style: a style sheet, which a
 // platform theme cannot override.
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, QRect geometry,
-                        QColor back, const QFont &font, const QString &toolTip = QString());
+    QColor back, const QFont &font, const QString &toolTip = QString());
 
 struct LabelLook {
-    QColor fore = QColor();  // invalid: the system's text colour
-    QColor back = QColor();  // invalid: transparent
-    bool border = false;     // a single black line around it
+    QColor fore = QColor(); // invalid: the system's text colour
+    QColor back = QColor(); // invalid: transparent
+    bool border = false; // a single black line around it
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     bool wrap = false;
 };
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geometry, const QFont &font,
-                  const LabelLook &look);
+    const LabelLook &look);
 
 // A picture shown at its natural size, one pixel to one pixel.
 QLabel *makePicture(QWidget *parent, const char *name, const QImage &image, QPoint topLeft);

@@ -18,45 +18,53 @@ QString ModelWindow::credit()
 }
 
 ModelWindow::ModelWindow(models::Clock *clock, models::EventPump *pump)
-    : PageWindow(PageKind::Models, QStringLiteral("Guscino fa quello che comandi tu! - di ") + credit(), QSize(792, 553))
+    : PageWindow(PageKind::Models, QStringLiteral("Guscino fa quello che comandi tu! - di ") + credit(),
+        QSize(792, 553))
 {
     setObjectName(QStringLiteral("frmbase1"));
     const QColor red(255, 0, 0), green(0, 255, 0), yellow(255, 255, 0);
-    const LabelLook header{.fore = green, .back = red, .border = true, .alignment = Qt::AlignCenter};
+    const LabelLook header {.fore = green, .back = red, .border = true, .alignment = Qt::AlignCenter};
 
     // Model area.
-    makeLabel(this, "Label6(2)", QStringLiteral("PER AVERE UN MODELLO"), twips(8280, 120, 3375, 255), verdana(8.25, true),
-              header);
-    makeButton(this, "cmdInizio", QStringLiteral("CLICCA QUI"), twips(8640, 600, 2535, 735), red, verdana(12, true),
-               QStringLiteral("Crea un modello nella lavagna in alto"));
-    m_upper = new BoardWidget(this, "Picture2", twips(240, 120, 7815, 3495), QStringLiteral("lavagna del modello"));
+    makeLabel(this, "Label6(2)", QStringLiteral("PER AVERE UN MODELLO"), twips(8280, 120, 3375, 255),
+        verdana(8.25, true), header);
+    makeButton(this, "cmdInizio", QStringLiteral("CLICCA QUI"), twips(8640, 600, 2535, 735), red,
+        verdana(12, true), QStringLiteral("Crea un modello nella lavagna in alto"));
+    m_upper = new BoardWidget(
+        this, "Picture2", twips(240, 120, 7815, 3495), QStringLiteral("lavagna del modello"));
 
     // Rotation and drawing-command headers.
-    makeLabel(this, "Label6(0)", QStringLiteral("PER RUOTARE"), twips(8280, 1560, 3375, 255), verdana(8.25, true), header);
-    makeLabel(this, "Label6(1)", QStringLiteral("PER DISEGNARE"), twips(8280, 2880, 3375, 255), verdana(8.25, true),
-              header);
+    makeLabel(this, "Label6(0)", QStringLiteral("PER RUOTARE"), twips(8280, 1560, 3375, 255),
+        verdana(8.25, true), header);
+    makeLabel(this, "Label6(1)", QStringLiteral("PER DISEGNARE"), twips(8280, 2880, 3375, 255),
+        verdana(8.25, true), header);
 
     // Speed area, hidden until a model is asked for.
-    auto *shape = new ShapeWidget(this, "Shape1", twips(8280, 4560, 3495, 855), QColor(255, 255, 255),
-                                  QColor(0, 192, 0), 2);
+    auto *shape = new ShapeWidget(
+        this, "Shape1", twips(8280, 4560, 3495, 855), QColor(255, 255, 255), QColor(0, 192, 0), 2);
     shape->hide();
-    makeLabel(this, "Label8", QStringLiteral("VARIA LA VELOCITA'"), twips(8400, 4680, 1875, 210), verdana(9), {})->hide();
-    makeButton(this, "cmdPasso", QStringLiteral("HELP"), twips(9120, 4800, 1935, 375), QColor(0, 192, 0), msSansSerif(8.25),
-               QStringLiteral("Disegna il modello passo per passo"))
+    makeLabel(
+        this, "Label8", QStringLiteral("VARIA LA VELOCITA'"), twips(8400, 4680, 1875, 210), verdana(9), {})
         ->hide();
-    makeButton(this, "cmdPiu", QStringLiteral("+"), twips(10680, 4680, 375, 255), red, msSansSerif(9.75, true),
-               QStringLiteral("Aumenta la velocità"))
+    makeButton(this, "cmdPasso", QStringLiteral("HELP"), twips(9120, 4800, 1935, 375), QColor(0, 192, 0),
+        msSansSerif(8.25), QStringLiteral("Disegna il modello passo per passo"))
         ->hide();
-    makeButton(this, "cmdMeno", QStringLiteral("-"), twips(11160, 4680, 375, 255), yellow, msSansSerif(12, true),
-               QStringLiteral("Diminuisci la velocità"))
+    makeButton(this, "cmdPiu", QStringLiteral("+"), twips(10680, 4680, 375, 255), red,
+        msSansSerif(9.75, true), QStringLiteral("Aumenta la velocità"))
+        ->hide();
+    makeButton(this, "cmdMeno", QStringLiteral("-"), twips(11160, 4680, 375, 255), yellow,
+        msSansSerif(12, true), QStringLiteral("Diminuisci la velocità"))
         ->hide();
     makeButton(this, "cmdFerma", QStringLiteral("STOP"), twips(9840, 5040, 615, 375), red, msSansSerif(8.25),
-               QStringLiteral("Blocca il disegno automatico"))
+        QStringLiteral("Blocca il disegno automatico"))
         ->hide();
-    makeButton(this, "cmdGriglia", QStringLiteral("AGGIORNA"), twips(10200, 7680, 975, 495), yellow, msSansSerif(8.25),
-               QStringLiteral("Cancella il disegno e lascia il codice; se premi il tasto VAI il disegno si riforma da solo"));
+    makeButton(this, "cmdGriglia", QStringLiteral("AGGIORNA"), twips(10200, 7680, 975, 495), yellow,
+        msSansSerif(8.25),
+        QStringLiteral(
+            "Cancella il disegno e lascia il codice; se premi il tasto VAI il disegno si riforma da solo"));
 
-    auto *lower = new BoardWidget(this, "Picture1", twips(240, 4680, 7815, 3495), QStringLiteral("lavagna della tartaruga"));
+    auto *lower = new BoardWidget(
+        this, "Picture1", twips(240, 4680, 7815, 3495), QStringLiteral("lavagna della tartaruga"));
 
     CommonDesign d;
     d.label11 = twips(8280, 1920, 2040, 435);
@@ -77,8 +85,9 @@ ModelWindow::ModelWindow(models::Clock *clock, models::EventPump *pump)
     d.frameBottomRight = QPoint(px(11880), px(4440));
     d.frameTopRight = QPoint(px(11880), px(120));
     d.label1 = twips(8160, 5520, 3615, 1080);
-    d.label1Text = QStringLiteral("Qui si forma il codice mentre disegni, oppure puoi scrivere un tuo codice personale. "
-                                  "Se premi il pulsante VAI la tartaruga esegue ");
+    d.label1Text = QStringLiteral(
+        "Qui si forma il codice mentre disegni, oppure puoi scrivere un tuo codice personale. "
+        "Se premi il pulsante VAI la tartaruga esegue ");
     d.txtVai = twips(8160, 6600, 3615, 975);
     d.txtVaiToolTip = QStringLiteral("Questa è la casella di testo dove si forma il codice");
     d.cmdVai = twips(8160, 7680, 855, 495);
@@ -97,25 +106,25 @@ ModelWindow::ModelWindow(models::Clock *clock, models::EventPump *pump)
     buildCommon(d, lower);
 
     setStacking({QStringLiteral("cmdMeno"), QStringLiteral("cmdPiu"), QStringLiteral("cmdGriglia"),
-                 QStringLiteral("cmdFerma"), QStringLiteral("cmdPasso"), QStringLiteral("cmdInizio"),
-                 QStringLiteral("Command4"), QStringLiteral("cmdCanc"), QStringLiteral("Picture2"),
-                 QStringLiteral("Command3"), QStringLiteral("cmdVai"), QStringLiteral("txtVai"),
-                 QStringLiteral("cmdCancella"), QStringLiteral("Command2"), QStringLiteral("Command1"),
-                 QStringLiteral("cmdRuota"), QStringLiteral("cmbRuota"), QStringLiteral("Picture1"),
-                 QStringLiteral("Label6(1)"), QStringLiteral("Label8"), QStringLiteral("Label6(2)"),
-                 QStringLiteral("lblsito"), QStringLiteral("Line3"), QStringLiteral("Line2"), QStringLiteral("Line1"),
-                 QStringLiteral("Label7(1)"), QStringLiteral("Label11(1)"), QStringLiteral("Label6(0)"),
-                 QStringLiteral("Label10"), QStringLiteral("Image1"), QStringLiteral("imgOrario"),
-                 QStringLiteral("imgAnti"), QStringLiteral("Label3"), QStringLiteral("Label4"), QStringLiteral("Label2"),
-                 QStringLiteral("Label1"), QStringLiteral("Shape1")});
+        QStringLiteral("cmdFerma"), QStringLiteral("cmdPasso"), QStringLiteral("cmdInizio"),
+        QStringLiteral("Command4"), QStringLiteral("cmdCanc"), QStringLiteral("Picture2"),
+        QStringLiteral("Command3"), QStringLiteral("cmdVai"), QStringLiteral("txtVai"),
+        QStringLiteral("cmdCancella"), QStringLiteral("Command2"), QStringLiteral("Command1"),
+        QStringLiteral("cmdRuota"), QStringLiteral("cmbRuota"), QStringLiteral("Picture1"),
+        QStringLiteral("Label6(1)"), QStringLiteral("Label8"), QStringLiteral("Label6(2)"),
+        QStringLiteral("lblsito"), QStringLiteral("Line3"), QStringLiteral("Line2"), QStringLiteral("Line1"),
+        QStringLiteral("Label7(1)"), QStringLiteral("Label11(1)"), QStringLiteral("Label6(0)"),
+        QStringLiteral("Label10"), QStringLiteral("Image1"), QStringLiteral("imgOrario"),
+        QStringLiteral("imgAnti"), QStringLiteral("Label3"), QStringLiteral("Label4"),
+        QStringLiteral("Label2"), QStringLiteral("Label1"), QStringLiteral("Shape1")});
     setFocusOrder({lower->canvas(), selector(), button("cmdRuota"), button("Command1"), button("Command2"),
-                   button("cmdCancella"), codeBox(), button("cmdVai"), button("Command3"), m_upper->canvas(),
-                   button("cmdCanc"), button("Command4"), button("cmdInizio"), button("cmdPasso"),
-                   button("cmdFerma"), button("cmdGriglia"), button("cmdPiu"), button("cmdMeno")});
+        button("cmdCancella"), codeBox(), button("cmdVai"), button("Command3"), m_upper->canvas(),
+        button("cmdCanc"), button("Command4"), button("cmdInizio"), button("cmdPasso"), button("cmdFerma"),
+        button("cmdGriglia"), button("cmdPiu"), button("cmdMeno")});
 
     buildEngine(&m_upper->board());
     m_page.emplace(engine(), m_upper->board(), codeAdapter(), selectorAdapter(),
-                   static_cast<models::ReplayControls &>(*this), clock ? *clock : m_qtClock, pump ? *pump : m_qtPump);
+        static_cast<models::ReplayControls &>(*this), clock ? *clock : m_qtClock, pump ? *pump : m_qtPump);
 
     models::ModelPage &p = *m_page;
     connect(button("cmdInizio"), &QPushButton::clicked, this, [&p] { p.cliccaQui(); });

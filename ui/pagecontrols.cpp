@@ -51,8 +51,8 @@ void PictureIndicators::setOrarioVisible(bool visible)
 
 void DialogMessageBox::show(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok,
-                    m_owner);
+    QMessageBox box(
+        QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, m_owner);
     box.exec();
 }
 

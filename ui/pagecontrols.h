@@ -17,8 +17,7 @@ class ComboSelector final : public Selector {
 public:
     explicit ComboSelector(QComboBox *combo)
         : m_combo(combo)
-    {
-    }
+    { }
     QString text() const override;
     // Sets the text without raising the selector's Click (Qt's `activated`).
     void setText(const QString &text) override;
@@ -31,8 +30,7 @@ class PlainTextCodeBox final : public CodeBox {
 public:
     explicit PlainTextCodeBox(QPlainTextEdit *edit)
         : m_edit(edit)
-    {
-    }
+    { }
     QString text() const override;
     void setText(const QString &text) override;
     // Inserts at the end of the document and puts the caret after the new letter, so the
@@ -48,8 +46,7 @@ public:
     PictureIndicators(QLabel *anti, QLabel *orario)
         : m_anti(anti)
         , m_orario(orario)
-    {
-    }
+    { }
     void setAntiVisible(bool visible) override;
     void setOrarioVisible(bool visible) override;
 
@@ -63,8 +60,7 @@ class DialogMessageBox final : public MessageBox {
 public:
     explicit DialogMessageBox(QWidget *owner)
         : m_owner(owner)
-    {
-    }
+    { }
     void show(const QString &text) override;
 
 private:

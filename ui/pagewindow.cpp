@@ -32,8 +32,9 @@ const QColor frameGreen(0, 192, 0);
 } // namespace
 
 PageWindow::PageWindow(PageKind kind, const QString &title, QSize client)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_kind(kind)
 {
     setWindowTitle(title);
@@ -75,8 +76,10 @@ void PageWindow::buildCommon(const CommonDesign &d, BoardWidget *board)
     m_markers = new MarkerLayer(board);
 
     // Rotation.
-    makeLabel(this, "Label11(1)", QStringLiteral("PRIMA SCEGLI IL VERSO DI ROTAZIONE"), d.label11, verdana(8.25),
-              {.alignment = d.label11RightAligned ? Qt::AlignRight | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop, .wrap = true});
+    makeLabel(this, "Label11(1)", QStringLiteral("PRIMA SCEGLI IL VERSO DI ROTAZIONE"), d.label11,
+        verdana(8.25),
+        {.alignment = d.label11RightAligned ? Qt::AlignRight | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop,
+            .wrap = true});
     m_cmbRuota = new QComboBox(this);
     m_cmbRuota->setObjectName(QStringLiteral("cmbRuota"));
     m_cmbRuota->setEditable(true);
@@ -95,20 +98,21 @@ void PageWindow::buildCommon(const CommonDesign &d, BoardWidget *board)
     m_imgOrario->hide();
     m_imgAnti = makePicture(this, "imgAnti", pictures::indicatorAnti(), d.imgAnti.topLeft());
     m_imgAnti->setAccessibleName(QStringLiteral("rotazione in senso antiorario"));
-    makeLabel(this, "Label7(1)", QStringLiteral("POI PREMI"), d.label7, verdana(8.25), {.fore = darkGreenText});
+    makeLabel(
+        this, "Label7(1)", QStringLiteral("POI PREMI"), d.label7, verdana(8.25), {.fore = darkGreenText});
     makeButton(this, "cmdRuota", QStringLiteral("RUOTA"), d.cmdRuota, QColor(255, 255, 0), verdana(8.25),
-               QStringLiteral("La tartaruga ruota"));
+        QStringLiteral("La tartaruga ruota"));
 
     // Drawing commands, each with its instruction to the right.
-    const LabelLook instruction{.fore = darkGreenText, .alignment = Qt::AlignRight | Qt::AlignTop};
+    const LabelLook instruction {.fore = darkGreenText, .alignment = Qt::AlignRight | Qt::AlignTop};
     makeButton(this, "Command1", QStringLiteral("F"), d.command1, QColor(128, 255, 128), verdana(8.25),
-               QStringLiteral("Avanza e disegna"));
+        QStringLiteral("Avanza e disegna"));
     makeLabel(this, "Label2", QStringLiteral("AVANZA E DISEGNA"), d.label2, verdana(8.25), instruction);
     makeButton(this, "Command2", QStringLiteral("f"), d.command2, QColor(255, 255, 128), verdana(8.25),
-               QStringLiteral("Avanza senza lasciare traccia"));
+        QStringLiteral("Avanza senza lasciare traccia"));
     makeLabel(this, "Label3", QStringLiteral("AVANZA SENZA TRACCIA"), d.label3, verdana(8.25), instruction);
     makeButton(this, "cmdCancella", QStringLiteral("C"), d.cmdCancella, QColor(255, 255, 255), verdana(8.25),
-               QStringLiteral("Cancella "));
+        QStringLiteral("Cancella "));
     makeLabel(this, "Label4", QStringLiteral("CANCELLA LA LINEA"), d.label4, verdana(8.25), instruction);
 
     // Frame around the command areas, open at the top.
@@ -127,20 +131,24 @@ void PageWindow::buildCommon(const CommonDesign &d, BoardWidget *board)
     m_txtVai->setTabChangesFocus(true);
     m_txtVai->setToolTip(d.txtVaiToolTip);
     m_txtVai->setAccessibleName(QStringLiteral("codice"));
-    makeButton(this, "cmdVai", QStringLiteral("VAI"), d.cmdVai, QColor(0, 255, 0), verdana(12, true), d.vaiToolTip);
-    makeButton(this, "cmdCanc", QStringLiteral("CANCELLA IL CODICE"), d.cmdCanc, QColor(0, 255, 0), verdana(8.25),
-               d.cancToolTip);
+    makeButton(
+        this, "cmdVai", QStringLiteral("VAI"), d.cmdVai, QColor(0, 255, 0), verdana(12, true), d.vaiToolTip);
+    makeButton(this, "cmdCanc", QStringLiteral("CANCELLA IL CODICE"), d.cmdCanc, QColor(0, 255, 0),
+        verdana(8.25), d.cancToolTip);
     makeButton(this, "Command3", QStringLiteral("FINE"), d.command3, QColor(255, 0, 0), verdana(8.25),
-               QStringLiteral("Esci dal programma"));
-    makeButton(this, "Command4", d.command4Caption, d.command4, QColor(255, 255, 0), verdana(8.25), d.command4ToolTip);
+        QStringLiteral("Esci dal programma"));
+    makeButton(this, "Command4", d.command4Caption, d.command4, QColor(255, 255, 0), verdana(8.25),
+        d.command4ToolTip);
 
     // Footer: the small turtle, the information text and the link.
     makeLabel(this, "Label10",
-              QStringLiteral("Tutte le informazioni su LENTOPOLI, il mondo delle tartarughe matematiche!"), d.label10,
-              verdana(8.25, false, true), {.alignment = d.label10Alignment | Qt::AlignTop, .wrap = true});
+        QStringLiteral("Tutte le informazioni su LENTOPOLI, il mondo delle tartarughe matematiche!"),
+        d.label10, verdana(8.25, false, true),
+        {.alignment = d.label10Alignment | Qt::AlignTop, .wrap = true});
     auto *turtle = makePicture(this, "Image1", pictures::turtleFrame(0), d.image1.topLeft());
     turtle->setAccessibleName(QStringLiteral("tartaruga"));
-    m_lblsito = makeLabel(this, "lblsito", QStringLiteral(GUSCINO_SITO), d.lblsito, verdana(8.25, false, true), {});
+    m_lblsito
+        = makeLabel(this, "lblsito", QStringLiteral(GUSCINO_SITO), d.lblsito, verdana(8.25, false, true), {});
     m_lblsito->adjustSize();
     m_lblsito->setMouseTracking(true);
     m_lblsito->setCursor(Qt::ArrowCursor);
@@ -155,8 +163,8 @@ void PageWindow::buildCommon(const CommonDesign &d, BoardWidget *board)
 
 void PageWindow::buildEngine(Board *upper)
 {
-    m_engine.emplace(m_kind, PageLinks{m_board->board(), upper, *m_markers, *m_indicators, *m_selector, *m_code,
-                                       *m_messages});
+    m_engine.emplace(m_kind,
+        PageLinks {m_board->board(), upper, *m_markers, *m_indicators, *m_selector, *m_code, *m_messages});
     Engine &e = *m_engine;
     connect(button("Command1"), &QPushButton::clicked, this, [&e] { e.commandF(); });
     connect(button("Command2"), &QPushButton::clicked, this, [&e] { e.commandf(); });

@@ -46,7 +46,7 @@ public:
 
 Q_SIGNALS:
     void switchRequested(); // Command4: the other page
-    void endRequested();    // FINE, or the window closed by its frame
+    void endRequested(); // FINE, or the window closed by its frame
 
 protected:
     PageWindow(PageKind kind, const QString &title, QSize client);

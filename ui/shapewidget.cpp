@@ -4,8 +4,8 @@
 
 namespace guscino::ui {
 
-ShapeWidget::ShapeWidget(QWidget *parent, const char *name, QRect geometry, QColor fill, QColor border,
-                         int borderWidth)
+ShapeWidget::ShapeWidget(
+    QWidget *parent, const char *name, QRect geometry, QColor fill, QColor border, int borderWidth)
     : QWidget(parent)
     , m_fill(fill)
     , m_border(border)

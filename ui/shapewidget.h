@@ -8,7 +8,8 @@ namespace guscino::ui {
 // page's speed controls.
 class ShapeWidget final : public QWidget {
 public:
-    ShapeWidget(QWidget *parent, const char *name, QRect geometry, QColor fill, QColor border, int borderWidth);
+    ShapeWidget(
+        QWidget *parent, const char *name, QRect geometry, QColor fill, QColor border, int borderWidth);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -22,7 +22,7 @@ public:
 
     // Load, then the first display, centred: the first Resize prepares both boards.
     void start();
-    void showFreePage();  // DISEGNO DA SOLO
+    void showFreePage(); // DISEGNO DA SOLO
     void showModelPage(); // INDIETRO
     // Ends the program: nothing more runs, not even a replay waiting between two steps.
     void end();

@@ -133,7 +133,7 @@ void BoardTest::widthExactMultiple()
     SelectorFake selector;
     CodeBoxFake code;
     MessageBoxFake messages;
-    Engine e(PageKind::Models, PageLinks{lower, &upper, markers, indicators, selector, code, messages});
+    Engine e(PageKind::Models, PageLinks {lower, &upper, markers, indicators, selector, code, messages});
     e.load();
     e.preparalavagna(ResetVariant::ModelResize);
     QCOMPARE(e.maxx(), 516);

@@ -67,26 +67,46 @@ void MovesTest::edges_data()
     const auto f = QStringLiteral("f");
     const int R = 2, L = 3, U = 0, D = 1;
     // Model page: lato 12, maxx 516, maxy 228; the turtle walks on past the limits.
-    QTest::newRow("model right to maxx") << false << R << QPoint(504, 12) << F << QPoint(516, 12) << Paint::Red << QRect(QPoint(504, 12), QPoint(516, 12));
-    QTest::newRow("model right at maxx") << false << R << QPoint(516, 12) << F << QPoint(528, 12) << Paint::None << QRect();
-    QTest::newRow("model left at lato") << false << L << QPoint(12, 12) << F << QPoint(0, 12) << Paint::None << QRect();
-    QTest::newRow("model left inside") << false << L << QPoint(36, 24) << F << QPoint(24, 24) << Paint::Red << QRect(QPoint(24, 24), QPoint(36, 24));
-    QTest::newRow("model up at lato") << false << U << QPoint(12, 12) << F << QPoint(12, 0) << Paint::None << QRect();
-    QTest::newRow("model up along the left edge") << false << U << QPoint(0, 24) << F << QPoint(0, 12) << Paint::Red << QRect(QPoint(0, 12), QPoint(0, 24));
-    QTest::newRow("model down to maxy") << false << D << QPoint(12, 216) << F << QPoint(12, 228) << Paint::Red << QRect(QPoint(12, 216), QPoint(12, 228));
-    QTest::newRow("model down at maxy") << false << D << QPoint(12, 228) << F << QPoint(12, 240) << Paint::None << QRect();
-    QTest::newRow("model f draws nothing") << false << R << QPoint(24, 24) << f << QPoint(36, 24) << Paint::None << QRect();
-    QTest::newRow("model C gives the grid back") << false << D << QPoint(24, 24) << QStringLiteral("F++C") << QPoint(24, 24) << Paint::None << QRect();
-    QTest::newRow("model C over the start dot") << false << R << QPoint(12, 12) << QStringLiteral("C") << QPoint(24, 12) << Paint::Grey << QRect(QPoint(12, 12), QPoint(24, 12));
+    QTest::newRow("model right to maxx") << false << R << QPoint(504, 12) << F << QPoint(516, 12)
+                                         << Paint::Red << QRect(QPoint(504, 12), QPoint(516, 12));
+    QTest::newRow("model right at maxx")
+        << false << R << QPoint(516, 12) << F << QPoint(528, 12) << Paint::None << QRect();
+    QTest::newRow("model left at lato")
+        << false << L << QPoint(12, 12) << F << QPoint(0, 12) << Paint::None << QRect();
+    QTest::newRow("model left inside") << false << L << QPoint(36, 24) << F << QPoint(24, 24) << Paint::Red
+                                       << QRect(QPoint(24, 24), QPoint(36, 24));
+    QTest::newRow("model up at lato")
+        << false << U << QPoint(12, 12) << F << QPoint(12, 0) << Paint::None << QRect();
+    QTest::newRow("model up along the left edge") << false << U << QPoint(0, 24) << F << QPoint(0, 12)
+                                                  << Paint::Red << QRect(QPoint(0, 12), QPoint(0, 24));
+    QTest::newRow("model down to maxy") << false << D << QPoint(12, 216) << F << QPoint(12, 228) << Paint::Red
+                                        << QRect(QPoint(12, 216), QPoint(12, 228));
+    QTest::newRow("model down at maxy")
+        << false << D << QPoint(12, 228) << F << QPoint(12, 240) << Paint::None << QRect();
+    QTest::newRow("model f draws nothing")
+        << false << R << QPoint(24, 24) << f << QPoint(36, 24) << Paint::None << QRect();
+    QTest::newRow("model C gives the grid back")
+        << false << D << QPoint(24, 24) << QStringLiteral("F++C") << QPoint(24, 24) << Paint::None << QRect();
+    QTest::newRow("model C over the start dot")
+        << false << R << QPoint(12, 12) << QStringLiteral("C") << QPoint(24, 12) << Paint::Grey
+        << QRect(QPoint(12, 12), QPoint(24, 12));
     // Free page: lato 20, maxx 500, maxy 440; the turtle is held inside.
-    QTest::newRow("free right at maxx F") << true << R << QPoint(500, 100) << F << QPoint(500, 100) << Paint::Red << QRect(QPoint(480, 100), QPoint(500, 100));
-    QTest::newRow("free right at maxx FC") << true << R << QPoint(500, 100) << QStringLiteral("FC") << QPoint(500, 100) << Paint::None << QRect();
-    QTest::newRow("free right at maxx f") << true << R << QPoint(500, 100) << f << QPoint(500, 100) << Paint::None << QRect();
-    QTest::newRow("free left at lato") << true << L << QPoint(20, 100) << F << QPoint(20, 100) << Paint::Red << QRect(QPoint(20, 100), QPoint(40, 100));
-    QTest::newRow("free up at lato F") << true << U << QPoint(20, 20) << F << QPoint(20, 20) << Paint::Red << QRect(QPoint(20, 20), QPoint(20, 40));
-    QTest::newRow("free up at lato f") << true << U << QPoint(20, 20) << f << QPoint(20, 20) << Paint::None << QRect();
-    QTest::newRow("free down at maxy") << true << D << QPoint(100, 440) << F << QPoint(100, 440) << Paint::Red << QRect(QPoint(100, 420), QPoint(100, 440));
-    QTest::newRow("free inside") << true << R << QPoint(100, 100) << F << QPoint(120, 100) << Paint::Red << QRect(QPoint(100, 100), QPoint(120, 100));
+    QTest::newRow("free right at maxx F") << true << R << QPoint(500, 100) << F << QPoint(500, 100)
+                                          << Paint::Red << QRect(QPoint(480, 100), QPoint(500, 100));
+    QTest::newRow("free right at maxx FC") << true << R << QPoint(500, 100) << QStringLiteral("FC")
+                                           << QPoint(500, 100) << Paint::None << QRect();
+    QTest::newRow("free right at maxx f")
+        << true << R << QPoint(500, 100) << f << QPoint(500, 100) << Paint::None << QRect();
+    QTest::newRow("free left at lato") << true << L << QPoint(20, 100) << F << QPoint(20, 100) << Paint::Red
+                                       << QRect(QPoint(20, 100), QPoint(40, 100));
+    QTest::newRow("free up at lato F") << true << U << QPoint(20, 20) << F << QPoint(20, 20) << Paint::Red
+                                       << QRect(QPoint(20, 20), QPoint(20, 40));
+    QTest::newRow("free up at lato f")
+        << true << U << QPoint(20, 20) << f << QPoint(20, 20) << Paint::None << QRect();
+    QTest::newRow("free down at maxy") << true << D << QPoint(100, 440) << F << QPoint(100, 440) << Paint::Red
+                                       << QRect(QPoint(100, 420), QPoint(100, 440));
+    QTest::newRow("free inside") << true << R << QPoint(100, 100) << F << QPoint(120, 100) << Paint::Red
+                                 << QRect(QPoint(100, 100), QPoint(120, 100));
 }
 
 void MovesTest::edges()
@@ -211,7 +231,8 @@ void MovesTest::sixteenBitLimit()
     page->code.current = walk;
     page->engine.vai();
     QCOMPARE(QPoint(page->engine.posx(), page->engine.posy()), end);
-    QCOMPARE(QPoint(page->markers.places[heading].left, page->markers.places[heading].top), end + QPoint(2, 2));
+    QCOMPARE(
+        QPoint(page->markers.places[heading].left, page->markers.places[heading].top), end + QPoint(2, 2));
     // Still there after more moves, and every press is still recorded.
     page->code.current.clear();
     page->run(QStringLiteral("FfC"));
@@ -220,7 +241,10 @@ void MovesTest::sixteenBitLimit()
     // Turned round, it walks back.
     page->run(QStringLiteral("++F"));
     QCOMPARE(QPoint(page->engine.posx(), page->engine.posy()) - end,
-             heading == 2 ? QPoint(-12, 0) : heading == 1 ? QPoint(0, -12) : heading == 3 ? QPoint(12, 0) : QPoint(0, 12));
+        heading == 2       ? QPoint(-12, 0)
+            : heading == 1 ? QPoint(0, -12)
+            : heading == 3 ? QPoint(12, 0)
+                           : QPoint(0, 12));
 }
 
 QTEST_GUILESS_MAIN(MovesTest)

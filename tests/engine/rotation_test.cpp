@@ -83,8 +83,8 @@ void RotationTest::badSelectorText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("heading");
 
-    const QStringList texts{QStringLiteral("x"), QString(), QStringLiteral(" +"), QStringLiteral("- "),
-                            QStringLiteral("++"), QStringLiteral("2")};
+    const QStringList texts {QStringLiteral("x"), QString(), QStringLiteral(" +"), QStringLiteral("- "),
+        QStringLiteral("++"), QStringLiteral("2")};
     for (const QString &text : texts) {
         for (int heading = 0; heading < 4; ++heading)
             QTest::addRow("\"%s\" heading %d", qPrintable(text), heading) << text << heading;
@@ -102,7 +102,7 @@ void RotationTest::badSelectorText()
 
     page->engine.ruota();
 
-    QCOMPARE(page->messages.shown, QStringList{QStringLiteral("si può inserire solo + o -")});
+    QCOMPARE(page->messages.shown, QStringList {QStringLiteral("si può inserire solo + o -")});
     QVERIFY(page->code.current.isEmpty());
     QCOMPARE(page->engine.heading(), std::optional<Heading>(Heading(heading)));
     QCOMPARE(page->markers.visibleCount(), 1);

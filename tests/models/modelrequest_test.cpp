@@ -21,8 +21,8 @@ void ModelRequestTest::catalogue_data()
 {
     QTest::addColumn<int>("number");
     QTest::addColumn<int>("length");
-    const int lengths[] = {39, 20, 27, 16, 8, 27, 71, 38, 12, 35, 58, 21, 42,
-                           40, 39, 119, 107, 45, 84, 76, 86, 91, 170, 149, 205};
+    const int lengths[] = {39, 20, 27, 16, 8, 27, 71, 38, 12, 35, 58, 21, 42, 40, 39, 119, 107, 45, 84, 76,
+        86, 91, 170, 149, 205};
     for (int i = 1; i <= models::modelCount; ++i)
         QTest::addRow("model %d", i) << i << lengths[i - 1];
 }
@@ -42,9 +42,8 @@ void ModelRequestTest::catalogue()
     // Drawn whole on the upper board, green and 3 pixels wide.
     QVERIFY(drawsSegments(f.engineFixture.upper, segmentsOf(text), colours::modelGreen, 3));
     const auto segments = segmentsOf(text);
-    const bool leavesHome = std::any_of(segments.begin(), segments.end(), [](const QLine &s) {
-        return s.p1() == QPoint(12, 12) || s.p2() == QPoint(12, 12);
-    });
+    const bool leavesHome = std::any_of(segments.begin(), segments.end(),
+        [](const QLine &s) { return s.p1() == QPoint(12, 12) || s.p2() == QPoint(12, 12); });
     QCOMPARE(pixel(f.engineFixture.upper, 12, 12) == colours::drawRed, !leavesHome);
     QCOMPARE(f.engineFixture.upper.DrawWidth(), 3);
     // Nothing recorded, and the turtle home on the lower board again.

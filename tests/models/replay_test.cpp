@@ -148,7 +148,10 @@ void ReplayTest::speedChangesTheWaitUnderWay()
         for (const QChar c : clicks)
             c == u'+' ? f->page.piu() : f->page.meno();
     });
-    f->pump.onPump(2, [&] { secondStep = f->clock.time - start; f->page.stop(); });
+    f->pump.onPump(2, [&] {
+        secondStep = f->clock.time - start;
+        f->page.stop();
+    });
     f->page.help();
     QVERIFY2(std::abs(secondStep - firstWait) < 1e-5, qPrintable(QString::number(secondStep)));
 }
@@ -270,11 +273,14 @@ void ReplayTest::firstTurnShowsTheMarkerAtTheCorner()
     QCOMPARE(f.page.modello(), 4);
     f.pump.onPump(1, [&] {
         QCOMPARE(f.engine().heading(), std::optional<Heading>(Heading::Down));
-        QCOMPARE(QPoint(f.engineFixture.markers.places[1].left, f.engineFixture.markers.places[1].top), QPoint(12, 12));
-        QCOMPARE(QPoint(f.engineFixture.markers.places[2].left, f.engineFixture.markers.places[2].top), QPoint(14, 14));
+        QCOMPARE(QPoint(f.engineFixture.markers.places[1].left, f.engineFixture.markers.places[1].top),
+            QPoint(12, 12));
+        QCOMPARE(QPoint(f.engineFixture.markers.places[2].left, f.engineFixture.markers.places[2].top),
+            QPoint(14, 14));
     });
     f.pump.onPump(2, [&] {
-        QCOMPARE(QPoint(f.engineFixture.markers.places[1].left, f.engineFixture.markers.places[1].top), QPoint(14, 26));
+        QCOMPARE(QPoint(f.engineFixture.markers.places[1].left, f.engineFixture.markers.places[1].top),
+            QPoint(14, 26));
         f.page.stop();
     });
     f.page.help();

@@ -61,10 +61,10 @@ void PicturesTest::markers()
     // Each is the up marker turned or mirrored: the same triangle.
     const QImage up = pictures::marker(0).convertToFormat(QImage::Format_ARGB32);
     QTransform turn;
-    const QImage expected = heading == 0   ? up
-                            : heading == 1 ? up.mirrored(false, true)
-                            : heading == 3 ? up.transformed(turn.rotate(-90))
-                                           : up.transformed(turn.rotate(-90)).mirrored(true, false);
+    const QImage expected = heading == 0 ? up
+        : heading == 1                   ? up.mirrored(false, true)
+        : heading == 3                   ? up.transformed(turn.rotate(-90))
+                                         : up.transformed(turn.rotate(-90)).mirrored(true, false);
     QCOMPARE(marker, expected.convertToFormat(QImage::Format_ARGB32));
 }
 

@@ -22,9 +22,9 @@ enum class Font { None, Verdana, MsSansSerif };
 struct ControlRow {
     const char *name;
     int left, top, width, height; // twips
-    const char *caption;          // nullptr: not a text control
-    QColor back;                  // invalid: not checked (transparent or system)
-    QColor fore;                  // invalid: the system's
+    const char *caption; // nullptr: not a text control
+    QColor back; // invalid: not checked (transparent or system)
+    QColor fore; // invalid: the system's
     Font font;
     double points;
     bool bold;
@@ -32,7 +32,6 @@ struct ControlRow {
     bool shown;
     const char *toolTip;
 };
-
 
 inline const QColor none;
 inline const QColor red(255, 0, 0), green(0, 255, 0), yellow(255, 255, 0), darkGreen(0, 64, 0);
@@ -64,7 +63,7 @@ inline void checkControl(QWidget *window, const ControlRow &r)
 
     if (r.font != Font::None) {
         QVERIFY2(r.font == Font::Verdana ? isVerdana(w->font()) : isMsSansSerif(w->font()),
-                 qPrintable(QFontInfo(w->font()).family()));
+            qPrintable(QFontInfo(w->font()).family()));
         QCOMPARE(w->font().pixelSize(), int(std::lround(r.points * 96 / 72)));
         QCOMPARE(w->font().bold(), r.bold);
         QCOMPARE(w->font().italic(), r.italic);
@@ -73,9 +72,9 @@ inline void checkControl(QWidget *window, const ControlRow &r)
         w->show(); // to look at its colours
     if (r.back.isValid()) {
         // Inside the border, clear of captions; a board's middle, clear of the markers.
-        const QPoint inside = qobject_cast<QLabel *>(w)      ? QPoint(2, 2)
-                              : qobject_cast<QAbstractButton *>(w) ? QPoint(4, 4)
-                                                                   : w->rect().center() + QPoint(5, 5);
+        const QPoint inside = qobject_cast<QLabel *>(w) ? QPoint(2, 2)
+            : qobject_cast<QAbstractButton *>(w)        ? QPoint(4, 4)
+                                                        : w->rect().center() + QPoint(5, 5);
         QCOMPARE(QColor(renderedPixel(w, inside)), r.back);
     }
     if (r.fore.isValid())
@@ -85,8 +84,7 @@ inline void checkControl(QWidget *window, const ControlRow &r)
 }
 
 // One row of a _data() table per control of the design.
-template <std::size_t N>
-void addControlRows(const ControlRow (&rows)[N])
+template <std::size_t N> void addControlRows(const ControlRow (&rows)[N])
 {
     QTest::addColumn<int>("row");
     for (std::size_t i = 0; i < N; ++i)
@@ -94,8 +92,7 @@ void addControlRows(const ControlRow (&rows)[N])
 }
 
 // A page window after its Load and first display, ready for a test.
-template <typename Window>
-std::unique_ptr<Window> shownWindow()
+template <typename Window> std::unique_ptr<Window> shownWindow()
 {
     auto window = std::make_unique<Window>();
     window->load();
@@ -135,7 +132,7 @@ inline QString focusedControl()
 // Walks the Tab order from the focused control and gives the controls it meets.
 inline QStringList tabWalk(int steps)
 {
-    QStringList walked{focusedControl()};
+    QStringList walked {focusedControl()};
     for (int i = 1; i < steps; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         walked << focusedControl();

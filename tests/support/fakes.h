@@ -18,7 +18,7 @@ struct MarkersFake final : Markers {
         std::int16_t top = 0;
         bool visible = false;
     };
-    std::array<Place, 4> places{};
+    std::array<Place, 4> places {};
     int moves = 0;
 
     void move(int index, std::int16_t left, std::int16_t top) override

@@ -14,8 +14,8 @@ namespace guscino::test {
 // pump, as the window's Load and first display leave it.
 struct ModelFixture {
     ModelFixture()
-        : page(engineFixture.engine, engineFixture.upper, engineFixture.code, engineFixture.selector, controls,
-               clock, pump)
+        : page(engineFixture.engine, engineFixture.upper, engineFixture.code, engineFixture.selector,
+            controls, clock, pump)
     {
         page.load();
         page.resize();
@@ -24,9 +24,9 @@ struct ModelFixture {
     Engine &engine() { return engineFixture.engine; }
     QString code() const { return engineFixture.code.current; }
 
-    PageFixture engineFixture{PageKind::Models};
+    PageFixture engineFixture {PageKind::Models};
     ClockFake clock;
-    PumpScript pump{clock};
+    PumpScript pump {clock};
     ReplayControlsFake controls;
     models::ModelPage page;
 };

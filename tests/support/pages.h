@@ -21,8 +21,9 @@ struct PageFixture {
     explicit PageFixture(PageKind kind)
         : lower(boardWidth, kind == PageKind::Models ? modelBoardHeight : freeBoardHeight)
         , upper(boardWidth, modelBoardHeight)
-        , engine(kind, PageLinks{lower, kind == PageKind::Models ? &upper : nullptr, markers,
-                                 indicators, selector, code, messages})
+        , engine(kind,
+              PageLinks {lower, kind == PageKind::Models ? &upper : nullptr, markers, indicators, selector,
+                  code, messages})
     {
         engine.load();
     }
@@ -61,18 +62,17 @@ struct PageFixture {
 inline Rgb pixel(ImageBoard &board, int x, int y)
 {
     const QRgb p = board.image().pixel(x, y);
-    return Rgb{static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)),
-               static_cast<std::uint8_t>(qBlue(p))};
+    return Rgb {static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)),
+        static_cast<std::uint8_t>(qBlue(p))};
 }
 
 } // namespace guscino::test
 
 // QCOMPARE prints Rgb values readably.
 namespace QTest {
-template <>
-inline char *toString(const guscino::Rgb &c)
+template <> inline char *toString(const guscino::Rgb &c)
 {
     return qstrdup(QByteArray("rgb(") + QByteArray::number(c.r) + ',' + QByteArray::number(c.g) + ','
-                   + QByteArray::number(c.b) + ')');
+        + QByteArray::number(c.b) + ')');
 }
 } // namespace QTest

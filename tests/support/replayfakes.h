@@ -22,11 +22,13 @@ struct ClockFake final : models::Clock {
 struct PumpScript final : models::EventPump {
     explicit PumpScript(ClockFake &c)
         : clock(c)
-    {
-    }
+    { }
 
     // Runs `click` once the clock has reached `at` seconds after the script began.
-    void at(double seconds, std::function<void()> click) { clicks.emplace(start + seconds, std::move(click)); }
+    void at(double seconds, std::function<void()> click)
+    {
+        clicks.emplace(start + seconds, std::move(click));
+    }
     // Runs `click` inside the n-th call to pumpPending (1-based): a click pending between
     // two steps.
     void onPump(int n, std::function<void()> click) { pumpClicks.emplace(n, std::move(click)); }
@@ -72,8 +74,8 @@ struct PumpScript final : models::EventPump {
 };
 
 struct ReplayControlsFake final : models::ReplayControls {
-    std::map<Control, bool> visible{{Control::Passo, false}, {Control::Piu, false},   {Control::Meno, false},
-                                    {Control::Label8, false}, {Control::Ferma, false}, {Control::Shape1, false}};
+    std::map<Control, bool> visible {{Control::Passo, false}, {Control::Piu, false}, {Control::Meno, false},
+        {Control::Label8, false}, {Control::Ferma, false}, {Control::Shape1, false}};
     bool aggiornaEnabled = true;
     void setVisible(Control control, bool v) override { visible[control] = v; }
     void setAggiornaEnabled(bool enabled) override { aggiornaEnabled = enabled; }

@@ -23,8 +23,8 @@ inline bool realClick(QWidget *widget, QPoint at = QPoint(-1, -1))
     const QPoint local = at.x() < 0 ? widget->rect().center() : at;
     const QPoint global = widget->mapToGlobal(local);
     const int rc = QProcess::execute(QStringLiteral("xdotool"),
-                                     {QStringLiteral("mousemove"), QString::number(global.x()),
-                                      QString::number(global.y()), QStringLiteral("click"), QStringLiteral("1")});
+        {QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
+            QStringLiteral("click"), QStringLiteral("1")});
     QTest::qWait(150);
     return rc == 0;
 }

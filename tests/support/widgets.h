@@ -49,8 +49,8 @@ inline bool isVerdana(const QFont &font)
 inline bool isMsSansSerif(const QFont &font)
 {
     const QString family = QFontInfo(font).family();
-    return QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                       QStringLiteral("Liberation Sans")}
+    return QStringList {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+        QStringLiteral("Liberation Sans")}
         .contains(family);
 }
 

@@ -27,7 +27,9 @@ void FreeScreenTest::drawAtTheEdgeAndComeBack()
     shell.start();
     QVERIFY(QTest::qWaitForWindowExposed(shell.modelWindow()));
     QTest::qWait(200);
-    auto widget = [](QWidget *page, const char *name) { return page->findChild<QWidget *>(QString::fromLatin1(name)); };
+    auto widget = [](QWidget *page, const char *name) {
+        return page->findChild<QWidget *>(QString::fromLatin1(name));
+    };
 
     QVERIFY(realClick(widget(shell.modelWindow(), "Command4")));
     ui::FreeWindow *free = shell.freeWindow();

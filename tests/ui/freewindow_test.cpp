@@ -15,60 +15,68 @@ namespace {
 
 // The free page's design, control by control.
 const ControlRow freeControls[] = {
-    {"Picture1", 120, 240, 7815, 6735, nullptr, QColor(255, 255, 255), none, Font::None, 0, false, false, true, ""},
-    {"Label6(1)", 8280, 120, 2775, 255, "PER INIZIARE", red, green, Font::Verdana, 8.25, true, false, true, ""},
-    {"Label11(0)", 8280, 720, 2010, 195, "PRIMA SCEGLI IL LATO", none, none, Font::Verdana, 8.25, false, false, true,
-     ""},
+    {"Picture1", 120, 240, 7815, 6735, nullptr, QColor(255, 255, 255), none, Font::None, 0, false, false,
+        true, ""},
+    {"Label6(1)", 8280, 120, 2775, 255, "PER INIZIARE", red, green, Font::Verdana, 8.25, true, false, true,
+        ""},
+    {"Label11(0)", 8280, 720, 2010, 195, "PRIMA SCEGLI IL LATO", none, none, Font::Verdana, 8.25, false,
+        false, true, ""},
     {"cmbGriglia", 10440, 600, 615, 360, "20", none, none, Font::MsSansSerif, 9.75, true, false, true, ""},
-    {"Label7(0)", 8280, 1200, 975, 255, "POI PREMI", none, darkGreen, Font::Verdana, 8.25, false, false, true, ""},
+    {"Label7(0)", 8280, 1200, 975, 255, "POI PREMI", none, darkGreen, Font::Verdana, 8.25, false, false, true,
+        ""},
     {"cmdGriglia", 9480, 1080, 975, 375, " GRIGLIA", yellow, none, Font::Verdana, 8.25, false, false, true,
-     "Disegna i quadretti sulla lavagna"},
-    {"Label6(0)", 8280, 1680, 2775, 255, "PER DISEGNARE", red, green, Font::Verdana, 8.25, true, false, true, ""},
-    {"Label11(1)", 8280, 2160, 1320, 675, "PRIMA SCEGLI IL VERSO DI ROTAZIONE", none, none, Font::Verdana, 8.25, false,
-     false, true, ""},
+        "Disegna i quadretti sulla lavagna"},
+    {"Label6(0)", 8280, 1680, 2775, 255, "PER DISEGNARE", red, green, Font::Verdana, 8.25, true, false, true,
+        ""},
+    {"Label11(1)", 8280, 2160, 1320, 675, "PRIMA SCEGLI IL VERSO DI ROTAZIONE", none, none, Font::Verdana,
+        8.25, false, false, true, ""},
     {"cmbRuota", 9720, 2280, 495, 420, "+", none, red, Font::MsSansSerif, 12, true, false, true, ""},
     {"imgAnti", 10320, 2280, 450, 450, nullptr, none, none, Font::None, 0, false, false, true, ""},
     {"imgOrario", 10440, 2280, 450, 450, nullptr, none, none, Font::None, 0, false, false, false, ""},
-    {"Label7(1)", 8280, 3000, 975, 255, "POI PREMI", none, darkGreen, Font::Verdana, 8.25, false, false, true, ""},
+    {"Label7(1)", 8280, 3000, 975, 255, "POI PREMI", none, darkGreen, Font::Verdana, 8.25, false, false, true,
+        ""},
     {"cmdRuota", 9480, 2880, 975, 375, "RUOTA", yellow, none, Font::Verdana, 8.25, false, false, true,
-     "La tartaruga ruota"},
-    {"Command1", 8280, 3480, 375, 375, "F", QColor(128, 255, 128), none, Font::Verdana, 8.25, false, false, true,
-     "Avanza e disegna"},
-    {"Label2", 8760, 3600, 1755, 195, "AVANZA E DISEGNA", none, darkGreen, Font::Verdana, 8.25, false, false, true, ""},
-    {"Command2", 8280, 3840, 375, 375, "f", QColor(255, 255, 128), none, Font::Verdana, 8.25, false, false, true,
-     "Avanza senza lasciare traccia"},
-    {"Label3", 8760, 3960, 2235, 195, "AVANZA SENZA TRACCIA", none, darkGreen, Font::Verdana, 8.25, false, false, true,
-     ""},
-    {"cmdCancella", 8280, 4200, 375, 375, "C", QColor(255, 255, 255), none, Font::Verdana, 8.25, false, false, true,
-     "Cancella "},
-    {"Label4", 8760, 4320, 1755, 195, "CANCELLA LA LINEA", none, darkGreen, Font::Verdana, 8.25, false, false, true, ""},
+        "La tartaruga ruota"},
+    {"Command1", 8280, 3480, 375, 375, "F", QColor(128, 255, 128), none, Font::Verdana, 8.25, false, false,
+        true, "Avanza e disegna"},
+    {"Label2", 8760, 3600, 1755, 195, "AVANZA E DISEGNA", none, darkGreen, Font::Verdana, 8.25, false, false,
+        true, ""},
+    {"Command2", 8280, 3840, 375, 375, "f", QColor(255, 255, 128), none, Font::Verdana, 8.25, false, false,
+        true, "Avanza senza lasciare traccia"},
+    {"Label3", 8760, 3960, 2235, 195, "AVANZA SENZA TRACCIA", none, darkGreen, Font::Verdana, 8.25, false,
+        false, true, ""},
+    {"cmdCancella", 8280, 4200, 375, 375, "C", QColor(255, 255, 255), none, Font::Verdana, 8.25, false, false,
+        true, "Cancella "},
+    {"Label4", 8760, 4320, 1755, 195, "CANCELLA LA LINEA", none, darkGreen, Font::Verdana, 8.25, false, false,
+        true, ""},
     {"Label1", 8160, 4800, 3015, 1080,
-     "Qui si forma il codice mentre disegni, oppure puoi scrivere un tuo codice personale e quindi premere il pulsante "
-     "VAI ",
-     none, darkGreen, Font::Verdana, 9.75, false, false, true, ""},
+        "Qui si forma il codice mentre disegni, oppure puoi scrivere un tuo codice personale e quindi "
+        "premere il pulsante "
+        "VAI ",
+        none, darkGreen, Font::Verdana, 9.75, false, false, true, ""},
     {"txtVai", 8160, 6000, 2775, 855, "", none, none, Font::MsSansSerif, 8.25, false, false, true, ""},
     {"cmdVai", 8160, 6960, 855, 495, "VAI", green, none, Font::Verdana, 12, true, false, true,
-     "Esegue il codice scritto nell'area di testo"},
-    {"cmdCanc", 9000, 6960, 1215, 495, "CANCELLA IL CODICE", green, none, Font::Verdana, 8.25, false, false, true,
-     "Cancella il codice senza cancellare il disegno"},
+        "Esegue il codice scritto nell'area di testo"},
+    {"cmdCanc", 9000, 6960, 1215, 495, "CANCELLA IL CODICE", green, none, Font::Verdana, 8.25, false, false,
+        true, "Cancella il codice senza cancellare il disegno"},
     {"Command3", 10200, 6960, 735, 495, "FINE", red, none, Font::Verdana, 8.25, false, false, true,
-     "Esci dal programma"},
+        "Esci dal programma"},
     {"Command4", 8400, 7560, 2055, 375, "INDIETRO", yellow, none, Font::Verdana, 8.25, false, false, true,
-     "Torni alla pagina con i modelli"},
+        "Torni alla pagina con i modelli"},
     {"Image1", 0, 7080, 540, 360, nullptr, none, none, Font::None, 0, false, false, true, ""},
-    {"Label5", 480, 7200, 4215, 195, "Hai fatto pasticci e non riesci a cancellare?", none, darkGreen, Font::Verdana,
-     8.25, true, false, true, ""},
-    {"Label9", 480, 7440, 6000, 195, "Clicca di nuovo su GRIGLIA: potrai iniziare il disegno daccapo", none, none,
-     Font::Verdana, 8.25, true, false, true, ""},
-    {"Label10", 480, 7680, 7890, 435, "Tutte le informazioni su LENTOPOLI, il mondo delle tartarughe matematiche!", none,
-     none, Font::Verdana, 8.25, false, true, true, ""},
+    {"Label5", 480, 7200, 4215, 195, "Hai fatto pasticci e non riesci a cancellare?", none, darkGreen,
+        Font::Verdana, 8.25, true, false, true, ""},
+    {"Label9", 480, 7440, 6000, 195, "Clicca di nuovo su GRIGLIA: potrai iniziare il disegno daccapo", none,
+        none, Font::Verdana, 8.25, true, false, true, ""},
+    {"Label10", 480, 7680, 7890, 435,
+        "Tutte le informazioni su LENTOPOLI, il mondo delle tartarughe matematiche!", none, none,
+        Font::Verdana, 8.25, false, true, true, ""},
 };
 
-const char *const freeStacking[] = {
-    "Command4", "cmdCanc", "Command3", "cmdVai", "txtVai", "cmdCancella", "Command2", "Command1", "cmdRuota",
-    "cmbRuota", "cmbGriglia", "cmdGriglia", "Picture1", "lblsito", "Line3", "Line2", "Line1", "Label7(1)",
-    "Label11(1)", "Label6(1)", "Label6(0)", "Label11(0)", "Label7(0)", "Label10", "Label9", "Image1", "Label5",
-    "imgOrario", "imgAnti", "Label3", "Label4", "Label2", "Label1"};
+const char *const freeStacking[] = {"Command4", "cmdCanc", "Command3", "cmdVai", "txtVai", "cmdCancella",
+    "Command2", "Command1", "cmdRuota", "cmbRuota", "cmbGriglia", "cmdGriglia", "Picture1", "lblsito",
+    "Line3", "Line2", "Line1", "Label7(1)", "Label11(1)", "Label6(1)", "Label6(0)", "Label11(0)", "Label7(0)",
+    "Label10", "Label9", "Image1", "Label5", "imgOrario", "imgAnti", "Label3", "Label4", "Label2", "Label1"};
 
 // Counts grid lines along a row and a column of the board that lie between grid lines.
 int linesAlongRow(const QImage &image, int y)
@@ -113,7 +121,10 @@ private Q_SLOTS:
     void backspaceOnTheBoardUndoes();
 
 private:
-    QWidget *control(const char *name) const { return m_window->findChild<QWidget *>(QString::fromLatin1(name)); }
+    QWidget *control(const char *name) const
+    {
+        return m_window->findChild<QWidget *>(QString::fromLatin1(name));
+    }
     void clickGriglia(const QString &size)
     {
         m_window->gridSelector()->setEditText(size);
@@ -172,8 +183,9 @@ void FreeWindowTest::window()
     QStringList items;
     for (int i = 0; i < list->count(); ++i)
         items << list->itemText(i);
-    QCOMPARE(items, (QStringList{QStringLiteral("12"), QStringLiteral("20"), QStringLiteral("30"),
-                                 QStringLiteral("40"), QStringLiteral("50")}));
+    QCOMPARE(items,
+        (QStringList {QStringLiteral("12"), QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("40"),
+            QStringLiteral("50")}));
     QCOMPARE(m_window->link()->pos(), QPoint(2040 / 15, 7920 / 15));
 }
 
@@ -183,11 +195,11 @@ void FreeWindowTest::stackingAndFocusOrder()
     for (const char *name : freeStacking)
         expected << QString::fromLatin1(name);
     QCOMPARE(stackingOf(m_window.get(), expected), expected);
-    const QStringList order{QStringLiteral("Picture1"), QStringLiteral("cmdGriglia"), QStringLiteral("cmbGriglia"),
-                            QStringLiteral("cmbRuota"),  QStringLiteral("cmdRuota"),   QStringLiteral("Command1"),
-                            QStringLiteral("Command2"),  QStringLiteral("cmdCancella"), QStringLiteral("txtVai"),
-                            QStringLiteral("cmdVai"),    QStringLiteral("Command3"),   QStringLiteral("cmdCanc"),
-                            QStringLiteral("Command4"),  QStringLiteral("Picture1")};
+    const QStringList order {QStringLiteral("Picture1"), QStringLiteral("cmdGriglia"),
+        QStringLiteral("cmbGriglia"), QStringLiteral("cmbRuota"), QStringLiteral("cmdRuota"),
+        QStringLiteral("Command1"), QStringLiteral("Command2"), QStringLiteral("cmdCancella"),
+        QStringLiteral("txtVai"), QStringLiteral("cmdVai"), QStringLiteral("Command3"),
+        QStringLiteral("cmdCanc"), QStringLiteral("Command4"), QStringLiteral("Picture1")};
     QCOMPARE(tabWalk(int(order.size())), order);
 }
 
@@ -275,7 +287,8 @@ void FreeWindowTest::unusableSizes()
     settle();
     const QImage before = image().copy();
 
-    QCOMPARE(clickGrigliaExpectingMessage(text), QStringLiteral("il lato può essere solo un numero da 1 a 444"));
+    QCOMPARE(
+        clickGrigliaExpectingMessage(text), QStringLiteral("il lato può essere solo un numero da 1 a 444"));
 
     QCOMPARE(image(), before);
     QCOMPARE(m_window->engine().lato(), 20);
@@ -303,12 +316,19 @@ void FreeWindowTest::edges_data()
     QTest::addColumn<QPoint>("onSegment");
 
     const QString toRight = QString(24, u'f');
-    QTest::newRow("F at the right edge") << toRight << QStringLiteral("Command1") << QPoint(500, 20) << qRgb(255, 0, 0) << QPoint(490, 20);
-    QTest::newRow("C at the right edge") << toRight + u'F' << QStringLiteral("cmdCancella") << QPoint(500, 20) << qRgb(200, 200, 200) << QPoint(490, 20);
-    QTest::newRow("f at the right edge") << toRight << QStringLiteral("Command2") << QPoint(500, 20) << qRgb(255, 255, 255) << QPoint(490, 19);
-    QTest::newRow("F at the left edge") << QStringLiteral("++") << QStringLiteral("Command1") << QPoint(20, 20) << qRgb(255, 0, 0) << QPoint(30, 20);
-    QTest::newRow("F at the top edge") << QStringLiteral("+") << QStringLiteral("Command1") << QPoint(20, 20) << qRgb(255, 0, 0) << QPoint(20, 30);
-    QTest::newRow("F at the bottom edge") << QStringLiteral("-") + QString(21, u'f') << QStringLiteral("Command1") << QPoint(20, 440) << qRgb(255, 0, 0) << QPoint(20, 430);
+    QTest::newRow("F at the right edge")
+        << toRight << QStringLiteral("Command1") << QPoint(500, 20) << qRgb(255, 0, 0) << QPoint(490, 20);
+    QTest::newRow("C at the right edge") << toRight + u'F' << QStringLiteral("cmdCancella") << QPoint(500, 20)
+                                         << qRgb(200, 200, 200) << QPoint(490, 20);
+    QTest::newRow("f at the right edge")
+        << toRight << QStringLiteral("Command2") << QPoint(500, 20) << qRgb(255, 255, 255) << QPoint(490, 19);
+    QTest::newRow("F at the left edge") << QStringLiteral("++") << QStringLiteral("Command1")
+                                        << QPoint(20, 20) << qRgb(255, 0, 0) << QPoint(30, 20);
+    QTest::newRow("F at the top edge") << QStringLiteral("+") << QStringLiteral("Command1") << QPoint(20, 20)
+                                       << qRgb(255, 0, 0) << QPoint(20, 30);
+    QTest::newRow("F at the bottom edge")
+        << QStringLiteral("-") + QString(21, u'f') << QStringLiteral("Command1") << QPoint(20, 440)
+        << qRgb(255, 0, 0) << QPoint(20, 430);
 }
 
 void FreeWindowTest::edges()

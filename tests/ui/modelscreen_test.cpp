@@ -30,7 +30,10 @@ private Q_SLOTS:
     void modelOnScreen();
 
 private:
-    QRgb at(ui::BoardWidget *board, int x, int y) { return m_shot.pixel(onScreen(board->canvas(), QPoint(x, y))); }
+    QRgb at(ui::BoardWidget *board, int x, int y)
+    {
+        return m_shot.pixel(onScreen(board->canvas(), QPoint(x, y)));
+    }
     std::unique_ptr<ui::ModelWindow> m_window;
     QImage m_shot;
 };

@@ -1,15 +1,15 @@
 #include "catalogue.h"
-#include "modelwindow.h"
 #include "design.h"
+#include "modelwindow.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QApplication>
-#include <QMessageBox>
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
@@ -24,67 +24,79 @@ namespace {
 
 // The model page's design, control by control.
 const ControlRow modelControls[] = {
-    {"Label6(2)", 8280, 120, 3375, 255, "PER AVERE UN MODELLO", red, green, Font::Verdana, 8.25, true, false, true, ""},
+    {"Label6(2)", 8280, 120, 3375, 255, "PER AVERE UN MODELLO", red, green, Font::Verdana, 8.25, true, false,
+        true, ""},
     {"cmdInizio", 8640, 600, 2535, 735, "CLICCA QUI", red, none, Font::Verdana, 12, true, false, true,
-     "Crea un modello nella lavagna in alto"},
-    {"Picture2", 240, 120, 7815, 3495, nullptr, QColor(255, 255, 255), none, Font::None, 0, false, false, true, ""},
-    {"Picture1", 240, 4680, 7815, 3495, nullptr, QColor(255, 255, 255), none, Font::None, 0, false, false, true, ""},
-    {"Label6(0)", 8280, 1560, 3375, 255, "PER RUOTARE", red, green, Font::Verdana, 8.25, true, false, true, ""},
-    {"Label11(1)", 8280, 1920, 2040, 435, "PRIMA SCEGLI IL VERSO DI ROTAZIONE", none, none, Font::Verdana, 8.25, false,
-     false, true, ""},
+        "Crea un modello nella lavagna in alto"},
+    {"Picture2", 240, 120, 7815, 3495, nullptr, QColor(255, 255, 255), none, Font::None, 0, false, false,
+        true, ""},
+    {"Picture1", 240, 4680, 7815, 3495, nullptr, QColor(255, 255, 255), none, Font::None, 0, false, false,
+        true, ""},
+    {"Label6(0)", 8280, 1560, 3375, 255, "PER RUOTARE", red, green, Font::Verdana, 8.25, true, false, true,
+        ""},
+    {"Label11(1)", 8280, 1920, 2040, 435, "PRIMA SCEGLI IL VERSO DI ROTAZIONE", none, none, Font::Verdana,
+        8.25, false, false, true, ""},
     {"cmbRuota", 10560, 1920, 495, 420, "+", none, red, Font::MsSansSerif, 12, true, false, true, ""},
     {"imgOrario", 11160, 1920, 450, 450, nullptr, none, none, Font::None, 0, false, false, false, ""},
     {"imgAnti", 11160, 1920, 450, 450, nullptr, none, none, Font::None, 0, false, false, true, ""},
-    {"Label7(1)", 9000, 2520, 975, 255, "POI PREMI", none, darkGreen, Font::Verdana, 8.25, false, false, true, ""},
+    {"Label7(1)", 9000, 2520, 975, 255, "POI PREMI", none, darkGreen, Font::Verdana, 8.25, false, false, true,
+        ""},
     {"cmdRuota", 10080, 2400, 975, 375, "RUOTA", yellow, none, Font::Verdana, 8.25, false, false, true,
-     "La tartaruga ruota"},
-    {"Label6(1)", 8280, 2880, 3375, 255, "PER DISEGNARE", red, green, Font::Verdana, 8.25, true, false, true, ""},
-    {"Command1", 8760, 3240, 375, 375, "F", QColor(128, 255, 128), none, Font::Verdana, 8.25, false, false, true,
-     "Avanza e disegna"},
-    {"Label2", 9240, 3360, 1755, 195, "AVANZA E DISEGNA", none, darkGreen, Font::Verdana, 8.25, false, false, true, ""},
-    {"Command2", 8760, 3600, 375, 375, "f", QColor(255, 255, 128), none, Font::Verdana, 8.25, false, false, true,
-     "Avanza senza lasciare traccia"},
-    {"Label3", 9240, 3720, 2235, 195, "AVANZA SENZA TRACCIA", none, darkGreen, Font::Verdana, 8.25, false, false, true,
-     ""},
-    {"cmdCancella", 8760, 3960, 375, 375, "C", QColor(255, 255, 255), none, Font::Verdana, 8.25, false, false, true,
-     "Cancella "},
-    {"Label4", 9240, 4080, 1755, 195, "CANCELLA LA LINEA", none, darkGreen, Font::Verdana, 8.25, false, false, true, ""},
+        "La tartaruga ruota"},
+    {"Label6(1)", 8280, 2880, 3375, 255, "PER DISEGNARE", red, green, Font::Verdana, 8.25, true, false, true,
+        ""},
+    {"Command1", 8760, 3240, 375, 375, "F", QColor(128, 255, 128), none, Font::Verdana, 8.25, false, false,
+        true, "Avanza e disegna"},
+    {"Label2", 9240, 3360, 1755, 195, "AVANZA E DISEGNA", none, darkGreen, Font::Verdana, 8.25, false, false,
+        true, ""},
+    {"Command2", 8760, 3600, 375, 375, "f", QColor(255, 255, 128), none, Font::Verdana, 8.25, false, false,
+        true, "Avanza senza lasciare traccia"},
+    {"Label3", 9240, 3720, 2235, 195, "AVANZA SENZA TRACCIA", none, darkGreen, Font::Verdana, 8.25, false,
+        false, true, ""},
+    {"cmdCancella", 8760, 3960, 375, 375, "C", QColor(255, 255, 255), none, Font::Verdana, 8.25, false, false,
+        true, "Cancella "},
+    {"Label4", 9240, 4080, 1755, 195, "CANCELLA LA LINEA", none, darkGreen, Font::Verdana, 8.25, false, false,
+        true, ""},
     {"Shape1", 8280, 4560, 3495, 855, nullptr, none, none, Font::None, 0, false, false, false, ""},
-    {"Label8", 8400, 4680, 1875, 210, "VARIA LA VELOCITA'", none, none, Font::Verdana, 9, false, false, false, ""},
-    {"cmdPasso", 9120, 4800, 1935, 375, "HELP", QColor(0, 192, 0), none, Font::MsSansSerif, 8.25, false, false, false,
-     "Disegna il modello passo per passo"},
-    {"cmdPiu", 10680, 4680, 375, 255, "+", red, none, Font::MsSansSerif, 9.75, true, false, false, "Aumenta la velocità"},
+    {"Label8", 8400, 4680, 1875, 210, "VARIA LA VELOCITA'", none, none, Font::Verdana, 9, false, false, false,
+        ""},
+    {"cmdPasso", 9120, 4800, 1935, 375, "HELP", QColor(0, 192, 0), none, Font::MsSansSerif, 8.25, false,
+        false, false, "Disegna il modello passo per passo"},
+    {"cmdPiu", 10680, 4680, 375, 255, "+", red, none, Font::MsSansSerif, 9.75, true, false, false,
+        "Aumenta la velocità"},
     {"cmdMeno", 11160, 4680, 375, 255, "-", yellow, none, Font::MsSansSerif, 12, true, false, false,
-     "Diminuisci la velocità"},
+        "Diminuisci la velocità"},
     {"cmdFerma", 9840, 5040, 615, 375, "STOP", red, none, Font::MsSansSerif, 8.25, false, false, false,
-     "Blocca il disegno automatico"},
+        "Blocca il disegno automatico"},
     {"Label1", 8160, 5520, 3615, 1080,
-     "Qui si forma il codice mentre disegni, oppure puoi scrivere un tuo codice personale. Se premi il pulsante VAI "
-     "la tartaruga esegue ",
-     none, darkGreen, Font::Verdana, 9.75, false, false, true, ""},
+        "Qui si forma il codice mentre disegni, oppure puoi scrivere un tuo codice personale. Se premi il "
+        "pulsante VAI "
+        "la tartaruga esegue ",
+        none, darkGreen, Font::Verdana, 9.75, false, false, true, ""},
     {"txtVai", 8160, 6600, 3615, 975, "", none, none, Font::MsSansSerif, 8.25, false, false, true,
-     "Questa è la casella di testo dove si forma il codice"},
+        "Questa è la casella di testo dove si forma il codice"},
     {"cmdVai", 8160, 7680, 855, 495, "VAI", green, none, Font::Verdana, 12, true, false, true,
-     "La tartaruga esegue tutto il codice scritto nell'area di testo: prova a fare una cornicetta!"},
-    {"cmdCanc", 9000, 7680, 1215, 495, "CANCELLA IL CODICE", green, none, Font::Verdana, 8.25, false, false, true,
-     "Cancella l'area di testo ma lscia il disegno"},
-    {"cmdGriglia", 10200, 7680, 975, 495, "AGGIORNA", yellow, none, Font::MsSansSerif, 8.25, false, false, true,
-     "Cancella il disegno e lascia il codice; se premi il tasto VAI il disegno si riforma da solo"},
+        "La tartaruga esegue tutto il codice scritto nell'area di testo: prova a fare una cornicetta!"},
+    {"cmdCanc", 9000, 7680, 1215, 495, "CANCELLA IL CODICE", green, none, Font::Verdana, 8.25, false, false,
+        true, "Cancella l'area di testo ma lscia il disegno"},
+    {"cmdGriglia", 10200, 7680, 975, 495, "AGGIORNA", yellow, none, Font::MsSansSerif, 8.25, false, false,
+        true, "Cancella il disegno e lascia il codice; se premi il tasto VAI il disegno si riforma da solo"},
     {"Command3", 11160, 7680, 735, 495, "FINE", red, none, Font::Verdana, 8.25, false, false, true,
-     "Esci dal programma"},
-    {"Command4", 2880, 3720, 3135, 255, "DISEGNO DA SOLO", yellow, none, Font::Verdana, 8.25, false, false, true,
-     "Apre una nuova pagina dove puoi disegnare da solo"},
-    {"Label10", 0, 4080, 8130, 435, "Tutte le informazioni su LENTOPOLI, il mondo delle tartarughe matematiche!", none,
-     none, Font::Verdana, 8.25, false, true, true, ""},
+        "Esci dal programma"},
+    {"Command4", 2880, 3720, 3135, 255, "DISEGNO DA SOLO", yellow, none, Font::Verdana, 8.25, false, false,
+        true, "Apre una nuova pagina dove puoi disegnare da solo"},
+    {"Label10", 0, 4080, 8130, 435,
+        "Tutte le informazioni su LENTOPOLI, il mondo delle tartarughe matematiche!", none, none,
+        Font::Verdana, 8.25, false, true, true, ""},
     {"Image1", 0, 4080, 540, 360, nullptr, none, none, Font::None, 0, false, false, true, ""},
 };
 
 // Topmost first, as the design lists the controls.
-const char *const modelStacking[] = {
-    "cmdMeno", "cmdPiu", "cmdGriglia", "cmdFerma", "cmdPasso", "cmdInizio", "Command4", "cmdCanc", "Picture2",
-    "Command3", "cmdVai", "txtVai", "cmdCancella", "Command2", "Command1", "cmdRuota", "cmbRuota", "Picture1",
-    "Label6(1)", "Label8", "Label6(2)", "lblsito", "Line3", "Line2", "Line1", "Label7(1)", "Label11(1)", "Label6(0)",
-    "Label10", "Image1", "imgOrario", "imgAnti", "Label3", "Label4", "Label2", "Label1", "Shape1"};
+const char *const modelStacking[] = {"cmdMeno", "cmdPiu", "cmdGriglia", "cmdFerma", "cmdPasso", "cmdInizio",
+    "Command4", "cmdCanc", "Picture2", "Command3", "cmdVai", "txtVai", "cmdCancella", "Command2", "Command1",
+    "cmdRuota", "cmbRuota", "Picture1", "Label6(1)", "Label8", "Label6(2)", "lblsito", "Line3", "Line2",
+    "Line1", "Label7(1)", "Label11(1)", "Label6(0)", "Label10", "Image1", "imgOrario", "imgAnti", "Label3",
+    "Label4", "Label2", "Label1", "Shape1"};
 
 bool model1Prefix(const QString &code)
 {
@@ -146,7 +158,8 @@ void ModelWindowTest::controls()
 
 void ModelWindowTest::window()
 {
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Guscino fa quello che comandi tu! - di ") + ModelWindow::credit());
+    QCOMPARE(m_window->windowTitle(),
+        QStringLiteral("Guscino fa quello che comandi tu! - di ") + ModelWindow::credit());
     QVERIFY(!ModelWindow::credit().isEmpty());
     QCOMPARE(m_window->size(), QSize(792, 553));
     QCOMPARE(m_window->palette().color(QPalette::Window), QColor(192, 255, 192));
@@ -178,11 +191,12 @@ void ModelWindowTest::stackingAndFocusOrder()
     QCOMPARE(stackingOf(m_window.get(), expected), expected);
 
     // The board has the focus at first; Tab walks the design's order, hidden ones skipped.
-    const QStringList order{QStringLiteral("Picture1"), QStringLiteral("cmbRuota"), QStringLiteral("cmdRuota"),
-                            QStringLiteral("Command1"), QStringLiteral("Command2"), QStringLiteral("cmdCancella"),
-                            QStringLiteral("txtVai"), QStringLiteral("cmdVai"), QStringLiteral("Command3"),
-                            QStringLiteral("Picture2"), QStringLiteral("cmdCanc"), QStringLiteral("Command4"),
-                            QStringLiteral("cmdInizio"), QStringLiteral("cmdGriglia"), QStringLiteral("Picture1")};
+    const QStringList order {QStringLiteral("Picture1"), QStringLiteral("cmbRuota"),
+        QStringLiteral("cmdRuota"), QStringLiteral("Command1"), QStringLiteral("Command2"),
+        QStringLiteral("cmdCancella"), QStringLiteral("txtVai"), QStringLiteral("cmdVai"),
+        QStringLiteral("Command3"), QStringLiteral("Picture2"), QStringLiteral("cmdCanc"),
+        QStringLiteral("Command4"), QStringLiteral("cmdInizio"), QStringLiteral("cmdGriglia"),
+        QStringLiteral("Picture1")};
     QCOMPARE(tabWalk(int(order.size())), order);
 }
 
@@ -332,7 +346,7 @@ void ModelWindowTest::replayControlsFollowThePage()
     m_window->page().setRitardo(0.02f);
     QTimer::singleShot(5, this, [&] {
         QVERIFY(!visible("cmdPasso") && visible("cmdPiu") && visible("cmdMeno") && visible("Label8")
-                && visible("cmdFerma"));
+            && visible("cmdFerma"));
         QVERIFY(!control("cmdGriglia")->isEnabled());
         checked = true;
         QTest::mouseClick(control("cmdFerma"), Qt::LeftButton);

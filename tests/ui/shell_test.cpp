@@ -166,9 +166,8 @@ void ShellTest::switchingDuringAReplay()
         QTest::mouseClick(button(free, "Command1"), Qt::LeftButton);
         freeAnswered = free->codeBox()->toPlainText() == QStringLiteral("F");
         QVERIFY(model->page().replaying());
-        QTimer::singleShot(50, this, [&] {
-            QTest::mouseClick(button(m_shell->freeWindow(), "Command4"), Qt::LeftButton);
-        });
+        QTimer::singleShot(
+            50, this, [&] { QTest::mouseClick(button(m_shell->freeWindow(), "Command4"), Qt::LeftButton); });
     });
     QTest::mouseClick(button(model, "cmdPasso"), Qt::LeftButton); // returns when the replay is over
     QVERIFY(freeAnswered);
@@ -238,10 +237,12 @@ void ShellTest::everyControlHasAnAccessibleName()
 {
     QTest::mouseClick(button(m_shell->modelWindow(), "Command4"), Qt::LeftButton);
     int controls = 0;
-    for (QWidget *page : {static_cast<QWidget *>(m_shell->modelWindow()), static_cast<QWidget *>(m_shell->freeWindow())}) {
+    for (QWidget *page :
+        {static_cast<QWidget *>(m_shell->modelWindow()), static_cast<QWidget *>(m_shell->freeWindow())}) {
         // The design's controls are the page's named children, and the markers on the board.
         QList<QWidget *> designed = page->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-        for (QLabel *marker : page->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^img\\(\\d\\)$"))))
+        for (QLabel *marker :
+            page->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^img\\(\\d\\)$"))))
             designed << marker;
         for (QWidget *w : designed) {
             if (w->objectName().isEmpty() || w->objectName().startsWith(QStringLiteral("qt_")))
