@@ -8,9 +8,9 @@
 namespace guscino {
 
 // The controls of a page that the engine acts on, reduced to what it needs of them. The
-// engine keeps the state of the markers and indicators itself and only tells the page
-// what to show; the texts of the selector and the code box belong to the page, because
-// the child can type into them at any time.
+// engine keeps the state of the markers itself (the heading is the visible one) and only
+// tells the page what to show; the texts of the selector and the code box belong to the
+// page, because the child can type into them at any time.
 
 // The four turtle markers img(0) … img(3), small pictures laid over the board. Index i is
 // the heading it shows: 0 up, 1 down, 2 right, 3 left.

@@ -151,14 +151,10 @@ void Engine::setIndicator(bool anticlockwise)
 {
     // The one being shown first, so that the place never stands empty.
     if (anticlockwise) {
-        m_antiVisible = true;
         m_links.indicators.setAntiVisible(true);
-        m_orarioVisible = false;
         m_links.indicators.setOrarioVisible(false);
     } else {
-        m_orarioVisible = true;
         m_links.indicators.setOrarioVisible(true);
-        m_antiVisible = false;
         m_links.indicators.setAntiVisible(false);
     }
 }
@@ -179,13 +175,13 @@ Board &Engine::moveBoard()
     return m_links.lower;
 }
 
-void Engine::move(Direction direction, bool draws)
+void Engine::move(Heading direction, bool draws)
 {
-    const bool horizontal = direction == Direction::Right || direction == Direction::Left;
-    const int step = (direction == Direction::Right || direction == Direction::Down) ? m_lato : -m_lato;
-    const std::int16_t limit = direction == Direction::Right ? m_maxx
-        : direction == Direction::Down                       ? m_maxy
-                                                             : m_lato;
+    const bool horizontal = direction == Heading::Right || direction == Heading::Left;
+    const int step = (direction == Heading::Right || direction == Heading::Down) ? m_lato : -m_lato;
+    const std::int16_t limit = direction == Heading::Right ? m_maxx
+        : direction == Heading::Down                       ? m_maxy
+                                                           : m_lato;
     const std::int16_t across = horizontal ? m_posy : m_posx;
     std::int16_t along = horizontal ? m_posx : m_posy;
     const auto reached = [&](std::int16_t at) { return step > 0 ? at >= limit : at <= limit; };
@@ -226,61 +222,51 @@ void Engine::move(Direction direction, bool draws)
 
 void Engine::frecciad()
 {
-    move(Direction::Right, true);
+    move(Heading::Right, true);
 }
 void Engine::freccias()
 {
-    move(Direction::Left, true);
+    move(Heading::Left, true);
 }
 void Engine::frecciaa()
 {
-    move(Direction::Up, true);
+    move(Heading::Up, true);
 }
 void Engine::frecciab()
 {
-    move(Direction::Down, true);
+    move(Heading::Down, true);
 }
 void Engine::frecciad1()
 {
-    move(Direction::Right, false);
+    move(Heading::Right, false);
 }
 void Engine::freccias1()
 {
-    move(Direction::Left, false);
+    move(Heading::Left, false);
 }
 void Engine::frecciaa1()
 {
-    move(Direction::Up, false);
+    move(Heading::Up, false);
 }
 void Engine::frecciab1()
 {
-    move(Direction::Down, false);
+    move(Heading::Down, false);
+}
+
+void Engine::stepForward(bool draws)
+{
+    if (const auto h = heading())
+        move(*h, draws);
 }
 
 void Engine::seleziona()
 {
-    const auto h = heading();
-    if (!h)
-        return;
-    switch (*h) {
-    case Heading::Up: frecciaa(); break;
-    case Heading::Down: frecciab(); break;
-    case Heading::Right: frecciad(); break;
-    case Heading::Left: freccias(); break;
-    }
+    stepForward(true);
 }
 
 void Engine::selezionaSenzaTraccia()
 {
-    const auto h = heading();
-    if (!h)
-        return;
-    switch (*h) {
-    case Heading::Up: frecciaa1(); break;
-    case Heading::Down: frecciab1(); break;
-    case Heading::Right: frecciad1(); break;
-    case Heading::Left: freccias1(); break;
-    }
+    stepForward(false);
 }
 
 void Engine::record(QChar letter)

@@ -158,13 +158,11 @@ public:
         bool visible = false;
     };
     const MarkerState &marker(int index) const { return m_markers.at(static_cast<std::size_t>(index)); }
-    bool antiVisible() const { return m_antiVisible; }
-    bool orarioVisible() const { return m_orarioVisible; }
 
 private:
-    enum class Direction { Right, Left, Up, Down };
-
-    void move(Direction direction, bool draws);
+    void move(Heading direction, bool draws);
+    // One move in the current heading; nothing when no marker is visible.
+    void stepForward(bool draws);
     void record(QChar letter);
     Board &moveBoard();
     void setMarkerVisible(int index, bool visible);
@@ -185,8 +183,6 @@ private:
     QString m_antiorario;
     // As the window designs have them before Load: only the right-pointing marker shows.
     std::array<MarkerState, 4> m_markers {{{}, {}, {0, 0, true}, {}}};
-    bool m_antiVisible = true;
-    bool m_orarioVisible = false;
 };
 
 } // namespace guscino

@@ -53,8 +53,7 @@ void ModelPage::cliccaQui()
     m_engine.preparalavagna(ResetVariant::CliccaQui);
     m_modello = static_cast<std::int16_t>(m_contatore % modelCount + 1);
     m_upper.setForeColor(colours::modelGreen);
-    for (const QChar c : modelText(m_modello))
-        m_engine.runCommand(c);
+    runText(modelText(m_modello));
 
     m_engine.setModo(Modo::Manual);
     m_engine.resetSequences();
@@ -77,7 +76,7 @@ void ModelPage::showSpeedArea(bool during)
     m_controls.setVisible(Control::Passo, !during);
 }
 
-void ModelPage::runTemplate(const QString &text)
+void ModelPage::runText(const QString &text)
 {
     for (const QChar c : text)
         m_engine.runCommand(c);
@@ -102,7 +101,7 @@ void ModelPage::help()
     m_engine.setModo(Modo::Manual);
     m_code.setText(QString());
 
-    runTemplate(text);
+    runText(text); // the template: blue, recorded, at once
 
     m_engine.resetSequences();
     const std::int16_t lato = m_engine.lato();

@@ -85,7 +85,8 @@ private:
     bool wait(unsigned replay);
     bool stillCurrent(unsigned replay) const { return !m_ended && m_replay == replay; }
     void showSpeedArea(bool during);
-    void runTemplate(const QString &text);
+    // Runs a whole catalogue text through the command table, with no waits.
+    void runText(const QString &text);
 
     Engine &m_engine;
     Board &m_upper;

@@ -4,12 +4,12 @@
 
 namespace guscino::pictures {
 
+namespace {
+
 QString resourcePath(const QString &fileName)
 {
     return QStringLiteral(":/pictures/") + fileName;
 }
-
-namespace {
 
 QImage load(const char *fileName)
 {

@@ -2,7 +2,6 @@
 
 #include <QIcon>
 #include <QImage>
-#include <QString>
 
 namespace guscino::pictures {
 
@@ -21,8 +20,5 @@ QImage turtleFrame(int frame);
 // The 16 × 16 window icon, also the application's icon.
 QImage iconImage();
 QIcon windowIcon();
-
-// The resource path of a picture, for the installed icons.
-QString resourcePath(const QString &fileName);
 
 } // namespace guscino::pictures

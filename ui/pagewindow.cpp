@@ -227,6 +227,10 @@ void PageWindow::closeEvent(QCloseEvent *event)
 
 void PageWindow::showLinkLook(bool pointedAt)
 {
+    // Every pointer movement asks for a look; restyling only on a change keeps moves cheap.
+    if (m_linkPointedAt == pointedAt)
+        return;
+    m_linkPointedAt = pointedAt;
     m_lblsito->setStyleSheet(QStringLiteral("background: transparent; color: %1;")
                                  .arg(rgbCss(pointedAt ? QColor(255, 0, 0) : QColor(0, 0, 255))));
     QFont font = m_lblsito->font();

@@ -90,6 +90,7 @@ private:
     std::unique_ptr<PictureIndicators> m_indicators;
     std::unique_ptr<DialogMessageBox> m_messages;
     std::optional<Engine> m_engine;
+    std::optional<bool> m_linkPointedAt; // none until the pointer first moves over the page
 };
 
 } // namespace guscino::ui

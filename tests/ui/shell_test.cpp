@@ -120,7 +120,11 @@ void ShellTest::freePageLoadsOnceAndKeepsItsState()
     QCOMPARE(free->engine().heading(), std::optional<Heading>(Heading::Down));
     QCOMPARE(free->board()->board().image(), drawing);
     QCOMPARE(free->markers()->picture(1)->pos(), QPoint(62, 32));
-    QCOMPARE(QApplication::topLevelWidgets().size() >= 2, true);
+    // Back and forth made no further pages.
+    int pages = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        pages += qobject_cast<ui::PageWindow *>(w) ? 1 : 0;
+    QCOMPARE(pages, 2);
 }
 
 void ShellTest::indietroBringsBackTheModelPage()
