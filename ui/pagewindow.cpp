@@ -1,5 +1,6 @@
 #include "pagewindow.h"
 
+#include "codeedit.h"
 #include "layout.h"
 #include "pictures.h"
 
@@ -122,12 +123,11 @@ void PageWindow::buildCommon(const CommonDesign &d, BoardWidget *board)
 
     // Code area.
     makeLabel(this, "Label1", d.label1Text, d.label1, verdana(9.75), {.fore = darkGreenText, .wrap = true});
-    m_txtVai = new QPlainTextEdit(this);
+    m_txtVai = new CodeEdit(this);
     m_txtVai->setObjectName(QStringLiteral("txtVai"));
     m_txtVai->setGeometry(d.txtVai);
     m_txtVai->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_txtVai->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_txtVai->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_txtVai->setTabChangesFocus(true);
     m_txtVai->setToolTip(d.txtVaiToolTip);
     m_txtVai->setAccessibleName(QStringLiteral("codice"));

@@ -18,13 +18,13 @@ inline QImage screenShot()
 
 // A real click of the X server's pointer, as a child's mouse makes it: the event goes
 // through the server, the window system and Qt's whole input path.
-inline bool realClick(QWidget *widget, QPoint at = QPoint(-1, -1))
+inline bool realClick(QWidget *widget, QPoint at = QPoint(-1, -1), int button = 1)
 {
     const QPoint local = at.x() < 0 ? widget->rect().center() : at;
     const QPoint global = widget->mapToGlobal(local);
     const int rc = QProcess::execute(QStringLiteral("xdotool"),
         {QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
-            QStringLiteral("click"), QStringLiteral("1")});
+            QStringLiteral("click"), QString::number(button)});
     QTest::qWait(150);
     return rc == 0;
 }

@@ -1,0 +1,58 @@
+// The code box with a long one-line program, in the real widget of the model page: the
+// cost of one letter appended by a command button, and of one typed key, including the
+// layout and the repaint that follow, for 10,000, 100,000 and 1,000,000 characters.
+
+#include "modelwindow.h"
+#include "pagecontrols.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// The median of a few runs of `step`, each followed by the repaint it asks for.
+double medianMs(const std::function<void()> &step)
+{
+    std::vector<double> samples;
+    for (int i = 0; i < 9; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        QCoreApplication::processEvents();
+        samples.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    guscino::ui::ModelWindow window;
+    window.load();
+    window.show();
+    (void)QTest::qWaitForWindowExposed(&window);
+    QPlainTextEdit *code = window.codeBox();
+    guscino::ui::PlainTextCodeBox recorder(code);
+
+    for (const int length : {10000, 100000, 1000000}) {
+        code->setPlainText(QString(length, u'F'));
+        QCoreApplication::processEvents();
+        const double appended = medianMs([&] { recorder.append(u'F'); });
+        code->setFocus();
+        code->moveCursor(QTextCursor::End);
+        const double typed = medianMs([&] { QTest::keyClick(code, Qt::Key_F, Qt::ShiftModifier); });
+        std::printf("code_box_append_letter_%d_chars: %.2f ms\n", length, appended);
+        std::printf("code_box_typed_key_%d_chars: %.2f ms\n", length, typed);
+    }
+    return 0;
+}

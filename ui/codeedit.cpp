@@ -1,0 +1,38 @@
+#include "codeedit.h"
+
+#include <QMimeData>
+
+namespace guscino::ui {
+
+namespace {
+
+// No data at all, or data without a single format: what the clipboard gives when nothing
+// has been copied. Qt 6.4's text control reads the first format of what it pastes
+// without looking whether there is one.
+bool isEmpty(const QMimeData *data)
+{
+    return data == nullptr || data->formats().isEmpty();
+}
+
+} // namespace
+
+CodeEdit::CodeEdit(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    setWordWrapMode(QTextOption::WrapAnywhere);
+}
+
+bool CodeEdit::canInsertFromMimeData(const QMimeData *source) const
+{
+    return !isEmpty(source) && QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+// Every way of pasting comes here: Ctrl+V, Shift+Insert, a middle click, the context
+// menu and a drop.
+void CodeEdit::insertFromMimeData(const QMimeData *source)
+{
+    if (!isEmpty(source))
+        QPlainTextEdit::insertFromMimeData(source);
+}
+
+} // namespace guscino::ui

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace guscino::ui {
+
+// The code box txtVai as a widget. Two things set it apart from a plain QPlainTextEdit:
+//
+// - A paste with nothing to paste does nothing. With no clipboard owner (a fresh desktop,
+//   or the program that copied has closed) Qt's clipboard gives data with no format in
+//   it, and Qt 6.4's text control reads past the end of that on Ctrl+V, Shift+Insert and
+//   a middle click.
+// - A program of command letters has no word boundaries, so it is wrapped anywhere:
+//   looking for a word break in a long one-line program costs more than the length of
+//   the line at every key, and wrapping anywhere gives the same lines for such a text.
+class CodeEdit final : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit CodeEdit(QWidget *parent);
+
+protected:
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
+};
+
+} // namespace guscino::ui
