@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace guscino {
 
@@ -19,6 +20,14 @@ inline constexpr Rgb drawRed {255, 0, 0};
 inline constexpr Rgb templateBlue {0, 0, 255};
 inline constexpr Rgb modelGreen {0, 200, 0};
 } // namespace colours
+
+// A copy of a board's whole picture, made by the board that it came from and only given
+// back to that board: the engine keeps a few of them to take commands back without
+// drawing everything again from the start.
+class BoardPicture {
+public:
+    virtual ~BoardPicture() = default;
+};
 
 // A white drawing surface measured in pixels: origin at the top-left corner of the
 // drawable area, x to the right, y downwards. The engine draws only through this
@@ -51,6 +60,11 @@ public:
     // The drawable area in pixels.
     virtual float ScaleWidth() const = 0;
     virtual float ScaleHeight() const = 0;
+
+    // A copy of the picture as it stands, and the picture put back from such a copy; the
+    // pen is left as it is.
+    virtual std::unique_ptr<BoardPicture> picture() = 0;
+    virtual void setPicture(const BoardPicture &picture) = 0;
 };
 
 } // namespace guscino

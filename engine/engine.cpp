@@ -94,6 +94,8 @@ ResetResult Engine::preparalavagna(ResetVariant variant, std::int16_t lato)
     target.setDrawWidth(3);
     target.PSet(m_lato, m_lato, colours::drawRed);
     goHome();
+    if (!onUpper)
+        startHistory();
     return ResetResult::Done;
 }
 
@@ -149,6 +151,7 @@ void Engine::setPosition(std::int16_t x, std::int16_t y)
 
 void Engine::setIndicator(bool anticlockwise)
 {
+    m_anticlockwise = anticlockwise;
     // The one being shown first, so that the place never stands empty.
     if (anticlockwise) {
         m_links.indicators.setAntiVisible(true);
@@ -275,27 +278,39 @@ void Engine::record(QChar letter)
         m_links.code.append(letter);
 }
 
+void Engine::drawForward(bool blue)
+{
+    m_links.lower.setForeColor(blue ? colours::templateBlue : colours::drawRed);
+    m_links.lower.setDrawWidth(1);
+    seleziona();
+}
+
+void Engine::eraseForward()
+{
+    m_links.lower.setForeColor(colours::gridGrey);
+    m_links.lower.setDrawWidth(1);
+    seleziona();
+}
+
 void Engine::commandF()
 {
-    const bool template_ = m_kind == PageKind::Models && m_guida;
-    m_links.lower.setForeColor(template_ ? colours::templateBlue : colours::drawRed);
-    m_links.lower.setDrawWidth(1);
+    pushStep(u'F', m_modo == Modo::Manual);
     record(u'F');
-    seleziona();
+    drawForward(m_kind == PageKind::Models && m_guida);
 }
 
 void Engine::commandf()
 {
+    pushStep(u'f', m_modo == Modo::Manual);
     selezionaSenzaTraccia();
     record(u'f');
 }
 
 void Engine::commandC()
 {
-    m_links.lower.setForeColor(colours::gridGrey);
-    m_links.lower.setDrawWidth(1);
+    pushStep(u'C', m_modo == Modo::Manual);
     record(u'C');
-    seleziona();
+    eraseForward();
 }
 
 void Engine::ruota()
@@ -303,9 +318,11 @@ void Engine::ruota()
     const QString text = m_links.selector.text();
     QString sequence;
     if (text == plusSign) {
+        pushStep(u'+', m_modo == Modo::Manual);
         sequence = m_antiorario;
         record(u'+');
     } else if (text == minusSign) {
+        pushStep(u'-', m_modo == Modo::Manual);
         sequence = m_orario;
         record(u'-');
     } else {
@@ -374,27 +391,176 @@ void Engine::cancellaCodice()
     m_links.code.setText(QString());
 }
 
-std::optional<QString> withoutLastCommand(const QString &text)
+bool Engine::playKey(QChar c)
 {
-    for (qsizetype i = text.size() - 1; i >= 0; --i) {
-        if (isCommandLetter(text.at(i)))
-            return QString(text).remove(i, 1);
+    if (!isCommandLetter(c))
+        return false;
+    if (c == u'+' || c == u'-') {
+        m_anticlockwiseBeforeStep = m_anticlockwise;
+        m_links.selector.setText(c == u'+' ? plusSign : minusSign);
+        selectorClicked();
+        ruota();
+        m_anticlockwiseBeforeStep.reset();
+    } else {
+        runCommand(c);
     }
-    return std::nullopt;
+    return true;
 }
 
-bool Engine::undoLastCommand()
+void Engine::beginTemplate()
 {
-    if (m_lato < 1)
+    m_guida = true;
+    m_modo = Modo::Manual;
+}
+
+void Engine::endTemplate()
+{
+    resetSequences();
+    // As the design returns home: the hidden markers at (lato, lato), the shown one at the
+    // turtle + 2.
+    for (int i = 0; i < 4; ++i)
+        placeMarker(i, m_lato, m_lato);
+    showOnlyMarker(2);
+    setIndicator(true);
+    m_links.selector.setText(plusSign);
+    m_guida = false;
+    m_posx = m_lato;
+    m_posy = m_lato;
+    if (const auto corner = add16(m_lato, 2))
+        placeMarker(2, *corner, *corner);
+    if (!m_keeps.empty())
+        startHistory();
+}
+
+void Engine::replayStep(QChar c)
+{
+    m_modo = Modo::Manual;
+    m_anticlockwiseBeforeStep = m_anticlockwise;
+    if (c == u'+')
+        setIndicator(true);
+    else if (c == u'-')
+        setIndicator(false);
+    runCommand(c);
+    m_anticlockwiseBeforeStep.reset();
+}
+
+bool Engine::keepsHistory() const
+{
+    return !m_keeps.empty() && m_modo != Modo::Model;
+}
+
+Engine::Turtle Engine::turtle() const
+{
+    return Turtle {m_posx, m_posy, m_markers, m_anticlockwise};
+}
+
+void Engine::setTurtle(const Turtle &turtle)
+{
+    m_posx = turtle.posx;
+    m_posy = turtle.posy;
+    for (int i = 0; i < 4; ++i) {
+        const MarkerState &marker = turtle.markers[static_cast<std::size_t>(i)];
+        placeMarker(i, marker.left, marker.top);
+        setMarkerVisible(i, marker.visible);
+    }
+    setIndicator(turtle.anticlockwise);
+}
+
+void Engine::startHistory()
+{
+    m_steps.clear();
+    m_done = 0;
+    m_keeps.clear();
+    m_keeps.push_back(Keep {0, m_links.lower.picture(), turtle()});
+}
+
+void Engine::pushStep(QChar letter, bool recorded)
+{
+    const bool before = m_anticlockwiseBeforeStep.value_or(m_anticlockwise);
+    if (!keepsHistory())
+        return;
+    // A new command: what was taken back can no longer be given back.
+    m_steps.resize(m_done);
+    while (m_keeps.back().at > m_done)
+        m_keeps.pop_back();
+
+    if (m_done - m_keeps.back().at >= historyPictureEvery) {
+        m_keeps.push_back(Keep {m_done, m_links.lower.picture(), turtle()});
+        if (m_keeps.size() > historyPictures) {
+            // The oldest commands go, with the picture they were drawn on.
+            const std::size_t dropped = m_keeps[1].at;
+            m_steps.erase(m_steps.begin(), m_steps.begin() + static_cast<std::ptrdiff_t>(dropped));
+            m_keeps.erase(m_keeps.begin());
+            for (Keep &keep : m_keeps)
+                keep.at -= dropped;
+            m_done -= dropped;
+        }
+    }
+    const bool blue = letter == u'F' && m_kind == PageKind::Models && m_guida;
+    m_steps.push_back(Step {letter, blue, recorded, false, before, m_anticlockwise});
+    ++m_done;
+}
+
+void Engine::apply(const Step &step)
+{
+    switch (step.letter.unicode()) {
+    case u'F': drawForward(step.blue); break;
+    case u'f': selezionaSenzaTraccia(); break;
+    case u'C': eraseForward(); break;
+    case u'+': turn(m_antiorario); break;
+    case u'-': turn(m_orario); break;
+    default: break;
+    }
+}
+
+void Engine::rebuild(std::size_t steps)
+{
+    Q_ASSERT(m_modo != Modo::Model && !m_keeps.empty());
+    auto keep = m_keeps.rbegin();
+    while (keep->at > steps)
+        ++keep;
+    m_links.lower.setPicture(*keep->picture);
+    setTurtle(keep->turtle);
+    for (std::size_t i = keep->at; i < steps; ++i)
+        apply(m_steps[i]);
+}
+
+bool Engine::undo()
+{
+    if (!canUndo() || m_done <= m_keeps.front().at)
         return false;
-    const auto rest = withoutLastCommand(m_links.code.text());
-    if (!rest)
+    Step &step = m_steps[m_done - 1];
+    rebuild(m_done - 1);
+    --m_done;
+    setIndicator(step.anticlockwiseBefore);
+    step.letterTaken = false;
+    if (step.recorded) {
+        const QString text = m_links.code.text();
+        for (qsizetype i = text.size() - 1; i >= 0; --i) {
+            if (!isCommandLetter(text.at(i)))
+                continue;
+            if (text.at(i) == step.letter) {
+                m_links.code.setText(QString(text).remove(i, 1));
+                step.letterTaken = true;
+            }
+            break;
+        }
+    }
+    return true;
+}
+
+bool Engine::redo()
+{
+    if (!canRedo() || m_keeps.empty())
         return false;
-    const auto variant = m_kind == PageKind::Models ? ResetVariant::Aggiorna : ResetVariant::Griglia;
-    if (preparalavagna(variant, m_lato) != ResetResult::Done)
-        return false;
-    m_links.code.setText(*rest);
-    vai();
+    Step &step = m_steps[m_done];
+    apply(step);
+    setIndicator(step.anticlockwiseAfter);
+    if (step.letterTaken) {
+        m_links.code.append(step.letter);
+        step.letterTaken = false;
+    }
+    ++m_done;
     return true;
 }
 

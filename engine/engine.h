@@ -7,7 +7,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace guscino {
 
@@ -47,9 +49,6 @@ constexpr bool isCommandLetter(QChar c)
 {
     return c == u'F' || c == u'f' || c == u'C' || c == u'+' || c == u'-';
 }
-
-// The text without its last command letter; nothing when it has none.
-std::optional<QString> withoutLastCommand(const QString &text);
 
 // What a page's engine needs of its window. `upper` is the model page's Picture2 and
 // is null on the free page; every other link must outlive the engine.
@@ -117,6 +116,22 @@ public:
     // ignored. "+" and "-" set the selector's text and run RUOTA.
     void runCommand(QChar c);
 
+    // A key pressed on the board: F, f and C as their buttons; "+" and "-" as choosing
+    // that sign from the selector's list and pressing RUOTA, so the picture follows.
+    // False, with nothing done, for any other character.
+    bool playKey(QChar c);
+
+    // The guided replay's template pass: while it runs, F draws blue. Its end takes the
+    // turtle home (markers, heading right, anticlockwise indicator, selector "+") without
+    // a reset of the board, and starts the board's history afresh: the template is not
+    // the child's to take back.
+    void beginTemplate();
+    void endTemplate();
+
+    // One step of the guided replay: the picture follows a turn, then the command runs
+    // through the table and is recorded as a press.
+    void replayStep(QChar c);
+
     // VAI: runs the code box's text, read once, whole (also beyond 32767 characters),
     // from the turtle's present state. Records nothing; `modo` is restored at the end.
     void vai();
@@ -124,11 +139,16 @@ public:
     // CANCELLA IL CODICE: empties the code box and nothing else.
     void cancellaCodice();
 
-    // Undo: takes the last command letter out of the code box (characters after it that
-    // are no command stay) and draws the rest again from a fresh board, as AGGIORNA
-    // (model page) or GRIGLIA with the size in force (free page) followed by VAI would.
-    // False, with nothing changed, when no letter is left or the free page has no grid yet.
-    bool undoLastCommand();
+    // The history of the commands that acted on the board the turtle stands on, whoever
+    // gave them, since that board's last reset. Undo takes the last one back: board,
+    // turtle, markers and indicator become exactly what they were before it, and its
+    // letter leaves the code box if it was recorded and is still the box's last command
+    // letter. Redo gives back what undo took, until a new command is given. Both return
+    // false, with nothing changed, when there is nothing to take back or give back.
+    bool undo();
+    bool redo();
+    bool canUndo() const { return m_done > 0; }
+    bool canRedo() const { return m_done < m_steps.size(); }
 
     // Pieces used by the model request and the guided replay.
     void setModo(Modo modo) { m_modo = modo; }
@@ -159,7 +179,39 @@ public:
     };
     const MarkerState &marker(int index) const { return m_markers.at(static_cast<std::size_t>(index)); }
 
+    // Bounds on what the history keeps: a picture of the board every
+    // `historyPictureEvery` commands, at most `historyPictures` of them. Older commands
+    // can no longer be taken back.
+    static constexpr std::size_t historyPictureEvery = 8192;
+    static constexpr std::size_t historyPictures = 8;
+    // How many commands can be taken back now.
+    std::size_t undoDepth() const { return m_done - (m_keeps.empty() ? 0 : m_keeps.front().at); }
+
 private:
+    // What the history needs to give a command again: nothing of the code box, which
+    // the child may have changed since.
+    struct Step {
+        QChar letter;
+        bool blue = false; // an F of the template pass
+        bool recorded = false; // its letter went into the code box
+        bool letterTaken = false; // undo took its letter out of the code box
+        bool anticlockwiseBefore = true; // the indicator before and after it
+        bool anticlockwiseAfter = true;
+    };
+    // The turtle as the window shows it.
+    struct Turtle {
+        std::int16_t posx = 0;
+        std::int16_t posy = 0;
+        std::array<MarkerState, 4> markers {};
+        bool anticlockwise = true;
+    };
+    // The board and turtle after the first `at` commands of the history.
+    struct Keep {
+        std::size_t at = 0;
+        std::shared_ptr<const BoardPicture> picture;
+        Turtle turtle;
+    };
+
     void move(Heading direction, bool draws);
     // One move in the current heading; nothing when no marker is visible.
     void stepForward(bool draws);
@@ -168,6 +220,18 @@ private:
     void setMarkerVisible(int index, bool visible);
     void turn(const QString &sequence);
     void goHome();
+    // The commands themselves, without recording or history.
+    void drawForward(bool blue);
+    void eraseForward();
+
+    bool keepsHistory() const;
+    void startHistory();
+    // Called before a command acts, with the letter it records.
+    void pushStep(QChar letter, bool recorded);
+    void apply(const Step &step);
+    void rebuild(std::size_t steps);
+    Turtle turtle() const;
+    void setTurtle(const Turtle &turtle);
 
     PageKind m_kind;
     PageLinks m_links;
@@ -183,6 +247,13 @@ private:
     QString m_antiorario;
     // As the window designs have them before Load: only the right-pointing marker shows.
     std::array<MarkerState, 4> m_markers {{{}, {}, {0, 0, true}, {}}};
+    bool m_anticlockwise = true; // which indicator is shown
+
+    std::vector<Step> m_steps; // done, then undone
+    std::size_t m_done = 0;
+    std::vector<Keep> m_keeps; // none while the board has had no reset
+    // The indicator before a command whose operation changes it first; see playKey.
+    std::optional<bool> m_anticlockwiseBeforeStep;
 };
 
 } // namespace guscino

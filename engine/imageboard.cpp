@@ -13,6 +13,15 @@ QColor toQColor(Rgb c)
     return QColor(c.r, c.g, c.b);
 }
 
+// QImage shares its pixels until one of the two is drawn on, so keeping a picture costs
+// one copy of the pixels at the next drawing, not at the keeping.
+struct ImagePicture final : BoardPicture {
+    explicit ImagePicture(QImage kept)
+        : image(std::move(kept))
+    { }
+    QImage image;
+};
+
 } // namespace
 
 ImageBoard::ImageBoard(int width, int height)
@@ -113,6 +122,27 @@ float ImageBoard::ScaleWidth() const
 float ImageBoard::ScaleHeight() const
 {
     return static_cast<float>(m_image.height());
+}
+
+} // namespace guscino
+
+namespace guscino {
+
+std::unique_ptr<BoardPicture> ImageBoard::picture()
+{
+    return std::make_unique<ImagePicture>(image());
+}
+
+void ImageBoard::setPicture(const BoardPicture &picture)
+{
+    const auto *kept = dynamic_cast<const ImagePicture *>(&picture);
+    Q_ASSERT(kept && kept->image.size() == m_image.size());
+    if (!kept || kept->image.size() != m_image.size())
+        return;
+    if (m_painter.isActive())
+        m_painter.end();
+    m_image = kept->image;
+    changed();
 }
 
 } // namespace guscino

@@ -31,6 +31,8 @@ public:
     void PSet(float x, float y, Rgb colour) override;
     float ScaleWidth() const override;
     float ScaleHeight() const override;
+    std::unique_ptr<BoardPicture> picture() override;
+    void setPicture(const BoardPicture &picture) override;
 
     // The picture, with every drawing so far applied. Keep the reference, do not copy
     // the image: a copy would make the next drawing duplicate the whole picture.

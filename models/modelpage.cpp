@@ -94,25 +94,15 @@ void ModelPage::help()
     const QString text = modelText(m_modello);
 
     m_controls.setAggiornaEnabled(false);
-    m_engine.setGuida(true);
+    m_engine.beginTemplate();
     showSpeedArea(true);
     aggiorna();
     m_fermo = false;
-    m_engine.setModo(Modo::Manual);
     m_code.setText(QString());
 
     runText(text); // the template: blue, recorded, at once
 
-    m_engine.resetSequences();
-    const std::int16_t lato = m_engine.lato();
-    for (int i = 0; i < 4; ++i)
-        m_engine.placeMarker(i, lato, lato);
-    m_engine.showOnlyMarker(2);
-    m_engine.setIndicator(true);
-    m_selector.setText(QStringLiteral("+"));
-    m_engine.setGuida(false);
-    m_engine.setPosition(lato, lato);
-    m_engine.placeMarker(2, static_cast<std::int16_t>(lato + 2), static_cast<std::int16_t>(lato + 2));
+    m_engine.endTemplate();
     m_code.setText(QString());
 
     // Positions count in 16 bits like the rest of the page; a catalogue text is at most
@@ -135,13 +125,7 @@ void ModelPage::help()
 
 void ModelPage::esegui(std::int16_t position, const QString &text)
 {
-    m_engine.setModo(Modo::Manual);
-    const QChar c = text.at(position - 1);
-    if (c == u'+')
-        m_engine.setIndicator(true);
-    else if (c == u'-')
-        m_engine.setIndicator(false);
-    m_engine.runCommand(c);
+    m_engine.replayStep(text.at(position - 1));
 }
 
 bool ModelPage::wait(unsigned replay)
@@ -190,10 +174,12 @@ void ModelPage::end()
 
 bool ModelPage::undo()
 {
-    if (replaying() || !m_engine.undoLastCommand())
-        return false;
-    m_fermo = true; // as AGGIORNA leaves it
-    return true;
+    return !replaying() && m_engine.undo();
+}
+
+bool ModelPage::redo()
+{
+    return !replaying() && m_engine.redo();
 }
 
 } // namespace guscino::models

@@ -65,9 +65,9 @@ public:
     void meno();
     // The program is ending: a replay under way runs no further step.
     void end();
-    // Backspace on the lower board: the last command taken back, the drawing made again
-    // (AGGIORNA, then VAI). Nothing during a replay.
+    // Undo and redo on the lower board's history; nothing during a replay.
     bool undo();
+    bool redo();
 
     std::int16_t contatore() const { return m_contatore; }
     std::int16_t modello() const { return m_modello; }

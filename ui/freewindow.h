@@ -26,7 +26,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool undoLastCommand() override { return engine().undoLastCommand(); }
+    bool undo() override { return engine().undo(); }
+    bool redo() override { return engine().redo(); }
 
 private:
     QComboBox *m_cmbGriglia = nullptr;

@@ -28,7 +28,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    bool undoLastCommand() override { return m_page->undo(); }
+    bool undo() override { return m_page->undo(); }
+    bool redo() override { return m_page->redo(); }
 
 private:
     void setVisible(Control control, bool visible) override;

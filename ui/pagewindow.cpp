@@ -181,17 +181,21 @@ void PageWindow::buildEngine(Board *upper)
 bool PageWindow::boardKey(QKeyEvent *event)
 {
     // The board is a keyboard for the commands too: F, f, C, + and - act as their
-    // buttons do, and Backspace takes the last command back.
-    if (event->key() == Qt::Key_Backspace) {
-        undoLastCommand();
+    // buttons do; Backspace and Ctrl+Z take the last command back, Shift+Backspace,
+    // Ctrl+Shift+Z and Ctrl+Y give it back.
+    const bool backspace = event->key() == Qt::Key_Backspace;
+    if ((backspace && event->modifiers() == Qt::NoModifier) || event->matches(QKeySequence::Undo)) {
+        undo();
+        return true;
+    }
+    if ((backspace && event->modifiers() == Qt::ShiftModifier) || event->matches(QKeySequence::Redo)
+        || event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) {
+        redo();
         return true;
     }
     const QString text = event->text();
-    if (text.size() == 1 && isCommandLetter(text.front())) {
-        m_engine->runCommand(text.front());
-        return true;
-    }
-    return false;
+    return text.size() == 1 && (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0
+        && m_engine->playKey(text.front());
 }
 
 void PageWindow::setStacking(const QStringList &topmostFirst)

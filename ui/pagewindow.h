@@ -66,8 +66,9 @@ protected:
     QWidget *child(const char *name) const;
     QPushButton *button(const char *name) const;
 
-    // Backspace on the board: the page's undo of the last command.
-    virtual bool undoLastCommand() = 0;
+    // The page's undo and redo of the commands on its board.
+    virtual bool undo() = 0;
+    virtual bool redo() = 0;
 
     void closeEvent(QCloseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

@@ -17,11 +17,6 @@ private Q_SLOTS:
     void vaiOfEmptyCode();
     void vaiBeyond32767Characters();
     void cancellaCodice();
-    void undoLikeNeverPressed_data();
-    void undoLikeNeverPressed();
-    void undoSkipsWhatIsNoCommand_data();
-    void undoSkipsWhatIsNoCommand();
-    void undoWithNothingToTake();
 };
 
 void CommandsTest::recordingRule_data()
@@ -150,89 +145,6 @@ void CommandsTest::cancellaCodice()
     QCOMPARE(page->engine.posy(), 20);
     page->engine.commandF();
     QCOMPARE(page->code.current, QStringLiteral("F"));
-}
-
-void CommandsTest::undoLikeNeverPressed_data()
-{
-    QTest::addColumn<bool>("freePage");
-    QTest::addColumn<QString>("pressed");
-
-    for (const bool freePage : {false, true}) {
-        const char *page = freePage ? "free" : "model";
-        QTest::addRow("%s: undo an F", page) << freePage << QStringLiteral("FF-FfC+F");
-        QTest::addRow("%s: undo a C", page) << freePage << QStringLiteral("F-FF+C");
-        QTest::addRow("%s: undo an f", page) << freePage << QStringLiteral("F-f");
-        QTest::addRow("%s: undo a turn", page) << freePage << QStringLiteral("FF-");
-        QTest::addRow("%s: undo a +", page) << freePage << QStringLiteral("-F+");
-        QTest::addRow("%s: the only command", page) << freePage << QStringLiteral("F");
-        QTest::addRow("%s: C erases, then undone", page) << freePage << QStringLiteral("F++C");
-    }
-}
-
-// Undo after a sequence of presses leaves board, turtle and code box as if the last press
-// had never happened.
-void CommandsTest::undoLikeNeverPressed()
-{
-    QFETCH(bool, freePage);
-    QFETCH(QString, pressed);
-
-    auto page = freePage ? PageFixture::freePage(20) : PageFixture::modelPage();
-    auto never = freePage ? PageFixture::freePage(20) : PageFixture::modelPage();
-    page->run(pressed);
-    never->run(pressed.chopped(1));
-
-    QVERIFY(page->engine.undoLastCommand());
-
-    QCOMPARE(page->code.current, never->code.current);
-    QCOMPARE(page->lower.image(), never->lower.image());
-    QCOMPARE(page->engine.posx(), never->engine.posx());
-    QCOMPARE(page->engine.posy(), never->engine.posy());
-    QCOMPARE(page->engine.heading(), never->engine.heading());
-    QCOMPARE(page->engine.modo(), Modo::Manual);
-    for (int i = 0; i < 4; ++i)
-        QCOMPARE(page->markers.places[i].left, never->markers.places[i].left);
-}
-
-void CommandsTest::undoSkipsWhatIsNoCommand_data()
-{
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("after");
-
-    QTest::newRow("trailing blanks") << QStringLiteral("FF  \n") << QStringLiteral("F  \n");
-    QTest::newRow("trailing letters") << QStringLiteral("F-Fxyz c") << QStringLiteral("F-xyz c");
-    QTest::newRow("typed text before") << QStringLiteral("ciao F") << QStringLiteral("ciao ");
-    QTest::newRow("a lower-case c is no command") << QStringLiteral("Fc") << QStringLiteral("c");
-}
-
-void CommandsTest::undoSkipsWhatIsNoCommand()
-{
-    QFETCH(QString, code);
-    QFETCH(QString, after);
-
-    auto page = PageFixture::modelPage();
-    page->code.current = code;
-    QVERIFY(page->engine.undoLastCommand());
-    QCOMPARE(page->code.current, after);
-}
-
-void CommandsTest::undoWithNothingToTake()
-{
-    auto page = PageFixture::modelPage();
-    page->run(QStringLiteral("F"));
-    page->code.current = QStringLiteral(" ciao\n");
-    const QImage drawn = page->lower.image().copy();
-    QVERIFY(!page->engine.undoLastCommand());
-    QCOMPARE(page->lower.image(), drawn);
-    QCOMPARE(page->code.current, QStringLiteral(" ciao\n"));
-    QCOMPARE(page->engine.posx(), 24);
-    page->code.current.clear();
-    QVERIFY(!page->engine.undoLastCommand());
-
-    // The free page before its first GRIGLIA has no board to draw on yet.
-    PageFixture free(PageKind::Free);
-    free.run(QStringLiteral("FF"));
-    QVERIFY(!free.engine.undoLastCommand());
-    QCOMPARE(free.code.current, QStringLiteral("FF"));
 }
 
 QTEST_GUILESS_MAIN(CommandsTest)
