@@ -27,7 +27,7 @@ void ModelPage::load()
     m_engine.load();
 }
 
-void ModelPage::resize()
+void ModelPage::firstDisplay()
 {
     m_engine.preparalavagna(ResetVariant::ModelResize);
 }

@@ -45,8 +45,8 @@ public:
 
     // The window's Load: the page state and the engine's, before the first display.
     void load();
-    // The window's Resize: both boards reset, the turtle home; nothing else changes.
-    void resize();
+    // The first display: both boards prepared, the turtle home; nothing else changes.
+    void firstDisplay();
 
     // CLICCA QUI: the next model of the catalogue on the upper board, a fresh lower board,
     // an empty code box, HELP shown.

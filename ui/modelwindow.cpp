@@ -145,24 +145,13 @@ void ModelWindow::showEvent(QShowEvent *event)
 {
     PageWindow::showEvent(event);
     if (!m_shown) {
+        // The boards are prepared at the first display only: they have a fixed size, so a
+        // later change of the window's size or state (a minimise by mistake) keeps the
+        // model, the drawing and a replay under way.
         m_shown = true;
+        m_page->firstDisplay();
         board()->canvas()->setFocus();
     }
-}
-
-void ModelWindow::resizeEvent(QResizeEvent *event)
-{
-    PageWindow::resizeEvent(event);
-    if (m_page)
-        m_page->resize();
-}
-
-void ModelWindow::changeEvent(QEvent *event)
-{
-    PageWindow::changeEvent(event);
-    // Minimising and restoring count as a change of size.
-    if (event->type() == QEvent::WindowStateChange && m_page)
-        m_page->resize();
 }
 
 void ModelWindow::setVisible(Control control, bool visible)

@@ -25,8 +25,6 @@ public:
     BoardWidget *upperBoard() const { return m_upper; }
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool undo() override { return m_page->undo(); }
     bool redo() override { return m_page->redo(); }

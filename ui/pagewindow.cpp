@@ -40,7 +40,9 @@ PageWindow::PageWindow(PageKind kind, const QString &title, QSize client)
 {
     setWindowTitle(title);
     setWindowIcon(pictures::windowIcon());
-    resize(client);
+    // A fixed size, so that no window manager offers to maximise or resize a layout
+    // that is measured in pixels.
+    setFixedSize(client);
     setAutoFillBackground(true);
     // The designs' "system" colours are those of the classic desktop: black text, white
     // ground in text and combo boxes. Fixed here, so that a dark desktop theme cannot turn
@@ -214,10 +216,29 @@ void PageWindow::setFocusOrder(const QList<QWidget *> &order)
 
 void PageWindow::centreOnScreen()
 {
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    // Centred in the area that panels leave free; a window taller or wider than that
+    // area keeps its title bar and top-left corner inside it.
+    const QRect area = screen->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveCenter(area.center());
+    frame.moveTop(std::max(frame.top(), area.top()));
+    frame.moveLeft(std::max(frame.left(), area.left()));
+    move(frame.topLeft());
+    // Before the first display the window manager's frame is not known yet: the window
+    // is centred again once it is.
+    m_centreWhenFramed = !isVisible() || frameGeometry().size() == size();
+}
+
+void PageWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (m_centreWhenFramed && isVisible() && frameGeometry().size() != size()) {
+        m_centreWhenFramed = false;
+        centreOnScreen();
+        m_centreWhenFramed = false;
     }
 }
 

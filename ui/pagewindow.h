@@ -42,6 +42,8 @@ public:
     QComboBox *selector() const { return m_cmbRuota; }
     QPlainTextEdit *codeBox() const { return m_txtVai; }
     QLabel *link() const { return m_lblsito; }
+    // Centres the window with its frame in the screen's free area. Called before the
+    // first display, it centres again once the window manager has framed the window.
     void centreOnScreen();
 
 Q_SIGNALS:
@@ -71,6 +73,7 @@ protected:
     virtual bool redo() = 0;
 
     void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -92,6 +95,7 @@ private:
     std::unique_ptr<DialogMessageBox> m_messages;
     std::optional<Engine> m_engine;
     std::optional<bool> m_linkPointedAt; // none until the pointer first moves over the page
+    bool m_centreWhenFramed = false;
 };
 
 } // namespace guscino::ui

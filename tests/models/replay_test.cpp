@@ -184,7 +184,7 @@ void ReplayTest::resizeSendsTheTurtleHome()
     auto f = withModel1();
     f->pump.at(0.3, [&] {
         QCOMPARE(f->engine().posx(), 24);
-        f->page.resize();
+        f->page.firstDisplay();
         QCOMPARE(f->engine().posx(), 12);
         QVERIFY(!f->page.fermo());
     });

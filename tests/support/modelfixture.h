@@ -18,7 +18,7 @@ struct ModelFixture {
             controls, clock, pump)
     {
         page.load();
-        page.resize();
+        page.firstDisplay();
     }
 
     Engine &engine() { return engineFixture.engine; }

@@ -117,8 +117,7 @@ private Q_SLOTS:
     void stackingAndFocusOrder();
     void markersOnTheBoard();
     void afterFirstDisplay();
-    void resizeResetsBothBoards();
-    void minimiseAndRestoreCountAsResize();
+    void sizeAndStateChangesKeepTheDrawing();
     void buttonsDrive();
     void badRotationShowsTheMessage();
     void strokesSurviveHiding();
@@ -234,43 +233,34 @@ void ModelWindowTest::afterFirstDisplay()
     QCOMPARE(upper.image().pixel(5, 228), qRgb(200, 200, 200));
 }
 
-void ModelWindowTest::resizeResetsBothBoards()
+// A minimise by mistake, or any change of the window's size or state, keeps both boards,
+// the turtle and the code as they are; the window keeps its size.
+void ModelWindowTest::sizeAndStateChangesKeepTheDrawing()
 {
-    auto *code = m_window->codeBox();
-    QTest::mouseClick(control("Command1"), Qt::LeftButton);
-    QTest::mouseClick(control("cmdRuota"), Qt::LeftButton);
-    QTest::mouseClick(control("Command1"), Qt::LeftButton);
-    code->appendPlainText(QStringLiteral("ciao"));
-    m_window->selector()->setEditText(QStringLiteral("-"));
-    const QString text = code->toPlainText();
-    QCOMPARE(m_window->engine().posy(), 0);
-    m_window->page().setRitardo(0.25f);
-
-    m_window->resize(m_window->width() + 1, m_window->height());
+    QTest::mouseClick(control("cmdInizio"), Qt::LeftButton);
+    for (const char *name : {"Command1", "cmdRuota", "Command1"})
+        QTest::mouseClick(control(name), Qt::LeftButton);
     settle();
+    const QImage lower = m_window->board()->board().image().copy();
+    const QImage upper = m_window->upperBoard()->board().image().copy();
+    const QString code = m_window->codeBox()->toPlainText();
 
-    QCOMPARE(m_window->engine().posx(), 12);
-    QCOMPARE(m_window->engine().posy(), 12);
-    QCOMPARE(m_window->board()->board().image().pixel(18, 12), qRgb(200, 200, 200));
-    QCOMPARE(code->toPlainText(), text);
-    QCOMPARE(m_window->selector()->currentText(), QStringLiteral("-"));
-    QCOMPARE(m_window->page().ritardo(), 0.25f);
-    QCOMPARE(m_window->markers()->picture(2)->pos(), QPoint(14, 14));
-    // The boards keep their size; the extra room shows the background.
-    QCOMPARE(control("Picture1")->size(), QSize(521, 233));
-}
-
-void ModelWindowTest::minimiseAndRestoreCountAsResize()
-{
-    QTest::mouseClick(control("Command1"), Qt::LeftButton);
-    QCOMPARE(m_window->engine().posx(), 24);
+    m_window->resize(m_window->width() + 40, m_window->height() + 40);
     m_window->setWindowState(Qt::WindowMinimized);
     settle();
-    QCOMPARE(m_window->engine().posx(), 12);
-    QTest::mouseClick(control("Command1"), Qt::LeftButton);
+    m_window->setWindowState(Qt::WindowNoState);
+    m_window->setWindowState(Qt::WindowMaximized);
+    settle();
     m_window->setWindowState(Qt::WindowNoState);
     settle();
-    QCOMPARE(m_window->engine().posx(), 12);
+
+    QCOMPARE(m_window->board()->board().image(), lower);
+    QCOMPARE(m_window->upperBoard()->board().image(), upper);
+    QCOMPARE(m_window->codeBox()->toPlainText(), code);
+    QCOMPARE(m_window->engine().posx(), 24);
+    QCOMPARE(m_window->engine().posy(), 0);
+    QCOMPARE(m_window->minimumSize(), QSize(792, 553));
+    QCOMPARE(m_window->maximumSize(), QSize(792, 553));
 }
 
 void ModelWindowTest::buttonsDrive()
