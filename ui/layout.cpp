@@ -96,9 +96,9 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect 
     label->setWordWrap(look.wrap);
     label->setTextFormat(Qt::PlainText);
     label->setAccessibleName(text);
-    QString css;
-    if (look.fore.isValid())
-        css += QStringLiteral("color: %1;").arg(rgbCss(look.fore));
+    // A style sheet without a colour would take the desktop theme's text colour, white
+    // on a dark theme: the design's system colour is black.
+    QString css = QStringLiteral("color: %1;").arg(rgbCss(look.fore.isValid() ? look.fore : QColor(Qt::black)));
     css += look.back.isValid() ? QStringLiteral("background-color: %1;").arg(rgbCss(look.back))
                                : QStringLiteral("background: transparent;");
     if (look.border)

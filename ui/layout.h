@@ -34,7 +34,7 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
     QColor back, const QFont &font, const QString &toolTip = QString());
 
 struct LabelLook {
-    QColor fore = QColor(); // invalid: the system's text colour
+    QColor fore = QColor(); // invalid: the system's text colour, black
     QColor back = QColor(); // invalid: transparent
     bool border = false; // a single black line around it
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;

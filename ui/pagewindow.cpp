@@ -45,18 +45,27 @@ PageWindow::PageWindow(PageKind kind, const QString &title, QSize client)
     setFixedSize(client);
     setAutoFillBackground(true);
     // The designs' "system" colours are those of the classic desktop: black text, white
-    // ground in text and combo boxes. Fixed here, so that a dark desktop theme cannot turn
-    // the labels white on the light green page.
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(192, 255, 192));
-    colours.setColor(QPalette::WindowText, Qt::black);
-    colours.setColor(QPalette::Text, Qt::black);
-    colours.setColor(QPalette::Base, Qt::white);
-    colours.setColor(QPalette::ButtonText, Qt::black);
-    colours.setColor(QPalette::Button, QColor(240, 240, 240));
+    // ground in text and combo boxes, grey 3D edges. Fixed here, so that a dark desktop
+    // theme cannot turn the labels white on the light green page.
+    // Every role is given, the frames' light and shadow included: a role left out would
+    // come from the desktop theme.
+    QPalette colours(Qt::black, QColor(240, 240, 240), Qt::white, QColor(160, 160, 160), QColor(200, 200, 200),
+        Qt::black, Qt::white, Qt::white, QColor(192, 255, 192));
+    colours.setColor(QPalette::Shadow, QColor(105, 105, 105));
+    colours.setColor(QPalette::Midlight, QColor(227, 227, 227));
+    colours.setColor(QPalette::AlternateBase, QColor(245, 245, 245));
+    colours.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
+    colours.setColor(QPalette::ToolTipText, Qt::black);
+    colours.setColor(QPalette::PlaceholderText, QColor(128, 128, 128));
+    colours.setColor(QPalette::Link, QColor(0, 0, 255));
+    colours.setColor(QPalette::LinkVisited, QColor(128, 0, 128));
     colours.setColor(QPalette::Highlight, QColor(0, 0, 128));
     colours.setColor(QPalette::HighlightedText, Qt::white);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        colours.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
     setPalette(colours);
+    // The message box and other dialogs of the page share its colours and font.
+    setAttribute(Qt::WA_WindowPropagation);
     setFont(msSansSerif(8.25));
     setMouseTracking(true);
 }
