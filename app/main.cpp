@@ -1,13 +1,6 @@
-#include "application.h"
-#include "shell.h"
-
-#include <QApplication>
+#include "ui/application.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    guscino::ui::configureApplication();
-    guscino::ui::Shell shell;
-    shell.start();
-    return QApplication::exec();
+    return guscino::ui::runProgram(argc, argv);
 }

@@ -2,8 +2,8 @@
 // cost of one letter appended by a command button, and of one typed key, including the
 // layout and the repaint that follow, for 10,000, 100,000 and 1,000,000 characters.
 
-#include "modelwindow.h"
-#include "pagecontrols.h"
+#include "ui/modelwindow.h"
+#include "ui/pagecontrols.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

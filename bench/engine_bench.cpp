@@ -1,9 +1,9 @@
 // Prints one figure per line as "name: value unit". Each figure is the best of several
 // runs, so that a busy machine disturbs it as little as possible.
 
-#include "engine.h"
-#include "fakes.h"
-#include "imageboard.h"
+#include "engine/engine.h"
+#include "engine/imageboard.h"
+#include "tests/support/fakes.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

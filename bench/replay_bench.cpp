@@ -3,7 +3,7 @@
 // (model 1 at the starting speed, 39 steps of 0.5 s, with the real clock and event loop),
 // as a share of one core over the replay's wall time.
 
-#include "modelwindow.h"
+#include "ui/modelwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

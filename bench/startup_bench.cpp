@@ -2,8 +2,8 @@
 // its peak memory then, each beside a minimal Qt Widgets window measured the same way in
 // the same run. Run by the bench target; each sample is a fresh process.
 
-#include "modelwindow.h"
-#include "shell.h"
+#include "ui/modelwindow.h"
+#include "ui/shell.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
-#include "engine.h"
+#include "engine/engine.h"
 
-#include "numbers.h"
+#include "engine/numbers.h"
 
 namespace guscino {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board.h"
-#include "controls.h"
+#include "engine/board.h"
+#include "engine/controls.h"
 
 #include <QString>
 

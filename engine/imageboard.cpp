@@ -1,4 +1,4 @@
-#include "imageboard.h"
+#include "engine/imageboard.h"
 
 #include <QPen>
 

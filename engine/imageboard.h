@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board.h"
+#include "engine/board.h"
 
 #include <QImage>
 #include <QPainter>

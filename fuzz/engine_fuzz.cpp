@@ -3,7 +3,7 @@
 // exactly one visible marker standing at the turtle's place, and on the free page a
 // turtle that never leaves the frame from lato to maxx and maxy.
 
-#include "pages.h"
+#include "tests/support/pages.h"
 
 #include <QGuiApplication>
 

@@ -1,4 +1,4 @@
-#include "catalogue.h"
+#include "models/catalogue.h"
 
 #include <array>
 

@@ -1,8 +1,9 @@
-#include "modelpage.h"
+#include "models/modelpage.h"
 
-#include "catalogue.h"
+#include "models/catalogue.h"
 
 #include <cmath>
+#include <limits>
 
 namespace guscino::models {
 
@@ -164,7 +165,9 @@ void ModelPage::piu()
 
 void ModelPage::meno()
 {
-    m_ritardo = std::min(static_cast<float>(static_cast<double>(m_ritardo) * 1.2), maxRitardo);
+    // No bound but the float's own: the largest finite value stays.
+    m_ritardo = static_cast<float>(std::min(
+        static_cast<double>(m_ritardo) * 1.2, static_cast<double>(std::numeric_limits<float>::max())));
 }
 
 void ModelPage::end()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine.h"
-#include "waiting.h"
+#include "engine/engine.h"
+#include "models/waiting.h"
 
 #include <QString>
 
@@ -37,9 +37,6 @@ public:
 // that every other click of the page runs during the waits; see help().
 class ModelPage {
 public:
-    // Bounds on `ritardo`, so that no amount of clicking on "-" makes a wait endless.
-    static constexpr float maxRitardo = 60.0f;
-
     ModelPage(Engine &engine, Board &upper, CodeBox &code, Selector &selector, ReplayControls &controls,
         Clock &clock, EventPump &pump);
 
@@ -60,7 +57,8 @@ public:
     void help();
     // STOP: the replay ends after the wait under way.
     void stop();
-    // The speed buttons: "+" shortens the waits, "-" lengthens them, the current one too.
+    // The speed buttons: "+" shortens the waits (×0.8, down to 0), "-" lengthens them
+    // (×1.2, up to the largest finite float), the current one too.
     void piu();
     void meno();
     // The program is ending: a replay under way runs no further step.

@@ -1,4 +1,4 @@
-#include "qtwaiting.h"
+#include "models/qtwaiting.h"
 
 #include <QEventLoop>
 #include <QTimer>

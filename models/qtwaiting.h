@@ -1,6 +1,6 @@
 #pragma once
 
-#include "waiting.h"
+#include "models/waiting.h"
 
 #include <QElapsedTimer>
 

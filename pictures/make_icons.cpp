@@ -2,7 +2,7 @@
 // itself and whole-number enlargements of it, pixel for pixel, so that nothing blurs.
 // Usage: make_icons <output folder> <size>...
 
-#include "pictures.h"
+#include "pictures/pictures.h"
 
 #include <QDir>
 #include <QImage>

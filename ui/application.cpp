@@ -1,9 +1,16 @@
-#include "application.h"
+#include "ui/application.h"
 
-#include "pictures.h"
+#include "pictures/pictures.h"
+#include "ui/shell.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
+
+#ifndef GUSCINO_VERSION
+#error "GUSCINO_VERSION, the program's version, is set by the build"
+#endif
 
 namespace guscino::ui {
 
@@ -11,13 +18,33 @@ void configureApplication()
 {
     QApplication::setApplicationName(QStringLiteral("guscino"));
     QApplication::setApplicationDisplayName(QStringLiteral("Guscino"));
-    QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    QApplication::setApplicationVersion(QStringLiteral(GUSCINO_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Officina Guscino"));
     QApplication::setDesktopFileName(QStringLiteral("guscino"));
     QApplication::setWindowIcon(pictures::windowIcon());
     // One look on every classroom desktop, whatever its theme.
     QApplication::setStyle(QStringLiteral("Fusion"));
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    const QLocale italian(QLocale::Italian, QLocale::Italy);
+    QLocale::setDefault(italian);
+    // Qt's own texts (the code box's menu, dialog buttons) in Italian. Without the
+    // catalogue they stay English, and the program still works.
+    auto *qtTexts = new QTranslator(qApp);
+    if (qtTexts->load(italian, QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTexts);
+    else
+        delete qtTexts;
+}
+
+int runProgram(int argc, char *argv[])
+{
+    int qtArgc = argc > 0 ? 1 : 0;
+    char *qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    QApplication app(qtArgc, qtArgv);
+    configureApplication();
+    Shell shell;
+    shell.start();
+    return QApplication::exec();
 }
 
 } // namespace guscino::ui

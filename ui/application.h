@@ -3,7 +3,13 @@
 namespace guscino::ui {
 
 // The program's identity, before any window exists: its name and title (also the message
-// box's caption), version 1.00, the Italian locale and the window icon.
+// box's caption), its version, the Italian locale with Qt's own Italian texts (menus,
+// dialog buttons), the Fusion style and the window icon.
 void configureApplication();
+
+// The whole program: the application configured, the model page shown, the event loop
+// run until FINE. The command line is not read, and Qt is given none of it either, so
+// that no option of Qt's (-reverse, -qwindowtitle, -style …) changes the program.
+int runProgram(int argc, char *argv[]);
 
 } // namespace guscino::ui

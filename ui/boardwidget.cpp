@@ -1,7 +1,7 @@
-#include "boardwidget.h"
+#include "ui/boardwidget.h"
 
-#include "layout.h"
-#include "pictures.h"
+#include "pictures/pictures.h"
+#include "ui/layout.h"
 
 #include <QKeyEvent>
 #include <QLabel>

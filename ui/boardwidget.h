@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls.h"
-#include "imageboard.h"
+#include "engine/controls.h"
+#include "engine/imageboard.h"
 
 #include <QFrame>
 #include <QImage>

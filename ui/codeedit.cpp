@@ -1,4 +1,4 @@
-#include "codeedit.h"
+#include "ui/codeedit.h"
 
 #include <QMimeData>
 

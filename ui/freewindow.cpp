@@ -1,8 +1,8 @@
-#include "freewindow.h"
+#include "ui/freewindow.h"
 
-#include "layout.h"
-#include "modelwindow.h"
-#include "numbers.h"
+#include "engine/numbers.h"
+#include "ui/layout.h"
+#include "ui/modelwindow.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pagewindow.h"
+#include "ui/pagewindow.h"
 
 class QComboBox;
 

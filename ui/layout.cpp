@@ -1,4 +1,4 @@
-#include "layout.h"
+#include "ui/layout.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -98,7 +98,8 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect 
     label->setAccessibleName(text);
     // A style sheet without a colour would take the desktop theme's text colour, white
     // on a dark theme: the design's system colour is black.
-    QString css = QStringLiteral("color: %1;").arg(rgbCss(look.fore.isValid() ? look.fore : QColor(Qt::black)));
+    QString css
+        = QStringLiteral("color: %1;").arg(rgbCss(look.fore.isValid() ? look.fore : QColor(Qt::black)));
     css += look.back.isValid() ? QStringLiteral("background-color: %1;").arg(rgbCss(look.back))
                                : QStringLiteral("background: transparent;");
     if (look.border)

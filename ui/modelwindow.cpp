@@ -1,7 +1,7 @@
-#include "modelwindow.h"
+#include "ui/modelwindow.h"
 
-#include "layout.h"
-#include "shapewidget.h"
+#include "ui/layout.h"
+#include "ui/shapewidget.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "modelpage.h"
-#include "pagewindow.h"
-#include "qtwaiting.h"
+#include "models/modelpage.h"
+#include "models/qtwaiting.h"
+#include "ui/pagewindow.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "pagecontrols.h"
+#include "ui/pagecontrols.h"
 
 #include <QComboBox>
 #include <QGuiApplication>

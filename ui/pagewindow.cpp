@@ -1,8 +1,9 @@
-#include "pagewindow.h"
+#include "ui/pagewindow.h"
 
-#include "codeedit.h"
-#include "layout.h"
-#include "pictures.h"
+#include "pictures/pictures.h"
+#include "ui/codeedit.h"
+#include "ui/layout.h"
+#include "ui/signcombo.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -49,8 +50,8 @@ PageWindow::PageWindow(PageKind kind, const QString &title, QSize client)
     // theme cannot turn the labels white on the light green page.
     // Every role is given, the frames' light and shadow included: a role left out would
     // come from the desktop theme.
-    QPalette colours(Qt::black, QColor(240, 240, 240), Qt::white, QColor(160, 160, 160), QColor(200, 200, 200),
-        Qt::black, Qt::white, Qt::white, QColor(192, 255, 192));
+    QPalette colours(Qt::black, QColor(240, 240, 240), Qt::white, QColor(160, 160, 160),
+        QColor(200, 200, 200), Qt::black, Qt::white, Qt::white, QColor(192, 255, 192));
     colours.setColor(QPalette::Shadow, QColor(105, 105, 105));
     colours.setColor(QPalette::Midlight, QColor(227, 227, 227));
     colours.setColor(QPalette::AlternateBase, QColor(245, 245, 245));
@@ -68,6 +69,11 @@ PageWindow::PageWindow(PageKind kind, const QString &title, QSize client)
     setAttribute(Qt::WA_WindowPropagation);
     setFont(msSansSerif(8.25));
     setMouseTracking(true);
+}
+
+QComboBox *PageWindow::selector() const
+{
+    return m_cmbRuota;
 }
 
 QWidget *PageWindow::child(const char *name) const
@@ -92,7 +98,7 @@ void PageWindow::buildCommon(const CommonDesign &d, BoardWidget *board)
         verdana(8.25),
         {.alignment = d.label11RightAligned ? Qt::AlignRight | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop,
             .wrap = true});
-    m_cmbRuota = new QComboBox(this);
+    m_cmbRuota = new SignCombo(this);
     m_cmbRuota->setObjectName(QStringLiteral("cmbRuota"));
     m_cmbRuota->setEditable(true);
     m_cmbRuota->setInsertPolicy(QComboBox::NoInsert);
@@ -181,7 +187,7 @@ void PageWindow::buildEngine(Board *upper)
     connect(button("Command2"), &QPushButton::clicked, this, [&e] { e.commandf(); });
     connect(button("cmdCancella"), &QPushButton::clicked, this, [&e] { e.commandC(); });
     connect(button("cmdRuota"), &QPushButton::clicked, this, [&e] { e.ruota(); });
-    connect(m_cmbRuota, &QComboBox::activated, this, [&e] { e.selectorClicked(); });
+    connect(m_cmbRuota, &SignCombo::chosenFromList, this, [&e] { e.selectorClicked(); });
     connect(button("cmdVai"), &QPushButton::clicked, this, [&e] { e.vai(); });
     connect(button("cmdCanc"), &QPushButton::clicked, this, [&e] { e.cancellaCodice(); });
     m_board->setKeyHandler([this](QKeyEvent *event) { return boardKey(event); });

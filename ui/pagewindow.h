@@ -1,8 +1,8 @@
 #pragma once
 
-#include "boardwidget.h"
-#include "engine.h"
-#include "pagecontrols.h"
+#include "engine/engine.h"
+#include "ui/boardwidget.h"
+#include "ui/pagecontrols.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -16,6 +16,8 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace guscino::ui {
+
+class SignCombo;
 
 // Where a page puts the controls that both pages have, in twips as the designs give them.
 struct CommonDesign {
@@ -39,7 +41,7 @@ public:
     Engine &engine() { return *m_engine; }
     BoardWidget *board() const { return m_board; }
     MarkerLayer *markers() const { return m_markers; }
-    QComboBox *selector() const { return m_cmbRuota; }
+    QComboBox *selector() const;
     QPlainTextEdit *codeBox() const { return m_txtVai; }
     QLabel *link() const { return m_lblsito; }
     // Centres the window with its frame in the screen's free area. Called before the
@@ -84,7 +86,7 @@ private:
     PageKind m_kind;
     BoardWidget *m_board = nullptr;
     MarkerLayer *m_markers = nullptr;
-    QComboBox *m_cmbRuota = nullptr;
+    SignCombo *m_cmbRuota = nullptr;
     QPlainTextEdit *m_txtVai = nullptr;
     QLabel *m_imgAnti = nullptr;
     QLabel *m_imgOrario = nullptr;

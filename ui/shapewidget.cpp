@@ -1,4 +1,4 @@
-#include "shapewidget.h"
+#include "ui/shapewidget.h"
 
 #include <QPainter>
 

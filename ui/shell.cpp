@@ -1,7 +1,7 @@
-#include "shell.h"
+#include "ui/shell.h"
 
-#include "freewindow.h"
-#include "modelwindow.h"
+#include "ui/freewindow.h"
+#include "ui/modelwindow.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "pages.h"
+#include "tests/support/pages.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "modelfixture.h"
+#include "tests/support/modelfixture.h"
 
 #include <QTest>
 

@@ -1,8 +1,9 @@
-#include "modelfixture.h"
+#include "tests/support/modelfixture.h"
 
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 
 using namespace guscino;
 using namespace guscino::test;
@@ -232,10 +233,16 @@ void ReplayTest::buttonsBetweenSteps()
 void ReplayTest::ritardoAtItsExtremes()
 {
     ModelFixture f;
+    // 30 presses of "-" from the starting 0.5 s: 0.5 × 1.2^30 = 118.688 s, within the
+    // float rounding of 30 steps.
+    for (int i = 0; i < 30; ++i)
+        f.page.meno();
+    QVERIFY(std::abs(static_cast<double>(f.page.ritardo()) - 118.6881569) < 118.69 * 1e-5);
+    // No bound below the float's own; it stays finite there.
     for (int i = 0; i < 600; ++i)
         f.page.meno();
     QVERIFY(std::isfinite(f.page.ritardo()));
-    QCOMPARE(f.page.ritardo(), models::ModelPage::maxRitardo);
+    QCOMPARE(f.page.ritardo(), std::numeric_limits<float>::max());
     for (int i = 0; i < 2000; ++i)
         f.page.piu();
     QVERIFY(std::isfinite(f.page.ritardo()));

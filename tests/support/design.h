@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets.h"
+#include "tests/support/widgets.h"
 
 #include <QAbstractButton>
 #include <QApplication>

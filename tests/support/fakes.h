@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls.h"
+#include "engine/controls.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "catalogue.h"
-#include "modelpage.h"
-#include "pages.h"
-#include "replayfakes.h"
+#include "models/catalogue.h"
+#include "models/modelpage.h"
+#include "tests/support/pages.h"
+#include "tests/support/replayfakes.h"
 
 #include <QLine>
 #include <QList>

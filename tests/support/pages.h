@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine.h"
-#include "fakes.h"
-#include "imageboard.h"
+#include "engine/engine.h"
+#include "engine/imageboard.h"
+#include "tests/support/fakes.h"
 
 #include <QImage>
 #include <QTest>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "modelpage.h"
-#include "waiting.h"
+#include "models/modelpage.h"
+#include "models/waiting.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
-#include "freewindow.h"
-#include "modelwindow.h"
-#include "screen.h"
-#include "shell.h"
-#include "widgets.h"
+#include "tests/support/screen.h"
+#include "tests/support/widgets.h"
+#include "ui/freewindow.h"
+#include "ui/modelwindow.h"
+#include "ui/shell.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "design.h"
-#include "freewindow.h"
-#include "modelwindow.h"
+#include "tests/support/design.h"
+#include "ui/freewindow.h"
+#include "ui/modelwindow.h"
 
 #include <QMessageBox>
 #include <QPushButton>

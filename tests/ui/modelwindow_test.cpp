@@ -1,6 +1,6 @@
-#include "catalogue.h"
-#include "design.h"
-#include "modelwindow.h"
+#include "models/catalogue.h"
+#include "tests/support/design.h"
+#include "ui/modelwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -124,6 +124,10 @@ private Q_SLOTS:
     void replayControlsFollowThePage();
     void replayAnswersClicksDuringItsWaits();
     void replayedLetterIsHighlighted();
+    void typedSignLeavesThePicture_data();
+    void typedSignLeavesThePicture();
+    void listChoiceShowsThePicture();
+    void turnKeysMoveThePicture();
 
 private:
     QWidget *control(const char *name) const
@@ -397,6 +401,65 @@ void ModelWindowTest::replayedLetterIsHighlighted()
     QVERIFY(code->extraSelections().isEmpty());
     QCOMPARE(code->textCursor().position(), code->document()->characterCount() - 1);
     QVERIFY(model1Prefix(code->toPlainText()));
+}
+
+void ModelWindowTest::typedSignLeavesThePicture_data()
+{
+    QTest::addColumn<int>("confirm");
+    QTest::newRow("focus moves on") << 0;
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+// The child types "-" over the selector's "+": the pictures stay as they were, however
+// the typing ends; RUOTA then turns clockwise as the text says.
+void ModelWindowTest::typedSignLeavesThePicture()
+{
+    QFETCH(int, confirm);
+    QComboBox *selector = m_window->selector();
+    selector->setFocus();
+    QTest::keyClick(selector, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(selector, QStringLiteral("-"));
+    if (confirm != 0)
+        QTest::keyClick(selector, Qt::Key(confirm));
+    else
+        m_window->board()->canvas()->setFocus();
+    QTest::keyClick(m_window->board()->canvas(), Qt::Key_F);
+    settle();
+    QCOMPARE(selector->currentText(), QStringLiteral("-"));
+    QVERIFY(control("imgAnti")->isVisible());
+    QVERIFY(!control("imgOrario")->isVisible());
+}
+
+void ModelWindowTest::listChoiceShowsThePicture()
+{
+    QComboBox *selector = m_window->selector();
+    selector->setFocus();
+    QTest::keyClick(selector, Qt::Key_Down); // "-", the list's second entry
+    QCOMPARE(selector->currentText(), QStringLiteral("-"));
+    QVERIFY(control("imgOrario")->isVisible());
+    QVERIFY(!control("imgAnti")->isVisible());
+    QTest::keyClick(selector, Qt::Key_Up);
+    QVERIFY(control("imgAnti")->isVisible());
+    QVERIFY(!control("imgOrario")->isVisible());
+}
+
+// "+" and "-" on the board act as choosing that sign from the list and pressing RUOTA.
+void ModelWindowTest::turnKeysMoveThePicture()
+{
+    QWidget *board = m_window->board()->canvas();
+    board->setFocus();
+    QTest::keyClicks(board, QStringLiteral("-"));
+    QVERIFY(control("imgOrario")->isVisible());
+    QVERIFY(!control("imgAnti")->isVisible());
+    QCOMPARE(m_window->engine().heading(), Heading::Down);
+    // RUOTA now turns the way the picture shows.
+    QTest::mouseClick(control("cmdRuota"), Qt::LeftButton);
+    QCOMPARE(m_window->engine().heading(), Heading::Left);
+    QTest::keyClicks(board, QStringLiteral("+"));
+    QVERIFY(control("imgAnti")->isVisible());
+    QCOMPARE(m_window->engine().heading(), Heading::Down);
+    QCOMPARE(m_window->codeBox()->toPlainText(), QStringLiteral("--+"));
 }
 
 QTEST_MAIN(ModelWindowTest)

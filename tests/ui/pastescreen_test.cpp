@@ -1,6 +1,6 @@
-#include "modelwindow.h"
-#include "screen.h"
-#include "widgets.h"
+#include "tests/support/screen.h"
+#include "tests/support/widgets.h"
+#include "ui/modelwindow.h"
 
 #include <QClipboard>
 #include <QComboBox>

@@ -1,9 +1,9 @@
-#include "application.h"
-#include "catalogue.h"
-#include "freewindow.h"
-#include "modelwindow.h"
-#include "shell.h"
-#include "widgets.h"
+#include "models/catalogue.h"
+#include "tests/support/widgets.h"
+#include "ui/application.h"
+#include "ui/freewindow.h"
+#include "ui/modelwindow.h"
+#include "ui/shell.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -36,7 +36,6 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void startsOnTheModelPageOnly();
-    void identity();
     void freePageLoadsOnceAndKeepsItsState();
     void indietroBringsBackTheModelPage();
     void switchingDuringAReplay();
@@ -74,16 +73,6 @@ void ShellTest::startsOnTheModelPageOnly()
     QVERIFY(m_shell->modelWindow()->isVisible());
     QCOMPARE(m_shell->freeWindow(), nullptr);
     QCOMPARE(m_shell->modelWindow()->engine().lato(), 12); // Load, then the first Resize
-}
-
-void ShellTest::identity()
-{
-    ui::configureApplication();
-    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.00"));
-    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Guscino"));
-    QCOMPARE(QLocale().language(), QLocale::Italian);
-    QCOMPARE(QLocale().territory(), QLocale::Italy);
-    QVERIFY(!QGuiApplication::windowIcon().isNull());
 }
 
 void ShellTest::freePageLoadsOnceAndKeepsItsState()

@@ -1,7 +1,7 @@
-#include "freewindow.h"
-#include "modelwindow.h"
-#include "screen.h"
-#include "shell.h"
+#include "tests/support/screen.h"
+#include "ui/freewindow.h"
+#include "ui/modelwindow.h"
+#include "ui/shell.h"
 
 #include <QDir>
 #include <QProcess>
@@ -69,7 +69,8 @@ void ThemeScreenTest::darkThemeChangesNothing()
         const QImage b(dark.filePath(QString::fromLatin1(page) + QStringLiteral(".png")));
         QVERIFY(!a.isNull() && !b.isNull());
         if (a != b) {
-            const QString kept = QDir::temp().filePath(QStringLiteral("guscino-dark-") + QString::fromLatin1(page));
+            const QString kept
+                = QDir::temp().filePath(QStringLiteral("guscino-dark-") + QString::fromLatin1(page));
             a.save(kept + QStringLiteral("-default.png"));
             b.save(kept + QStringLiteral("-dark.png"));
             QFAIL(qPrintable(QStringLiteral("%1 differs under the dark theme; see %2-*.png")

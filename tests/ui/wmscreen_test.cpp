@@ -1,7 +1,7 @@
-#include "freewindow.h"
-#include "modelwindow.h"
-#include "screen.h"
-#include "shell.h"
+#include "tests/support/screen.h"
+#include "ui/freewindow.h"
+#include "ui/modelwindow.h"
+#include "ui/shell.h"
 
 #include <QComboBox>
 #include <QProcess>

@@ -1,0 +1,93 @@
+#include "ui/application.h"
+#include "ui/modelwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+
+using namespace guscino;
+
+// The program as main runs it, given a command line full of Qt's own options: once its
+// event loop runs, this test looks at what it built and ends it.
+class ProgramTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void configured();
+    void commandLineIgnored();
+    void qtTextsInItalian();
+
+private:
+    static ui::ModelWindow *modelPage()
+    {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *page = qobject_cast<ui::ModelWindow *>(window); page && page->isVisible())
+                return page;
+        }
+        return nullptr;
+    }
+};
+
+void ProgramTest::configured()
+{
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("guscino"));
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Guscino"));
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.00"));
+    QCOMPARE(QLocale().language(), QLocale::Italian);
+    QCOMPARE(QLocale().territory(), QLocale::Italy);
+    QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
+    QVERIFY(!QGuiApplication::windowIcon().isNull());
+    QVERIFY(modelPage());
+}
+
+void ProgramTest::commandLineIgnored()
+{
+    ui::ModelWindow *page = modelPage();
+    QVERIFY(page);
+    QCOMPARE(page->windowTitle(), QStringLiteral("Guscino fa quello che comandi tu! - di Officina Guscino"));
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(page->layoutDirection(), Qt::LeftToRight);
+    QVERIFY(QCoreApplication::arguments().size() <= 1);
+}
+
+void ProgramTest::qtTextsInItalian()
+{
+    ui::ModelWindow *page = modelPage();
+    QVERIFY(page);
+    std::unique_ptr<QMenu> menu(page->codeBox()->createStandardContextMenu());
+    QStringList texts;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            texts << action->text().remove(u'&').section(u'\t', 0, 0);
+    }
+    for (const char *english : {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"})
+        QVERIFY2(!texts.contains(QString::fromLatin1(english)), qPrintable(texts.join(u',')));
+    QVERIFY2(texts.contains(QStringLiteral("Incolla")), qPrintable(texts.join(u',')));
+    QVERIFY2(texts.contains(QStringLiteral("Annulla")), qPrintable(texts.join(u',')));
+}
+
+int main(int, char *argv[])
+{
+    static int result = 1;
+    // Runs inside the program once its application exists, before any window.
+    qAddPreRoutine([] {
+        QTimer::singleShot(0, [] {
+            ProgramTest test;
+            char name[] = "program_test";
+            char *testArgv[] = {name, nullptr};
+            result = QTest::qExec(&test, 1, testArgv);
+            QCoreApplication::exit(0);
+        });
+    });
+    char qwindowtitle[] = "-qwindowtitle", prova[] = "Prova", reverse[] = "-reverse", style[] = "-style",
+         windows[] = "Windows";
+    char *programArgv[] = {argv[0], qwindowtitle, prova, reverse, style, windows, nullptr};
+    const int exitCode = ui::runProgram(6, programArgv);
+    return exitCode != 0 ? exitCode : result;
+}
+
+#include "program_test.moc"
