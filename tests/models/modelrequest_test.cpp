@@ -21,16 +21,33 @@ void ModelRequestTest::catalogue_data()
 {
     QTest::addColumn<int>("number");
     QTest::addColumn<int>("length");
-    const int lengths[] = {39, 20, 27, 16, 8, 27, 71, 38, 12, 35, 58, 21, 42, 40, 39, 119, 107, 45, 84, 76,
-        86, 91, 170, 149, 205};
-    for (int i = 1; i <= models::modelCount; ++i)
-        QTest::addRow("model %d", i) << i << lengths[i - 1];
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("down");
+    QTest::addColumn<int>("strokes");
+    // The design's table: the length of each text and the extent of its drawing in cells
+    // right and down of home; and the number of different cell sides that its F
+    // commands draw, counted by hand on the design's texts.
+    struct Figures {
+        int length, right, down, strokes;
+    };
+    const Figures figures[] = {{39, 9, 9, 36}, {20, 8, 2, 12}, {27, 8, 4, 24}, {16, 6, 2, 10}, {8, 8, 0, 5},
+        {27, 7, 4, 15}, {71, 9, 9, 60}, {38, 4, 4, 15}, {12, 4, 2, 8}, {35, 4, 4, 24}, {58, 7, 5, 40},
+        {21, 2, 2, 8}, {42, 5, 2, 16}, {40, 8, 6, 32}, {39, 7, 6, 31}, {119, 9, 9, 100}, {107, 11, 11, 67},
+        {45, 4, 10, 28}, {84, 11, 9, 48}, {76, 11, 7, 38}, {86, 8, 8, 48}, {91, 8, 8, 46}, {170, 24, 11, 94},
+        {149, 24, 11, 87}, {205, 24, 11, 105}};
+    for (int i = 1; i <= models::modelCount; ++i) {
+        const Figures &m = figures[i - 1];
+        QTest::addRow("model %d", i) << i << m.length << m.right << m.down << m.strokes;
+    }
 }
 
 void ModelRequestTest::catalogue()
 {
     QFETCH(int, number);
     QFETCH(int, length);
+    QFETCH(int, right);
+    QFETCH(int, down);
+    QFETCH(int, strokes);
 
     ModelFixture f;
     f.page.setContatore(std::int16_t(number - 1));
@@ -46,6 +63,24 @@ void ModelRequestTest::catalogue()
         [](const QLine &s) { return s.p1() == QPoint(12, 12) || s.p2() == QPoint(12, 12); });
     QCOMPARE(pixel(f.engineFixture.upper, 12, 12) == colours::drawRed, !leavesHome);
     QCOMPARE(f.engineFixture.upper.DrawWidth(), 3);
+
+    // What the board shows, against the design's figures: the green cell sides, and the
+    // rightmost and lowest green pixels (the pen is 3 pixels wide).
+    ImageBoard &upper = f.engineFixture.upper;
+    int drawn = 0, maxX = 0, maxY = 0;
+    for (int y = 0; y < modelBoardHeight; ++y) {
+        for (int x = 0; x < boardWidth; ++x) {
+            if (pixel(upper, x, y) != colours::modelGreen)
+                continue;
+            maxX = std::max(maxX, x);
+            maxY = std::max(maxY, y);
+            const bool onRow = y % 12 == 0, onColumn = x % 12 == 0;
+            drawn += (onRow && x % 12 == 6) || (onColumn && y % 12 == 6) ? 1 : 0;
+        }
+    }
+    QCOMPARE(drawn, strokes);
+    QCOMPARE(maxX, 12 + 12 * right + 1);
+    QCOMPARE(maxY, 12 + 12 * down + 1);
     // Nothing recorded, and the turtle home on the lower board again.
     QVERIFY(f.code().isEmpty());
     QCOMPARE(f.engine().posx(), 12);

@@ -50,9 +50,14 @@ void ReplayTest::fullReplay()
 {
     auto f = withModel1();
     const double start = f->clock.time;
-    f->pump.onPump(1, [&] { QVERIFY(f->controls.replayState()); });
+    bool looked = false;
+    f->pump.onPump(1, [&] {
+        looked = true;
+        QVERIFY(f->controls.replayState());
+    });
 
     f->page.help();
+    QVERIFY(looked);
 
     QCOMPARE(f->code(), model1);
     // Every line red, 1 pixel wide, over the blue template.
@@ -76,7 +81,9 @@ void ReplayTest::templateShowsWhereNotYetReplayed()
 {
     auto f = withModel1();
     // After the first step: the first cell red, the rest of the model blue.
+    bool looked = false;
     f->pump.onPump(1, [&] {
+        looked = true;
         ImageBoard &lower = f->engineFixture.lower;
         QCOMPARE(pixel(lower, 18, 12), colours::drawRed);
         QCOMPARE(pixel(lower, 30, 12), colours::templateBlue);
@@ -88,6 +95,7 @@ void ReplayTest::templateShowsWhereNotYetReplayed()
         f->page.stop();
     });
     f->page.help();
+    QVERIFY2(looked, "the replay made its first step");
 }
 
 void ReplayTest::stopKeepsTheLettersSoFar()

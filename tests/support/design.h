@@ -79,8 +79,15 @@ inline void checkControl(QWidget *window, const ControlRow &r)
     }
     if (r.fore.isValid())
         QVERIFY2(rendersColour(w, r.fore), "text in the design's colour");
-    if (qobject_cast<QAbstractButton *>(w))
-        QVERIFY2(rendersColour(w, Qt::black, 200), "black caption");
+    if (qobject_cast<QAbstractButton *>(w)) {
+        // Inside the 2-pixel border, whose dark edge would pass for a caption.
+        const QImage face = w->grab().toImage().copy(w->rect().adjusted(3, 3, -3, -3));
+        bool black = false;
+        for (int y = 0; y < face.height() && !black; ++y)
+            for (int x = 0; x < face.width() && !black; ++x)
+                black = colourDistance(face.pixel(x, y), Qt::black) <= 120;
+        QVERIFY2(black, "black caption");
+    }
 }
 
 // One row of a _data() table per control of the design.
