@@ -53,7 +53,8 @@ int main(int argc, char *argv[])
     QElapsedTimer wall;
     const double before = processorSeconds();
     wall.start();
-    window.findChild<QPushButton *>(QStringLiteral("cmdPasso"))->click(); // returns when the replay is over
+    window.findChild<QPushButton *>(QStringLiteral("cmdPasso"))->click();
+    (void)QTest::qWaitFor([&] { return !window.page().replaying(); }, 60000);
     const double seconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
     const double used = processorSeconds() - before;
 

@@ -2,6 +2,8 @@
 
 #include "engine/numbers.h"
 
+#include <algorithm>
+
 namespace guscino {
 
 namespace {
@@ -112,12 +114,12 @@ void Engine::goHome()
 
 void Engine::disponi(std::int16_t x, std::int16_t y)
 {
+    // Every caller has checked that the places fit in 16 bits.
     const auto left = add16(x, 2);
     const auto top = add16(y, 2);
-    if (!left || !top)
-        return; // the moves never ask for this: they stop two pixels short of the limit
+    Q_ASSERT(left && top);
     for (int i = 0; i < 4; ++i)
-        placeMarker(i, *left, *top);
+        placeMarker(i, left.value_or(x), top.value_or(y));
 }
 
 void Engine::placeMarker(int index, std::int16_t left, std::int16_t top)
@@ -143,10 +145,45 @@ void Engine::showOnlyMarker(int index)
     }
 }
 
-void Engine::setPosition(std::int16_t x, std::int16_t y)
+std::int16_t Engine::largestLato() const
 {
+    const auto width = round16(m_links.lower.ScaleWidth());
+    const auto height = round16(m_links.lower.ScaleHeight());
+    if (!width || !height)
+        return 0;
+    // Below the board's width and height, and with room for the markers at lato + 2.
+    const int largest = std::min({*width - 1, *height - 1, INT16_MAX - 2});
+    return static_cast<std::int16_t>(std::max(largest, 0));
+}
+
+bool Engine::placeTurtle(std::int16_t x, std::int16_t y, Heading heading)
+{
+    if (!add16(x, 2) || !add16(y, 2))
+        return false;
     m_posx = x;
     m_posy = y;
+    disponi(x, y);
+    showOnlyMarker(static_cast<int>(heading));
+    return true;
+}
+
+void Engine::drawModel(const QString &text)
+{
+    Q_ASSERT(m_links.upper != nullptr);
+    m_modo = Modo::Model;
+    if (preparalavagna(ResetVariant::CliccaQui) == ResetResult::Done) {
+        m_links.upper->setForeColor(colours::modelGreen);
+        for (const QChar c : text)
+            runCommand(c);
+    }
+    m_modo = Modo::Manual;
+}
+
+void Engine::restartRotation()
+{
+    resetSequences();
+    setIndicator(true);
+    m_links.selector.setText(plusSign);
 }
 
 void Engine::setIndicator(bool anticlockwise)
@@ -221,39 +258,6 @@ void Engine::move(Heading direction, bool draws)
     }
     (horizontal ? m_posx : m_posy) = *next;
     disponi(m_posx, m_posy);
-}
-
-void Engine::frecciad()
-{
-    move(Heading::Right, true);
-}
-void Engine::freccias()
-{
-    move(Heading::Left, true);
-}
-void Engine::frecciaa()
-{
-    move(Heading::Up, true);
-}
-void Engine::frecciab()
-{
-    move(Heading::Down, true);
-}
-void Engine::frecciad1()
-{
-    move(Heading::Right, false);
-}
-void Engine::freccias1()
-{
-    move(Heading::Left, false);
-}
-void Engine::frecciaa1()
-{
-    move(Heading::Up, false);
-}
-void Engine::frecciab1()
-{
-    move(Heading::Down, false);
 }
 
 void Engine::stepForward(bool draws)

@@ -84,23 +84,14 @@ public:
     // uses 12. On a result other than Done nothing at all has changed.
     ResetResult preparalavagna(ResetVariant variant, std::int16_t lato = modelLato);
 
-    // Places the four markers at (x + 2, y + 2), img(0) first.
-    void disponi(std::int16_t x, std::int16_t y);
+    // The largest `lato` that the Griglia reset takes on this page's board: the home point
+    // (lato, lato) must lie on it.
+    std::int16_t largestLato() const;
 
-    // One drawing move in the current heading; nothing when no marker is visible.
-    void seleziona();
-    // One move without drawing in the current heading.
-    void selezionaSenzaTraccia();
-
-    // The eight moves: right, left, up, down; the ones ending in 1 never draw.
-    void frecciad();
-    void freccias();
-    void frecciaa();
-    void frecciab();
-    void frecciad1();
-    void freccias1();
-    void frecciaa1();
-    void frecciab1();
+    // Puts the turtle at (x, y) heading `heading`, its markers at (x + 2, y + 2), without
+    // drawing or recording anything. False, with nothing changed, when a marker place
+    // would leave the 16-bit range.
+    bool placeTurtle(std::int16_t x, std::int16_t y, Heading heading);
 
     // The command buttons F (Command1), f (Command2), C (cmdCancella) and RUOTA
     // (cmdRuota), with the recording rule.
@@ -150,14 +141,12 @@ public:
     bool canUndo() const { return m_done > 0; }
     bool canRedo() const { return m_done < m_steps.size(); }
 
-    // Pieces used by the model request and the guided replay.
-    void setModo(Modo modo) { m_modo = modo; }
-    void setGuida(bool guida) { m_guida = guida; }
-    void resetSequences();
-    void showOnlyMarker(int index); // img(index) shown, then the rest hidden
-    void placeMarker(int index, std::int16_t left, std::int16_t top);
-    void setPosition(std::int16_t x, std::int16_t y); // no marker moves
-    void setIndicator(bool anticlockwise); // shows one, hides the other
+    // The model request's drawing: the upper board reset for a model, then `text` run
+    // through the command table onto it in green, 3 pixels wide, nothing recorded.
+    void drawModel(const QString &text);
+    // The rotation as a new model leaves it: the sequences afresh, the anticlockwise
+    // indicator and "+" in the selector.
+    void restartRotation();
 
     // State.
     std::int16_t lato() const { return m_lato; }
@@ -188,6 +177,16 @@ public:
     std::size_t undoDepth() const { return m_done - (m_keeps.empty() ? 0 : m_keeps.front().at); }
 
 private:
+    void disponi(std::int16_t x, std::int16_t y);
+    // One drawing move in the current heading; nothing when no marker is visible.
+    void seleziona();
+    // One move without drawing in the current heading.
+    void selezionaSenzaTraccia();
+    void resetSequences();
+    void showOnlyMarker(int index); // img(index) shown, then the rest hidden
+    void placeMarker(int index, std::int16_t left, std::int16_t top);
+    void setIndicator(bool anticlockwise); // shows one, hides the other
+
     // What the history needs to give a command again: nothing of the code box, which
     // the child may have changed since.
     struct Step {

@@ -3,6 +3,7 @@
 #include <QPen>
 
 #include <cmath>
+#include <utility>
 
 namespace guscino {
 
@@ -56,8 +57,9 @@ QPainter &ImageBoard::painter()
     return m_painter;
 }
 
-void ImageBoard::changed()
+void ImageBoard::changed(const QRect &area)
 {
+    m_changedArea |= area & m_image.rect();
     if (m_dirty)
         return;
     m_dirty = true;
@@ -65,18 +67,23 @@ void ImageBoard::changed()
         m_changed();
 }
 
+QRect ImageBoard::takeChanged()
+{
+    m_dirty = false;
+    return std::exchange(m_changedArea, QRect());
+}
+
 const QImage &ImageBoard::image()
 {
     if (m_painter.isActive())
         m_painter.end();
-    m_dirty = false;
     return m_image;
 }
 
 void ImageBoard::Cls()
 {
     painter().fillRect(m_image.rect(), toQColor(colours::boardWhite));
-    changed();
+    changed(m_image.rect());
 }
 
 void ImageBoard::setForeColor(Rgb colour)
@@ -102,7 +109,12 @@ void ImageBoard::Line(float x1, float y1, float x2, float y2)
     if (x1 == x2 && y1 == y2)
         return;
     painter().drawLine(QLineF(x1, y1, x2, y2));
-    changed();
+    // The square caps reach half the pen beyond both ends, and across it as far.
+    const qreal reach = m_drawWidth / 2 + 1;
+    changed(QRectF(QPointF(x1, y1), QPointF(x2, y2))
+                .normalized()
+                .adjusted(-reach, -reach, reach, reach)
+                .toAlignedRect());
 }
 
 void ImageBoard::PSet(float x, float y, Rgb colour)
@@ -110,8 +122,9 @@ void ImageBoard::PSet(float x, float y, Rgb colour)
     const int w = m_drawWidth;
     const int cx = static_cast<int>(std::lround(x));
     const int cy = static_cast<int>(std::lround(y));
-    painter().fillRect(QRect(cx - w / 2, cy - w / 2, w, w), toQColor(colour));
-    changed();
+    const QRect dot(cx - w / 2, cy - w / 2, w, w);
+    painter().fillRect(dot, toQColor(colour));
+    changed(dot);
 }
 
 float ImageBoard::ScaleWidth() const
@@ -142,7 +155,7 @@ void ImageBoard::setPicture(const BoardPicture &picture)
     if (m_painter.isActive())
         m_painter.end();
     m_image = kept->image;
-    changed();
+    changed(m_image.rect());
 }
 
 } // namespace guscino

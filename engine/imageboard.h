@@ -38,13 +38,16 @@ public:
     // the image: a copy would make the next drawing duplicate the whole picture.
     const QImage &image();
 
-    // Called once when the board changes after the last image(), so that a window can
-    // schedule one repaint however many segments follow.
+    // Called once when the board changes after the last takeChanged(), so that a window
+    // can schedule one repaint however many segments follow.
     void setChangedListener(std::function<void()> listener) { m_changed = std::move(listener); }
+    // The pixels changed since the last call, as one rectangle (empty when none), and the
+    // listener armed again.
+    QRect takeChanged();
 
 private:
     QPainter &painter();
-    void changed();
+    void changed(const QRect &area);
 
     QImage m_image;
     QPainter m_painter;
@@ -52,6 +55,7 @@ private:
     int m_drawWidth = 1;
     bool m_penValid = false;
     bool m_dirty = false;
+    QRect m_changedArea;
     std::function<void()> m_changed;
 };
 

@@ -40,11 +40,6 @@ std::optional<std::int16_t> round16(double v)
     return roundTiesToEven<std::int16_t>(v);
 }
 
-std::optional<std::int32_t> round32(double v)
-{
-    return roundTiesToEven<std::int32_t>(v);
-}
-
 double readLeadingNumber(QStringView text)
 {
     qsizetype i = 0;

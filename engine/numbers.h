@@ -24,9 +24,6 @@ constexpr std::optional<std::int16_t> add16(int a, int b)
 // nothing when v is not finite or the rounded value lies outside the 16-bit range.
 std::optional<std::int16_t> round16(double v);
 
-// The same into 32 bits.
-std::optional<std::int32_t> round32(double v);
-
 // Reads the number at the start of a text: blanks (space, tab, line breaks) are skipped,
 // then an optional sign, digits, and optionally a period followed by more digits; reading
 // stops at the first other character. The period is the decimal separator whatever the

@@ -1,7 +1,7 @@
-// Feeds arbitrary command texts, resets and selector texts to both pages' engines and
-// checks what must hold whatever the child does: no crash, no undefined behaviour,
-// exactly one visible marker standing at the turtle's place, and on the free page a
-// turtle that never leaves the frame from lato to maxx and maxy.
+// Feeds arbitrary command texts, resets, selector texts, keys, undo and redo to both
+// pages' engines and checks what must hold whatever the child does: no crash, no
+// undefined behaviour, exactly one visible marker standing at the turtle's place, and on
+// the free page a turtle that never leaves the frame from lato to maxx and maxy.
 
 #include "tests/support/pages.h"
 
@@ -100,15 +100,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             if (runs++ < 3)
                 page.engine.vai();
             break;
-        case 12: page.engine.cancellaCodice(); break;
-        case 13: // a model drawn on the upper board
-            if (page.engine.kind() == PageKind::Models) {
-                page.engine.setModo(Modo::Model);
-                page.engine.runCommand(QChar(commandLetters[b & 7]));
-                page.engine.setModo(Modo::Manual);
+        case 12:
+            switch (b & 3) {
+            case 0: page.engine.cancellaCodice(); break;
+            case 1: page.engine.undo(); break;
+            case 2: page.engine.redo(); break;
+            default: page.engine.playKey(QChar(commandLetters[next & 7])); break;
             }
             break;
-        case 14: page.engine.setGuida(b & 1); break;
+        case 13: // a model drawn on the upper board
+            if (page.engine.kind() == PageKind::Models)
+                page.engine.drawModel(QString(QChar(commandLetters[b & 7])));
+            break;
+        case 14: // the guided replay's template pass begins or ends
+            if (b & 1)
+                page.engine.beginTemplate();
+            else
+                page.engine.endTemplate();
+            break;
         default: // a long walk in one direction, to reach the 16-bit limits
             for (int n = 0; n < 64 * (next + 1); ++n)
                 page.engine.commandf();

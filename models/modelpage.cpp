@@ -2,22 +2,18 @@
 
 #include "models/catalogue.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace guscino::models {
 
-using Control = ReplayControls::Control;
-
-ModelPage::ModelPage(Engine &engine, Board &upper, CodeBox &code, Selector &selector,
-    ReplayControls &controls, Clock &clock, EventPump &pump)
-    : m_engine(engine)
-    , m_upper(upper)
-    , m_code(code)
-    , m_selector(selector)
-    , m_controls(controls)
+ModelPage::ModelPage(PageLinks links, Clock &clock, Timer &timer)
+    : Page(PageKind::Models, links)
+    , m_upper(*links.upper)
+    , m_code(links.code)
     , m_clock(clock)
-    , m_pump(pump)
+    , m_timer(timer)
 { }
 
 void ModelPage::load()
@@ -33,6 +29,14 @@ void ModelPage::firstDisplay()
     m_engine.preparalavagna(ResetVariant::ModelResize);
 }
 
+void ModelPage::setView(const View &view)
+{
+    if (view == m_view)
+        return;
+    m_view = view;
+    Q_EMIT viewChanged();
+}
+
 void ModelPage::aggiorna()
 {
     m_engine.preparalavagna(ResetVariant::Aggiorna);
@@ -42,24 +46,16 @@ void ModelPage::aggiorna()
 void ModelPage::cliccaQui()
 {
     m_code.setText(QString());
-    m_controls.setVisible(Control::Passo, true);
-    m_controls.setVisible(Control::Piu, false);
-    m_controls.setVisible(Control::Meno, false);
-    m_controls.setVisible(Control::Label8, false);
-    m_controls.setVisible(Control::Ferma, false);
+    View view = m_view;
+    view.help = true;
+    view.speedArea = false;
+    view.frame = true;
+    setView(view);
     m_fermo = true;
-    m_controls.setVisible(Control::Shape1, true);
 
-    m_engine.setModo(Modo::Model);
-    m_engine.preparalavagna(ResetVariant::CliccaQui);
     m_modello = static_cast<std::int16_t>(m_contatore % modelCount + 1);
-    m_upper.setForeColor(colours::modelGreen);
-    runText(modelText(m_modello));
-
-    m_engine.setModo(Modo::Manual);
-    m_engine.resetSequences();
-    m_engine.setIndicator(true);
-    m_selector.setText(QStringLiteral("+"));
+    m_engine.drawModel(modelText(m_modello));
+    m_engine.restartRotation();
     aggiorna();
 
     // Past 32767 requests the count steps back by a multiple of 25, so the catalogue
@@ -70,97 +66,111 @@ void ModelPage::cliccaQui()
 
 void ModelPage::showSpeedArea(bool during)
 {
-    m_controls.setVisible(Control::Label8, during);
-    m_controls.setVisible(Control::Ferma, during);
-    m_controls.setVisible(Control::Piu, during);
-    m_controls.setVisible(Control::Meno, during);
-    m_controls.setVisible(Control::Passo, !during);
+    View view = m_view;
+    view.speedArea = during;
+    view.help = !during;
+    setView(view);
 }
 
-void ModelPage::runText(const QString &text)
+void ModelPage::highlightLast(bool on)
 {
-    for (const QChar c : text)
-        m_engine.runCommand(c);
+    View view = m_view;
+    const qsizetype length = on ? m_code.text().size() : 0;
+    view.highlighted = length > 0 ? std::optional<qsizetype>(length - 1) : std::nullopt;
+    setView(view);
 }
 
 void ModelPage::help()
 {
     if (m_modello < 1 || m_modello > modelCount)
         return; // HELP is hidden until the first model request
-    // Each replay has its own number; 0 stands for none, so it is skipped on wrapping.
-    if (++m_lastReplay == 0)
-        ++m_lastReplay;
-    const unsigned replay = m_lastReplay;
-    m_replay = replay;
-    const QString text = modelText(m_modello);
+    // A replay still waiting makes no further step: this one takes its place.
+    m_timer.stop();
+    m_replaying = true;
+    m_text = modelText(m_modello);
 
-    m_controls.setAggiornaEnabled(false);
+    View view = m_view;
+    view.aggiornaEnabled = false;
+    setView(view);
     m_engine.beginTemplate();
     showSpeedArea(true);
     aggiorna();
     m_fermo = false;
     m_code.setText(QString());
 
-    runText(text); // the template: blue, recorded, at once
+    for (const QChar c : m_text)
+        m_engine.runCommand(c); // the template: blue, recorded, at once
 
     m_engine.endTemplate();
     m_code.setText(QString());
 
     // Positions count in 16 bits like the rest of the page; a catalogue text is at most
     // 205 characters long.
-    for (std::int16_t position = 1; position <= text.size(); ++position) {
-        m_cursore = position;
-        esegui(position, text);
-        m_controls.highlightReplayed(true);
-        if (!wait(replay))
-            return; // ended, or replaced by a newer replay that restores the controls
-        if (m_fermo)
-            break;
-    }
+    m_cursore = 1;
+    esegui(m_cursore);
+}
 
-    m_replay = 0;
-    m_controls.highlightReplayed(false);
-    m_controls.setAggiornaEnabled(true);
+void ModelPage::esegui(std::int16_t position)
+{
+    m_engine.replayStep(m_text.at(position - 1));
+    View view = m_view;
+    view.step = position;
+    setView(view);
+    highlightLast(true);
+    m_waitStart = m_clock.now();
+    startWait();
+}
+
+void ModelPage::startWait()
+{
+    // `ritardo` is read afresh whenever it changes: "+" and "-" change the wait under way.
+    const double end = m_waitStart + static_cast<double>(m_ritardo);
+    m_timer.start(std::max(0.0, end - m_clock.now()), [this] { waitDue(); });
+}
+
+void ModelPage::waitDue()
+{
+    if (m_ended || !m_replaying)
+        return;
+    if (m_clock.now() < m_waitStart + static_cast<double>(m_ritardo)) {
+        startWait(); // a timer that came early
+        return;
+    }
+    if (m_fermo || m_cursore >= m_text.size()) {
+        finishReplay();
+        return;
+    }
+    ++m_cursore;
+    esegui(m_cursore);
+}
+
+void ModelPage::finishReplay()
+{
+    m_replaying = false;
+    highlightLast(false);
+    View view = m_view;
+    view.aggiornaEnabled = true;
+    view.step = 0;
+    setView(view);
     showSpeedArea(false);
-}
-
-void ModelPage::esegui(std::int16_t position, const QString &text)
-{
-    m_engine.replayStep(text.at(position - 1));
-}
-
-bool ModelPage::wait(unsigned replay)
-{
-    const double start = m_clock.now();
-    // Clicks are answered at every step, even when the wait is already due.
-    m_pump.pumpPending();
-    for (;;) {
-        if (!stillCurrent(replay))
-            return false;
-        // `ritardo` is read afresh after every event: "+" and "-" change this wait too.
-        const double end = start + static_cast<double>(m_ritardo);
-        const double now = m_clock.now();
-        if (!(now < end))
-            return true;
-        m_pump.waitForEvents(end - now);
-    }
 }
 
 void ModelPage::stop()
 {
     m_fermo = true;
-    m_controls.highlightReplayed(false);
-    m_controls.setVisible(Control::Passo, true);
-    m_controls.setVisible(Control::Piu, false);
-    m_controls.setVisible(Control::Meno, false);
-    m_controls.setVisible(Control::Label8, false);
-    m_controls.setVisible(Control::Ferma, false);
-    m_controls.setVisible(Control::Shape1, false);
+    View view = m_view;
+    view.highlighted.reset();
+    view.help = true;
+    view.speedArea = false;
+    view.frame = false;
+    setView(view);
 }
 
 void ModelPage::piu()
 {
     m_ritardo = static_cast<float>(static_cast<double>(m_ritardo) * 0.8);
+    if (m_replaying && !m_ended)
+        startWait();
 }
 
 void ModelPage::meno()
@@ -168,21 +178,14 @@ void ModelPage::meno()
     // No bound but the float's own: the largest finite value stays.
     m_ritardo = static_cast<float>(std::min(
         static_cast<double>(m_ritardo) * 1.2, static_cast<double>(std::numeric_limits<float>::max())));
+    if (m_replaying && !m_ended)
+        startWait();
 }
 
 void ModelPage::end()
 {
     m_ended = true;
-}
-
-bool ModelPage::undo()
-{
-    return !replaying() && m_engine.undo();
-}
-
-bool ModelPage::redo()
-{
-    return !replaying() && m_engine.redo();
+    m_timer.stop();
 }
 
 } // namespace guscino::models

@@ -1,44 +1,44 @@
 #pragma once
 
-#include "engine/engine.h"
-#include "models/waiting.h"
+#include "models/page.h"
+#include "models/timing.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace guscino::models {
 
-// The model page's replay controls, which the model request and the replay show, hide,
-// enable and disable.
-class ReplayControls {
-public:
-    enum class Control {
-        Passo, // cmdPasso, "HELP"
-        Piu, // cmdPiu, "+"
-        Meno, // cmdMeno, "-"
-        Label8, // "VARIA LA VELOCITA'"
-        Ferma, // cmdFerma, "STOP"
-        Shape1, // the frame around them
-    };
-    virtual ~ReplayControls() = default;
-    virtual void setVisible(Control control, bool visible) = 0;
-    virtual void setAggiornaEnabled(bool enabled) = 0; // cmdGriglia
-    // Marks the letter just appended to the code box as the one being replayed, or
-    // takes the mark away and puts the caret at the end.
-    virtual void highlightReplayed(bool on) = 0;
-};
-
-// The model page beyond the turtle engine: the catalogue shown in turn on the upper board
+// The model page beyond the engine: the catalogue shown in turn on the upper board
 // (CLICCA QUI), and the guided replay of the model shown (HELP) with its speed, STOP and
 // AGGIORNA.
 //
-// The replay runs inside the HELP click and waits after every step in the event loop, so
-// that every other click of the page runs during the waits; see help().
-class ModelPage {
+// The replay is a small state machine: HELP draws the template and the first step and
+// returns; a single-shot timer then makes each further step once its wait is over. Every
+// other click of the page is handled by the event loop between two steps, never inside
+// one.
+class ModelPage final : public Page {
+    Q_OBJECT
+
 public:
-    ModelPage(Engine &engine, Board &upper, CodeBox &code, Selector &selector, ReplayControls &controls,
-        Clock &clock, EventPump &pump);
+    // What the window shows of the page's own controls; viewChanged() tells when it
+    // changes.
+    struct View {
+        bool help = false; // cmdPasso, "HELP"
+        bool speedArea = false; // "VARIA LA VELOCITA'", "+", "-" and STOP
+        bool frame = false; // Shape1, the frame behind them
+        bool aggiornaEnabled = true; // cmdGriglia
+        // The letter of the code box being carried out, marked for the child to see.
+        std::optional<qsizetype> highlighted;
+        // The position in the model's text of the command just replayed; 0 when no
+        // replay is under way. It changes at every step.
+        std::int16_t step = 0;
+        friend bool operator==(const View &, const View &) = default;
+    };
+
+    // `links.upper` is the model's board.
+    ModelPage(PageLinks links, Clock &clock, Timer &timer);
 
     // The window's Load: the page state and the engine's, before the first display.
     void load();
@@ -51,48 +51,49 @@ public:
     // AGGIORNA: the lower board reset; a replay under way ends after its wait.
     void aggiorna();
     // HELP: the blue template of the model at once, then its commands one by one in red,
-    // waiting `ritardo` seconds after each. Returns when the replay is over. A HELP
-    // clicked during the last wait of another replay ends that replay: it draws nothing
-    // more and the new one runs.
+    // waiting `ritardo` seconds after each. Returns after the first step. A HELP during
+    // another replay ends that one: it draws nothing more and the new one runs.
     void help();
     // STOP: the replay ends after the wait under way.
     void stop();
     // The speed buttons: "+" shortens the waits (×0.8, down to 0), "-" lengthens them
-    // (×1.2, up to the largest finite float), the current one too.
+    // (×1.2, up to the largest finite float), the wait under way too.
     void piu();
     void meno();
-    // The program is ending: a replay under way runs no further step.
+    // The program is ending: a replay under way makes no further step.
     void end();
-    // Undo and redo on the lower board's history; nothing during a replay.
-    bool undo();
-    bool redo();
 
+    const View &view() const { return m_view; }
     std::int16_t contatore() const { return m_contatore; }
     std::int16_t modello() const { return m_modello; }
     std::int16_t cursore() const { return m_cursore; }
     float ritardo() const { return m_ritardo; }
     bool fermo() const { return m_fermo; }
-    bool replaying() const { return m_replay != 0; }
+    bool replaying() const { return m_replaying; }
 
     void setRitardo(float ritardo) { m_ritardo = ritardo; }
     void setContatore(std::int16_t contatore) { m_contatore = contatore; }
 
-private:
-    void esegui(std::int16_t position, const QString &text);
-    // Waits `ritardo` after a step; false when the replay must stop at once.
-    bool wait(unsigned replay);
-    bool stillCurrent(unsigned replay) const { return !m_ended && m_replay == replay; }
-    void showSpeedArea(bool during);
-    // Runs a whole catalogue text through the command table, with no waits.
-    void runText(const QString &text);
+Q_SIGNALS:
+    void viewChanged();
 
-    Engine &m_engine;
+protected:
+    bool busy() const override { return m_replaying; }
+
+private:
+    void esegui(std::int16_t position);
+    void startWait();
+    void waitDue();
+    void finishReplay();
+    void setView(const View &view);
+    void showSpeedArea(bool during);
+    void highlightLast(bool on);
+
     Board &m_upper;
     CodeBox &m_code;
-    Selector &m_selector;
-    ReplayControls &m_controls;
     Clock &m_clock;
-    EventPump &m_pump;
+    Timer &m_timer;
+    View m_view;
 
     std::int16_t m_contatore = 0;
     std::int16_t m_modello = 0;
@@ -100,8 +101,10 @@ private:
     float m_ritardo = 0.0f;
     bool m_fermo = false;
     bool m_ended = false;
-    unsigned m_replay = 0; // the replay under way; 0 when none
-    unsigned m_lastReplay = 0; // to number the next one
+    // The replay under way: its text and the start of the wait after its last step.
+    bool m_replaying = false;
+    QString m_text;
+    double m_waitStart = 0.0;
 };
 
 } // namespace guscino::models

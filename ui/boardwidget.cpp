@@ -56,8 +56,12 @@ BoardWidget::BoardWidget(QWidget *parent, const char *name, QRect outer, const Q
     m_canvas->setObjectName(QString::fromLatin1(name) + QStringLiteral("-area"));
     m_canvas->setAccessibleName(accessibleName);
     setAccessibleName(accessibleName);
-    // One repaint, coalesced by Qt, however many segments a command or a VAI draws.
-    m_board.setChangedListener([this] { m_canvas->update(); });
+    // One repaint of just the pixels that changed, however many segments a command or a
+    // VAI draws: the changes are collected until the event loop comes round.
+    m_board.setChangedListener([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { m_canvas->update(m_board.takeChanged()); }, Qt::QueuedConnection);
+    });
 }
 
 MarkerLayer::MarkerLayer(BoardWidget *board)

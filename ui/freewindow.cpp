@@ -1,6 +1,5 @@
 #include "ui/freewindow.h"
 
-#include "engine/numbers.h"
 #include "ui/layout.h"
 #include "ui/modelwindow.h"
 
@@ -101,13 +100,16 @@ FreeWindow::FreeWindow()
         button("Command1"), button("Command2"), button("cmdCancella"), codeBox(), button("cmdVai"),
         button("Command3"), button("cmdCanc"), button("Command4")});
 
-    buildEngine(nullptr);
-    connect(button("cmdGriglia"), &QPushButton::clicked, this, &FreeWindow::griglia);
+    m_page.emplace(links(nullptr));
+    models::FreePage *p = &*m_page;
+    connectCommon(*p);
+    connect(button("cmdGriglia"), &QPushButton::clicked, this,
+        [this, p] { p->griglia(m_cmbGriglia->currentText()); });
 }
 
 void FreeWindow::load()
 {
-    engine().load();
+    m_page->load();
 }
 
 void FreeWindow::showEvent(QShowEvent *event)
@@ -117,20 +119,6 @@ void FreeWindow::showEvent(QShowEvent *event)
         m_shown = true;
         board()->canvas()->setFocus();
     }
-}
-
-int FreeWindow::largestSize() const
-{
-    const QSize area = board()->canvas()->size();
-    return std::min(area.width(), area.height()) - 1;
-}
-
-void FreeWindow::griglia()
-{
-    const auto lato = round16(readLeadingNumber(m_cmbGriglia->currentText()));
-    if (lato && engine().preparalavagna(ResetVariant::Griglia, *lato) == ResetResult::Done)
-        return;
-    messageBox().show(QStringLiteral("il lato può essere solo un numero da 1 a %1").arg(largestSize()));
 }
 
 } // namespace guscino::ui

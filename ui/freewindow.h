@@ -1,6 +1,9 @@
 #pragma once
 
+#include "models/freepage.h"
 #include "ui/pagewindow.h"
+
+#include <optional>
 
 class QComboBox;
 
@@ -16,21 +19,15 @@ public:
 
     // Load, at the page's first showing.
     void load();
-    // GRIGLIA: the board reset with the size read from the grid selector. An unusable
-    // size leaves the board as it was and tells the child which sizes work.
-    void griglia();
-
+    models::FreePage &page() override { return *m_page; }
     QComboBox *gridSelector() const { return m_cmbGriglia; }
-    // The largest size whose start point (lato, lato) still lies on the board.
-    int largestSize() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool undo() override { return engine().undo(); }
-    bool redo() override { return engine().redo(); }
 
 private:
     QComboBox *m_cmbGriglia = nullptr;
+    std::optional<models::FreePage> m_page;
     bool m_shown = false;
 };
 

@@ -17,7 +17,7 @@ QString ModelWindow::credit()
     return QStringLiteral("Officina Guscino");
 }
 
-ModelWindow::ModelWindow(models::Clock *clock, models::EventPump *pump)
+ModelWindow::ModelWindow(models::Clock *clock, models::Timer *timer)
     : PageWindow(PageKind::Models, QStringLiteral("Guscino fa quello che comandi tu! - di ") + credit(),
         QSize(792, 553))
 {
@@ -122,18 +122,17 @@ ModelWindow::ModelWindow(models::Clock *clock, models::EventPump *pump)
         button("cmdCanc"), button("Command4"), button("cmdInizio"), button("cmdPasso"), button("cmdFerma"),
         button("cmdGriglia"), button("cmdPiu"), button("cmdMeno")});
 
-    buildEngine(&m_upper->board());
-    m_page.emplace(engine(), m_upper->board(), codeAdapter(), selectorAdapter(),
-        static_cast<models::ReplayControls &>(*this), clock ? *clock : m_qtClock, pump ? *pump : m_qtPump);
-
-    models::ModelPage &p = *m_page;
-    connect(button("cmdInizio"), &QPushButton::clicked, this, [&p] { p.cliccaQui(); });
-    connect(button("cmdGriglia"), &QPushButton::clicked, this, [&p] { p.aggiorna(); });
-    connect(button("cmdPasso"), &QPushButton::clicked, this, [&p] { p.help(); });
-    connect(button("cmdFerma"), &QPushButton::clicked, this, [&p] { p.stop(); });
-    connect(button("cmdPiu"), &QPushButton::clicked, this, [&p] { p.piu(); });
-    connect(button("cmdMeno"), &QPushButton::clicked, this, [&p] { p.meno(); });
-    connect(this, &PageWindow::endRequested, this, [&p] { p.end(); });
+    m_page.emplace(links(&m_upper->board()), clock ? *clock : m_qtClock, timer ? *timer : m_qtTimer);
+    models::ModelPage *p = &*m_page;
+    connectCommon(*p);
+    connect(button("cmdInizio"), &QPushButton::clicked, this, [p] { p->cliccaQui(); });
+    connect(button("cmdGriglia"), &QPushButton::clicked, this, [p] { p->aggiorna(); });
+    connect(button("cmdPasso"), &QPushButton::clicked, this, [p] { p->help(); });
+    connect(button("cmdFerma"), &QPushButton::clicked, this, [p] { p->stop(); });
+    connect(button("cmdPiu"), &QPushButton::clicked, this, [p] { p->piu(); });
+    connect(button("cmdMeno"), &QPushButton::clicked, this, [p] { p->meno(); });
+    connect(this, &PageWindow::endRequested, this, [p] { p->end(); });
+    connect(p, &models::ModelPage::viewChanged, this, &ModelWindow::showView);
 }
 
 void ModelWindow::load()
@@ -154,38 +153,36 @@ void ModelWindow::showEvent(QShowEvent *event)
     }
 }
 
-void ModelWindow::setVisible(Control control, bool visible)
+void ModelWindow::showView()
 {
-    static const char *const names[] = {"cmdPasso", "cmdPiu", "cmdMeno", "Label8", "cmdFerma", "Shape1"};
-    child(names[static_cast<int>(control)])->setVisible(visible);
-}
+    const models::ModelPage::View &view = m_page->view();
+    child("cmdPasso")->setVisible(view.help);
+    for (const char *name : {"Label8", "cmdFerma", "cmdPiu", "cmdMeno"})
+        child(name)->setVisible(view.speedArea);
+    child("Shape1")->setVisible(view.frame);
+    button("cmdGriglia")->setEnabled(view.aggiornaEnabled);
 
-void ModelWindow::highlightReplayed(bool on)
-{
     QPlainTextEdit *code = codeBox();
     QTextCursor end(code->document());
     end.movePosition(QTextCursor::End);
-    if (!on || code->document()->isEmpty()) {
+    const qsizetype length = code->document()->characterCount() - 1;
+    if (!view.highlighted || *view.highlighted >= length) {
         code->setExtraSelections({});
         code->setTextCursor(end);
         return;
     }
-    // The letter just replayed, in red on yellow, so that a child sees which command the
-    // turtle is carrying out.
+    // The letter being carried out, in red on yellow, so that a child sees which command
+    // the turtle is carrying out.
     QTextEdit::ExtraSelection mark;
-    mark.cursor = end;
-    mark.cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
+    mark.cursor = QTextCursor(code->document());
+    mark.cursor.setPosition(static_cast<int>(*view.highlighted));
+    mark.cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
     mark.format.setBackground(QColor(255, 230, 0));
     mark.format.setForeground(QColor(255, 0, 0));
     mark.format.setFontWeight(QFont::Black);
     code->setExtraSelections({mark});
     code->setTextCursor(end);
     code->ensureCursorVisible();
-}
-
-void ModelWindow::setAggiornaEnabled(bool enabled)
-{
-    button("cmdGriglia")->setEnabled(enabled);
 }
 
 } // namespace guscino::ui

@@ -178,41 +178,44 @@ void PageWindow::buildCommon(const CommonDesign &d, BoardWidget *board)
     m_messages = std::make_unique<DialogMessageBox>(this);
 }
 
-void PageWindow::buildEngine(Board *upper)
+PageLinks PageWindow::links(Board *upper)
 {
-    m_engine.emplace(m_kind,
-        PageLinks {m_board->board(), upper, *m_markers, *m_indicators, *m_selector, *m_code, *m_messages});
-    Engine &e = *m_engine;
-    connect(button("Command1"), &QPushButton::clicked, this, [&e] { e.commandF(); });
-    connect(button("Command2"), &QPushButton::clicked, this, [&e] { e.commandf(); });
-    connect(button("cmdCancella"), &QPushButton::clicked, this, [&e] { e.commandC(); });
-    connect(button("cmdRuota"), &QPushButton::clicked, this, [&e] { e.ruota(); });
-    connect(m_cmbRuota, &SignCombo::chosenFromList, this, [&e] { e.selectorClicked(); });
-    connect(button("cmdVai"), &QPushButton::clicked, this, [&e] { e.vai(); });
-    connect(button("cmdCanc"), &QPushButton::clicked, this, [&e] { e.cancellaCodice(); });
-    m_board->setKeyHandler([this](QKeyEvent *event) { return boardKey(event); });
+    return PageLinks {m_board->board(), upper, *m_markers, *m_indicators, *m_selector, *m_code, *m_messages};
+}
+
+void PageWindow::connectCommon(models::Page &page)
+{
+    models::Page *p = &page;
+    connect(button("Command1"), &QPushButton::clicked, this, [p] { p->commandF(); });
+    connect(button("Command2"), &QPushButton::clicked, this, [p] { p->commandf(); });
+    connect(button("cmdCancella"), &QPushButton::clicked, this, [p] { p->commandC(); });
+    connect(button("cmdRuota"), &QPushButton::clicked, this, [p] { p->ruota(); });
+    connect(m_cmbRuota, &SignCombo::chosenFromList, this, [p] { p->selectorChosen(); });
+    connect(button("cmdVai"), &QPushButton::clicked, this, [p] { p->vai(); });
+    connect(button("cmdCanc"), &QPushButton::clicked, this, [p] { p->cancellaCodice(); });
+    m_board->setKeyHandler([this, p](QKeyEvent *event) { return boardKey(*p, event); });
     connect(button("Command3"), &QPushButton::clicked, this, &PageWindow::endRequested);
     connect(button("Command4"), &QPushButton::clicked, this, &PageWindow::switchRequested);
 }
 
-bool PageWindow::boardKey(QKeyEvent *event)
+bool PageWindow::boardKey(models::Page &page, QKeyEvent *event)
 {
     // The board is a keyboard for the commands too: F, f, C, + and - act as their
     // buttons do; Backspace and Ctrl+Z take the last command back, Shift+Backspace,
     // Ctrl+Shift+Z and Ctrl+Y give it back.
     const bool backspace = event->key() == Qt::Key_Backspace;
     if ((backspace && event->modifiers() == Qt::NoModifier) || event->matches(QKeySequence::Undo)) {
-        undo();
+        page.undo();
         return true;
     }
     if ((backspace && event->modifiers() == Qt::ShiftModifier) || event->matches(QKeySequence::Redo)
         || event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) {
-        redo();
+        page.redo();
         return true;
     }
     const QString text = event->text();
     return text.size() == 1 && (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0
-        && m_engine->playKey(text.front());
+        && page.key(text.front());
 }
 
 void PageWindow::setStacking(const QStringList &topmostFirst)

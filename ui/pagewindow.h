@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "models/page.h"
 #include "ui/boardwidget.h"
 #include "ui/pagecontrols.h"
 
@@ -38,7 +39,9 @@ class PageWindow : public QWidget {
     Q_OBJECT
 
 public:
-    Engine &engine() { return *m_engine; }
+    // The page's logic, which owns its engine.
+    virtual models::Page &page() = 0;
+    Engine &engine() { return page().engine(); }
     BoardWidget *board() const { return m_board; }
     MarkerLayer *markers() const { return m_markers; }
     QComboBox *selector() const;
@@ -57,22 +60,17 @@ protected:
 
     // Builds the shared controls; `board` is the board the turtle stands on.
     void buildCommon(const CommonDesign &design, BoardWidget *board);
-    // Creates the engine once every control exists; `upper` only on the model page.
-    void buildEngine(Board *upper);
+    // What the page's engine acts on, once every control exists; `upper` only on the
+    // model page.
+    PageLinks links(Board *upper);
+    // Connects each shared control to its page method.
+    void connectCommon(models::Page &page);
     // Stacks the named controls, the first on top of all.
     void setStacking(const QStringList &topmostFirst);
     void setFocusOrder(const QList<QWidget *> &order);
 
-    CodeBox &codeAdapter() { return *m_code; }
-    Selector &selectorAdapter() { return *m_selector; }
-    MessageBox &messageBox() { return *m_messages; }
-
     QWidget *child(const char *name) const;
     QPushButton *button(const char *name) const;
-
-    // The page's undo and redo of the commands on its board.
-    virtual bool undo() = 0;
-    virtual bool redo() = 0;
 
     void closeEvent(QCloseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
@@ -81,7 +79,7 @@ protected:
 
 private:
     void showLinkLook(bool pointedAt);
-    bool boardKey(QKeyEvent *event);
+    bool boardKey(models::Page &page, QKeyEvent *event);
 
     PageKind m_kind;
     BoardWidget *m_board = nullptr;
@@ -95,7 +93,6 @@ private:
     std::unique_ptr<PlainTextCodeBox> m_code;
     std::unique_ptr<PictureIndicators> m_indicators;
     std::unique_ptr<DialogMessageBox> m_messages;
-    std::optional<Engine> m_engine;
     std::optional<bool> m_linkPointedAt; // none until the pointer first moves over the page
     bool m_centreWhenFramed = false;
 };

@@ -7,8 +7,8 @@
 
 namespace guscino::ui {
 
-Shell::Shell()
-    : m_model(std::make_unique<ModelWindow>())
+Shell::Shell(models::Clock *clock, models::Timer *timer)
+    : m_model(std::make_unique<ModelWindow>(clock, timer))
 {
     connect(m_model.get(), &PageWindow::endRequested, this, &Shell::end);
     connect(m_model.get(), &PageWindow::switchRequested, this, &Shell::showFreePage);
@@ -55,7 +55,7 @@ void Shell::end()
     m_model->hide();
     if (m_free)
         m_free->hide();
-    // Leaves every event loop, the nested one of a replay's wait included.
+    // The replay's timer is stopped above, so nothing of the program runs any more.
     QCoreApplication::exit(0);
 }
 

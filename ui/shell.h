@@ -4,6 +4,11 @@
 
 #include <memory>
 
+namespace guscino::models {
+class Clock;
+class Timer;
+} // namespace guscino::models
+
 namespace guscino::ui {
 
 class FreeWindow;
@@ -17,7 +22,8 @@ class Shell final : public QObject {
     Q_OBJECT
 
 public:
-    Shell();
+    // The guided replay's clock and timer are the real ones unless a test gives its own.
+    explicit Shell(models::Clock *clock = nullptr, models::Timer *timer = nullptr);
     ~Shell() override;
 
     // Load, then the first display, centred: the first Resize prepares both boards.

@@ -54,6 +54,7 @@ private Q_SLOTS:
     void aggiornaWipesOnlyTheLowerBoard();
     void unusableSizesChangeNothing_data();
     void unusableSizesChangeNothing();
+    void changedAreaIsWhatWasDrawn();
 };
 
 void BoardTest::modelPageResize()
@@ -144,7 +145,7 @@ void BoardTest::widthExactMultiple()
 void BoardTest::cliccaQuiDotsTheUpperBoard()
 {
     auto page = PageFixture::modelPage();
-    page->engine.setPosition(100, 100);
+    page->engine.placeTurtle(100, 100, Heading::Right);
     QCOMPARE(page->engine.preparalavagna(ResetVariant::CliccaQui), ResetResult::Done);
     QVERIFY(isBareGrid(page->upper, 12, true));
     QCOMPARE(page->upper.DrawWidth(), 3);
@@ -158,10 +159,7 @@ void BoardTest::aggiornaWipesOnlyTheLowerBoard()
     page->code.current = QStringLiteral("typed");
     page->selector.current = QStringLiteral("-");
     page->engine.commandF();
-    page->engine.setModo(Modo::Model);
-    page->upper.setForeColor(colours::modelGreen);
-    page->engine.commandF();
-    page->engine.setModo(Modo::Manual);
+    page->engine.drawModel(QStringLiteral("F"));
     const QImage upperBefore = page->upper.image().copy();
 
     QCOMPARE(page->engine.preparalavagna(ResetVariant::Aggiorna), ResetResult::Done);
@@ -198,6 +196,35 @@ void BoardTest::unusableSizesChangeNothing()
     QCOMPARE(page->engine.lato(), 20);
     QCOMPARE(page->engine.posx(), 40);
     QCOMPARE(page->lower.DrawWidth(), 1);
+}
+
+// A window repaints what the board reports as changed: every changed pixel is inside it,
+// and a short segment reports little more than itself.
+void BoardTest::changedAreaIsWhatWasDrawn()
+{
+    auto page = PageFixture::freePage(20);
+    int told = 0;
+    page->lower.setChangedListener([&] { ++told; });
+    (void)page->lower.takeChanged();
+    const QImage before = page->lower.image().copy();
+
+    page->run(QStringLiteral("F-F"));
+    const QRect area = page->lower.takeChanged();
+    QCOMPARE(told, 1); // once for the whole run
+    const QImage after = page->lower.image();
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (after.pixel(x, y) != before.pixel(x, y))
+                QVERIFY2(area.contains(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    // From (20, 20) right to (40, 20), then down to (40, 40), one pixel wide.
+    QVERIFY2(area.width() <= 26 && area.height() <= 26,
+        qPrintable(QStringLiteral("%1x%2").arg(area.width()).arg(area.height())));
+    QVERIFY(page->lower.takeChanged().isEmpty());
+
+    // A reset changes the whole board, and tells again.
+    page->engine.preparalavagna(ResetVariant::Griglia, 30);
+    QCOMPARE(told, 2);
+    QCOMPARE(page->lower.takeChanged(), after.rect());
 }
 
 QTEST_GUILESS_MAIN(BoardTest)

@@ -25,12 +25,14 @@ void CommandsTest::recordingRule_data()
     QTest::addColumn<int>("modo");
     QTest::addColumn<QString>("recorded");
 
+    // The buttons record; a model drawn on the upper board and a VAI of the same
+    // commands record nothing (VAI's code box keeps just its own text).
     const auto all = QStringLiteral("FfC+-");
     QTest::newRow("model manual") << false << int(Modo::Manual) << all;
     QTest::newRow("model drawing a model") << false << int(Modo::Model) << QString();
-    QTest::newRow("model running") << false << int(Modo::Running) << QString();
+    QTest::newRow("model running") << false << int(Modo::Running) << all;
     QTest::newRow("free manual") << true << int(Modo::Manual) << all;
-    QTest::newRow("free running") << true << int(Modo::Running) << QString();
+    QTest::newRow("free running") << true << int(Modo::Running) << all;
 }
 
 void CommandsTest::recordingRule()
@@ -40,16 +42,25 @@ void CommandsTest::recordingRule()
     QFETCH(QString, recorded);
 
     auto page = freePage ? PageFixture::freePage(20) : PageFixture::modelPage();
-    page->engine.setModo(Modo(modo));
-    page->engine.commandF();
-    page->engine.commandf();
-    page->engine.commandC();
-    page->selector.current = QStringLiteral("+");
-    page->engine.ruota();
-    page->selector.current = QStringLiteral("-");
-    page->engine.ruota();
+    switch (Modo(modo)) {
+    case Modo::Manual:
+        page->engine.commandF();
+        page->engine.commandf();
+        page->engine.commandC();
+        page->selector.current = QStringLiteral("+");
+        page->engine.ruota();
+        page->selector.current = QStringLiteral("-");
+        page->engine.ruota();
+        break;
+    case Modo::Model: page->engine.drawModel(QStringLiteral("FfC+-")); break;
+    case Modo::Running:
+        page->code.current = QStringLiteral("FfC+-");
+        page->engine.vai();
+        break;
+    }
     QCOMPARE(page->code.current, recorded);
-    QCOMPARE(page->engine.modo(), Modo(modo));
+    QCOMPARE(page->engine.modo(), Modo::Manual);
+    QCOMPARE(page->engine.heading(), std::optional<Heading>(Heading::Right));
 }
 
 void CommandsTest::appendsAfterTypedText()

@@ -120,8 +120,7 @@ void MovesTest::edges()
     QFETCH(QRect, segment);
 
     auto page = freePage ? PageFixture::freePage(20) : PageFixture::modelPage();
-    page->engine.setPosition(std::int16_t(start.x()), std::int16_t(start.y()));
-    page->engine.showOnlyMarker(heading);
+    QVERIFY(page->engine.placeTurtle(std::int16_t(start.x()), std::int16_t(start.y()), Heading(heading)));
     const QImage before = page->lower.image().copy();
 
     page->run(commands);
@@ -157,14 +156,14 @@ void MovesTest::penOfF()
     auto model = PageFixture::modelPage();
     model->engine.commandF();
     QCOMPARE(pixel(model->lower, 18, 12), colours::drawRed);
-    model->engine.setGuida(true);
+    model->engine.beginTemplate();
     model->engine.commandF();
     QCOMPARE(pixel(model->lower, 30, 12), colours::templateBlue);
     QCOMPARE(model->lower.DrawWidth(), 1);
 
     // The free page has no template: F is red whatever.
     auto free = PageFixture::freePage(20);
-    free->engine.setGuida(true);
+    free->engine.beginTemplate();
     free->engine.commandF();
     QCOMPARE(pixel(free->lower, 30, 20), colours::drawRed);
 }
@@ -172,12 +171,9 @@ void MovesTest::penOfF()
 void MovesTest::modelDrawnOnTheUpperBoard()
 {
     auto page = PageFixture::modelPage();
-    page->engine.preparalavagna(ResetVariant::CliccaQui);
-    page->upper.setForeColor(colours::modelGreen);
-    page->engine.setModo(Modo::Model);
     const QImage lowerBefore = page->lower.image().copy();
 
-    page->engine.commandF();
+    page->engine.drawModel(QStringLiteral("F"));
 
     // Three pixels wide on the upper board, in its own pen; only the lower board's pen is set.
     for (int y = 11; y <= 13; ++y)
@@ -197,12 +193,12 @@ void MovesTest::walkingOffAndBack()
     // back drawing, and only the part on the board is seen.
     auto page = PageFixture::modelPage();
     const QImage before = page->lower.image().copy();
-    page->engine.showOnlyMarker(3);
+    page->engine.placeTurtle(12, 12, Heading::Left);
     page->run(QStringLiteral("FF"));
     QCOMPARE(page->engine.posx(), -12);
     QCOMPARE(page->markers.places[3].left, -10);
     QCOMPARE(page->lower.image(), before);
-    page->engine.showOnlyMarker(2);
+    page->engine.placeTurtle(page->engine.posx(), page->engine.posy(), Heading::Right);
     page->run(QStringLiteral("FF"));
     QCOMPARE(page->engine.posx(), 12);
     QVERIFY(onlySegmentPainted(before, page->lower, QRect(QPoint(0, 12), QPoint(12, 12)), colours::drawRed));
@@ -226,7 +222,7 @@ void MovesTest::sixteenBitLimit()
     QFETCH(QPoint, end);
 
     auto page = PageFixture::modelPage();
-    page->engine.showOnlyMarker(heading);
+    page->engine.placeTurtle(12, 12, Heading(heading));
     const QString walk(3000, u'F');
     page->code.current = walk;
     page->engine.vai();

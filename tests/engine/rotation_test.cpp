@@ -49,9 +49,7 @@ void RotationTest::turns()
     QFETCH(int, after);
 
     auto page = freePage ? PageFixture::freePage(20) : PageFixture::modelPage();
-    page->engine.showOnlyMarker(before);
-    page->engine.setPosition(60, 60);
-    page->engine.disponi(60, 60);
+    QVERIFY(page->engine.placeTurtle(60, 60, Heading(before)));
     const QImage board = page->lower.image().copy();
     page->selector.current = sign;
 
@@ -97,7 +95,7 @@ void RotationTest::badSelectorText()
     QFETCH(int, heading);
 
     auto page = PageFixture::modelPage();
-    page->engine.showOnlyMarker(heading);
+    page->engine.placeTurtle(12, 12, Heading(heading));
     page->selector.current = text;
 
     page->engine.ruota();
@@ -151,10 +149,14 @@ void RotationTest::vaiTurnsWithoutTouchingTheIndicator()
 void RotationTest::notRecordedOutsideManualMode()
 {
     auto page = PageFixture::modelPage();
-    page->engine.setModo(Modo::Model);
-    page->engine.ruota();
+    // A model drawn on the upper board and a VAI turn the turtle and record nothing.
+    page->engine.drawModel(QStringLiteral("+"));
     QCOMPARE(page->engine.heading(), std::optional<Heading>(Heading::Up));
     QVERIFY(page->code.current.isEmpty());
+    page->code.current = QStringLiteral("+");
+    page->engine.vai();
+    QCOMPARE(page->engine.heading(), std::optional<Heading>(Heading::Left));
+    QCOMPARE(page->code.current, QStringLiteral("+"));
 }
 
 QTEST_GUILESS_MAIN(RotationTest)

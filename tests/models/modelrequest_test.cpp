@@ -4,7 +4,6 @@
 
 using namespace guscino;
 using namespace guscino::test;
-using Control = models::ReplayControls::Control;
 
 class ModelRequestTest : public QObject {
     Q_OBJECT
@@ -115,7 +114,7 @@ void ModelRequestTest::requestResetsTheLowerBoardAndCode()
     ModelFixture f;
     const QImage bareLower = f.engineFixture.lower.image().copy();
     f.engineFixture.code.current = QStringLiteral("typed by the child");
-    f.engineFixture.run(QStringLiteral("F-FF"));
+    f.run(QStringLiteral("F-FF"));
     f.engineFixture.selector.current = QStringLiteral("-");
     f.engine().selectorClicked();
     f.page.setRitardo(0.32f);

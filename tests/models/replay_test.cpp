@@ -7,7 +7,6 @@
 
 using namespace guscino;
 using namespace guscino::test;
-using Control = models::ReplayControls::Control;
 
 namespace {
 
@@ -51,12 +50,12 @@ void ReplayTest::fullReplay()
     auto f = withModel1();
     const double start = f->clock.time;
     bool looked = false;
-    f->pump.onPump(1, [&] {
+    f->timer.onStep(1, [&] {
         looked = true;
         QVERIFY(f->controls.replayState());
     });
 
-    f->page.help();
+    f->replay();
     QVERIFY(looked);
 
     QCOMPARE(f->code(), model1);
@@ -68,7 +67,7 @@ void ReplayTest::fullReplay()
     QVERIFY(!f->engine().guida());
     QVERIFY(!f->page.replaying());
     // 39 steps, 39 waits of 0.5 s, one wait call each: nothing spins.
-    QCOMPARE(f->pump.waits, 39);
+    QCOMPARE(f->timer.starts, 39);
     QVERIFY(std::abs(f->clock.time - start - 19.5) < 1e-6);
     // The turtle where the model ends, the selector at its last turn.
     QCOMPARE(f->engine().posx(), 12);
@@ -82,7 +81,7 @@ void ReplayTest::templateShowsWhereNotYetReplayed()
     auto f = withModel1();
     // After the first step: the first cell red, the rest of the model blue.
     bool looked = false;
-    f->pump.onPump(1, [&] {
+    f->timer.onStep(1, [&] {
         looked = true;
         ImageBoard &lower = f->engineFixture.lower;
         QCOMPARE(pixel(lower, 18, 12), colours::drawRed);
@@ -94,7 +93,7 @@ void ReplayTest::templateShowsWhereNotYetReplayed()
         QCOMPARE(f->engineFixture.markers.places[2].left, 26);
         f->page.stop();
     });
-    f->page.help();
+    f->replay();
     QVERIFY2(looked, "the replay made its first step");
 }
 
@@ -102,13 +101,13 @@ void ReplayTest::stopKeepsTheLettersSoFar()
 {
     auto f = withModel1();
     const double start = f->clock.time;
-    f->pump.at(1.2, [&] {
+    f->timer.at(1.2, [&] {
         f->page.stop();
         QVERIFY(f->controls.restingState());
         QVERIFY(!f->controls.visible[Control::Shape1]);
         QVERIFY(!f->controls.aggiornaEnabled); // until the replay is over
     });
-    f->page.help();
+    f->replay();
     QCOMPARE(f->code(), QStringLiteral("FFF"));
     // The wait in which STOP came ran to its end.
     QVERIFY(std::abs(f->clock.time - start - 1.5) < 1e-6);
@@ -122,9 +121,9 @@ void ReplayTest::cliccaQuiEndsTheReplay()
     ModelFixture reference;
     reference.page.setContatore(1);
     reference.page.cliccaQui();
-    f->pump.at(0.75, [&] { f->page.cliccaQui(); });
+    f->timer.at(0.75, [&] { f->page.cliccaQui(); });
 
-    f->page.help();
+    f->replay();
 
     QCOMPARE(f->page.modello(), 2);
     QCOMPARE(f->engineFixture.upper.image(), reference.engineFixture.upper.image());
@@ -153,15 +152,15 @@ void ReplayTest::speedChangesTheWaitUnderWay()
     auto f = withModel1();
     const double start = f->clock.time;
     double secondStep = 0;
-    f->pump.at(0.1, [&] {
+    f->timer.at(0.1, [&] {
         for (const QChar c : clicks)
             c == u'+' ? f->page.piu() : f->page.meno();
     });
-    f->pump.onPump(2, [&] {
+    f->timer.onStep(2, [&] {
         secondStep = f->clock.time - start;
         f->page.stop();
     });
-    f->page.help();
+    f->replay();
     QVERIFY2(std::abs(secondStep - firstWait) < 1e-5, qPrintable(QString::number(secondStep)));
 }
 
@@ -182,23 +181,23 @@ void ReplayTest::speedSteps()
 void ReplayTest::endStopsAtOnce()
 {
     auto f = withModel1();
-    f->pump.at(0.3, [&] { f->page.end(); });
-    f->page.help();
+    f->timer.at(0.3, [&] { f->page.end(); });
+    f->replay();
     QCOMPARE(f->code(), QStringLiteral("F"));
-    QCOMPARE(f->pump.waits, 1);
+    QCOMPARE(f->timer.starts, 1);
 }
 
 void ReplayTest::resizeSendsTheTurtleHome()
 {
     auto f = withModel1();
-    f->pump.at(0.3, [&] {
+    f->timer.at(0.3, [&] {
         QCOMPARE(f->engine().posx(), 24);
         f->page.firstDisplay();
         QCOMPARE(f->engine().posx(), 12);
         QVERIFY(!f->page.fermo());
     });
-    f->pump.onPump(2, [&] { QCOMPARE(f->engine().posx(), 24); });
-    f->page.help();
+    f->timer.onStep(2, [&] { QCOMPARE(f->engine().posx(), 24); });
+    f->replay();
     QCOMPARE(f->code(), model1);
     // The upper board was wiped by the resize; the replay went on from home.
     QCOMPARE(f->page.modello(), 1);
@@ -210,13 +209,12 @@ void ReplayTest::helpDuringTheLastWait()
     // nothing more once it is over.
     auto f = withModel1();
     int secondReplays = 0;
-    f->pump.at(0.2, [&] { f->page.stop(); });
-    f->pump.at(0.3, [&] {
+    f->timer.at(0.2, [&] { f->page.stop(); });
+    f->timer.at(0.3, [&] {
         ++secondReplays;
         f->page.help();
-        QCOMPARE(f->code(), model1);
     });
-    f->page.help();
+    f->replay();
     QCOMPARE(secondReplays, 1);
     QCOMPARE(f->code(), model1);
     QVERIFY(f->controls.restingState());
@@ -228,12 +226,12 @@ void ReplayTest::helpDuringTheLastWait()
 void ReplayTest::buttonsBetweenSteps()
 {
     auto f = withModel1();
-    f->pump.at(0.2, [&] {
+    f->timer.at(0.2, [&] {
         f->engine().commandf(); // recorded, and the replay goes on from there
         f->engine().cancellaCodice();
     });
-    f->pump.onPump(3, [&] { f->page.stop(); });
-    f->page.help();
+    f->timer.onStep(3, [&] { f->page.stop(); });
+    f->replay();
     QCOMPARE(f->code(), QStringLiteral("FF"));
     QCOMPARE(f->engine().posx(), 60); // F, then the f, then two more F
 }
@@ -259,15 +257,15 @@ void ReplayTest::ritardoAtItsExtremes()
     // So small that every wait is due at once: STOP is still answered between steps.
     f.page.setRitardo(1e-30f);
     f.page.cliccaQui();
-    f.pump.onPump(3, [&] { f.page.stop(); });
-    f.page.help();
+    f.timer.onStep(3, [&] { f.page.stop(); });
+    f.replay();
     QCOMPARE(f.code(), QStringLiteral("FFF"));
 }
 
 void ReplayTest::aggiornaOutsideAReplay()
 {
     auto f = withModel1();
-    f->engineFixture.run(QStringLiteral("F-F"));
+    f->run(QStringLiteral("F-F"));
     f->engineFixture.selector.current = QStringLiteral("-");
     f->engine().selectorClicked();
     f->page.aggiorna();
@@ -286,27 +284,26 @@ void ReplayTest::firstTurnShowsTheMarkerAtTheCorner()
     f.page.setContatore(3);
     f.page.cliccaQui();
     QCOMPARE(f.page.modello(), 4);
-    f.pump.onPump(1, [&] {
+    f.timer.onStep(1, [&] {
         QCOMPARE(f.engine().heading(), std::optional<Heading>(Heading::Down));
         QCOMPARE(QPoint(f.engineFixture.markers.places[1].left, f.engineFixture.markers.places[1].top),
             QPoint(12, 12));
         QCOMPARE(QPoint(f.engineFixture.markers.places[2].left, f.engineFixture.markers.places[2].top),
             QPoint(14, 14));
     });
-    f.pump.onPump(2, [&] {
+    f.timer.onStep(2, [&] {
         QCOMPARE(QPoint(f.engineFixture.markers.places[1].left, f.engineFixture.markers.places[1].top),
             QPoint(14, 26));
         f.page.stop();
     });
-    f.page.help();
+    f.replay();
     QCOMPARE(f.code(), QStringLiteral("-F"));
 }
 
 void ReplayTest::highlightFollowsTheReplayedLetter()
 {
     auto f = withModel1();
-    f->controls.codeText = [&] { return f->code(); };
-    f->page.help();
+    f->replay();
     QCOMPARE(f->controls.highlighted.size(), model1.size());
     for (int i = 0; i < model1.size(); ++i)
         QCOMPARE(f->controls.highlighted[i], model1.left(i + 1));
@@ -317,11 +314,11 @@ void ReplayTest::highlightGoesAfterStop()
 {
     auto f = withModel1();
     bool onDuringWait = false;
-    f->pump.at(0.7, [&] {
+    f->timer.at(0.7, [&] {
         onDuringWait = f->controls.highlightOn;
         f->page.stop();
     });
-    f->page.help();
+    f->replay();
     QVERIFY(onDuringWait);
     QVERIFY(!f->controls.highlightOn);
 }
@@ -330,11 +327,11 @@ void ReplayTest::undoOnlyOutsideAReplay()
 {
     auto f = withModel1();
     bool undoneDuringReplay = true;
-    f->pump.at(0.7, [&] {
+    f->timer.at(0.7, [&] {
         undoneDuringReplay = f->page.undo();
         f->page.stop();
     });
-    f->page.help();
+    f->replay();
     QVERIFY(!undoneDuringReplay);
     QCOMPARE(f->code(), QStringLiteral("FF"));
     // Afterwards it takes the last replayed command back.

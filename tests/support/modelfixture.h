@@ -11,24 +11,34 @@
 namespace guscino::test {
 
 // The model page's logic with QImage boards, fake controls, a fake clock and a scripted
-// pump, as the window's Load and first display leave it.
+// timer, as the window's Load and first display leave it.
 struct ModelFixture {
     ModelFixture()
-        : page(engineFixture.engine, engineFixture.upper, engineFixture.code, engineFixture.selector,
-            controls, clock, pump)
+        : page(engineFixture.links(), clock, timer)
     {
         page.load();
         page.firstDisplay();
     }
 
-    Engine &engine() { return engineFixture.engine; }
+    Engine &engine() { return page.engine(); }
     QString code() const { return engineFixture.code.current; }
+    void run(const QString &commands)
+    {
+        for (const QChar c : commands)
+            engine().runCommand(c);
+    }
+    // HELP, and the replay to its end.
+    void replay()
+    {
+        page.help();
+        timer.run();
+    }
 
-    PageFixture engineFixture {PageKind::Models};
+    PageControls engineFixture {PageKind::Models};
     ClockFake clock;
-    PumpScript pump {clock};
-    ReplayControlsFake controls;
+    TimerScript timer {clock};
     models::ModelPage page;
+    ViewWatcher controls {page, timer, [this] { return code(); }};
 };
 
 // The segments a text draws with F from home heading right, cell by cell, in pixels.

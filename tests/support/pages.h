@@ -16,14 +16,37 @@ inline constexpr int boardWidth = 517;
 inline constexpr int modelBoardHeight = 229;
 inline constexpr int freeBoardHeight = 445;
 
-// One page's engine wired to QImage boards and fake controls.
-struct PageFixture {
-    explicit PageFixture(PageKind kind)
+// A page's boards and controls: QImage boards and fakes that keep what they were told.
+struct PageControls {
+    explicit PageControls(PageKind kind)
         : lower(boardWidth, kind == PageKind::Models ? modelBoardHeight : freeBoardHeight)
         , upper(boardWidth, modelBoardHeight)
-        , engine(kind,
-              PageLinks {lower, kind == PageKind::Models ? &upper : nullptr, markers, indicators, selector,
-                  code, messages})
+        , m_kind(kind)
+    { }
+
+    PageLinks links()
+    {
+        return PageLinks {lower, m_kind == PageKind::Models ? &upper : nullptr, markers, indicators, selector,
+            code, messages};
+    }
+
+    ImageBoard lower;
+    ImageBoard upper;
+    MarkersFake markers;
+    IndicatorsFake indicators;
+    SelectorFake selector;
+    CodeBoxFake code;
+    MessageBoxFake messages;
+
+private:
+    PageKind m_kind;
+};
+
+// One page's engine wired to those controls, after the window's Load.
+struct PageFixture : PageControls {
+    explicit PageFixture(PageKind kind)
+        : PageControls(kind)
+        , engine(kind, links())
     {
         engine.load();
     }
@@ -48,13 +71,6 @@ struct PageFixture {
             engine.runCommand(c);
     }
 
-    ImageBoard lower;
-    ImageBoard upper;
-    MarkersFake markers;
-    IndicatorsFake indicators;
-    SelectorFake selector;
-    CodeBoxFake code;
-    MessageBoxFake messages;
     Engine engine;
 };
 

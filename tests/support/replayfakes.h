@@ -1,13 +1,13 @@
 #pragma once
 
 #include "models/modelpage.h"
-#include "models/waiting.h"
+#include "models/timing.h"
 
 #include <QStringList>
 
 #include <functional>
 #include <map>
-#include <vector>
+#include <optional>
 
 namespace guscino::test {
 
@@ -16,80 +16,95 @@ struct ClockFake final : models::Clock {
     double now() override { return time; }
 };
 
-// Plays the child's clicks at given times of the fake clock. A wait jumps the clock to the
-// next click or to the end of the wait, so a replay of minutes runs in microseconds, and
-// counts how often the replay asked to wait.
-struct PumpScript final : models::EventPump {
-    explicit PumpScript(ClockFake &c)
+// The model page's single-shot timer on a fake clock, with the child's clicks played at
+// given times. run() jumps the clock from one timer or click to the next, so a replay of
+// minutes runs in microseconds; clicks due at the same time as the timer come first, as
+// events pending before it would.
+struct TimerScript final : models::Timer {
+    explicit TimerScript(ClockFake &c)
         : clock(c)
     { }
 
     // Runs `click` once the clock has reached `at` seconds after the script began.
     void at(double seconds, std::function<void()> click)
     {
-        clicks.emplace(start + seconds, std::move(click));
+        clicks.emplace(begin + seconds, std::move(click));
     }
-    // Runs `click` inside the n-th call to pumpPending (1-based): a click pending between
-    // two steps.
-    void onPump(int n, std::function<void()> click) { pumpClicks.emplace(n, std::move(click)); }
+    // Runs `click` right after the n-th step of a replay (1-based), before its wait.
+    void onStep(int n, std::function<void()> click) { stepClicks.emplace(n, std::move(click)); }
 
-    void pumpPending() override
+    void start(double seconds, std::function<void()> due) override
     {
-        ++pumps;
-        if (auto it = pumpClicks.find(pumps); it != pumpClicks.end()) {
-            auto click = std::move(it->second);
-            pumpClicks.erase(it);
-            click();
-        }
-        runDue();
+        ++starts;
+        dueAt = clock.time + seconds;
+        callback = std::move(due);
+    }
+    void stop() override
+    {
+        dueAt.reset();
+        callback = nullptr;
     }
 
-    void waitForEvents(double seconds) override
+    void stepMade()
     {
-        ++waits;
-        const double target = clock.time + seconds;
-        if (!clicks.empty() && clicks.begin()->first <= target) {
-            clock.time = std::max(clock.time, clicks.begin()->first);
-            runDue();
-        } else {
-            clock.time = target;
+        ++steps;
+        if (auto it = stepClicks.find(steps); it != stepClicks.end()) {
+            clicks.emplace(clock.time, std::move(it->second));
+            stepClicks.erase(it);
         }
     }
 
-    void runDue()
+    // Until nothing is left to happen.
+    void run()
     {
-        while (!clicks.empty() && clicks.begin()->first <= clock.time) {
-            auto click = std::move(clicks.begin()->second);
-            clicks.erase(clicks.begin());
-            click();
+        for (;;) {
+            if (!clicks.empty() && (!dueAt || clicks.begin()->first <= *dueAt)) {
+                clock.time = std::max(clock.time, clicks.begin()->first);
+                auto click = std::move(clicks.begin()->second);
+                clicks.erase(clicks.begin());
+                click();
+                continue;
+            }
+            if (!dueAt)
+                return;
+            clock.time = std::max(clock.time, *dueAt);
+            dueAt.reset();
+            auto due = std::move(callback);
+            callback = nullptr;
+            ++fired;
+            due();
         }
     }
 
     ClockFake &clock;
-    double start = clock.time;
+    double begin = clock.time;
     std::multimap<double, std::function<void()>> clicks;
-    std::map<int, std::function<void()>> pumpClicks;
-    int pumps = 0;
-    int waits = 0;
+    std::map<int, std::function<void()>> stepClicks;
+    std::optional<double> dueAt;
+    std::function<void()> callback;
+    int starts = 0; // timers started, a re-started wait included
+    int fired = 0;
+    int steps = 0;
 };
 
-struct ReplayControlsFake final : models::ReplayControls {
+// The model page's own controls, as a window shows them from the page's view.
+enum class Control { Passo, Piu, Meno, Label8, Ferma, Shape1 };
+
+struct ViewWatcher {
+    ViewWatcher(models::ModelPage &page, TimerScript &timer, std::function<QString()> code)
+        : m_page(page)
+        , m_timer(timer)
+        , m_code(std::move(code))
+    {
+        QObject::connect(&page, &models::ModelPage::viewChanged, [this] { changed(); });
+    }
+
     std::map<Control, bool> visible {{Control::Passo, false}, {Control::Piu, false}, {Control::Meno, false},
         {Control::Label8, false}, {Control::Ferma, false}, {Control::Shape1, false}};
     bool aggiornaEnabled = true;
-    void setVisible(Control control, bool v) override { visible[control] = v; }
-    void setAggiornaEnabled(bool enabled) override { aggiornaEnabled = enabled; }
-    // What the code box held each time the replayed letter was marked; empty once the
-    // mark was taken away.
-    std::function<QString()> codeText;
-    QStringList highlighted;
     bool highlightOn = false;
-    void highlightReplayed(bool on) override
-    {
-        highlightOn = on;
-        if (on && codeText)
-            highlighted << codeText();
-    }
+    // What the code box held at every step of a replay.
+    QStringList highlighted;
 
     // HELP shown and the controls of a replay hidden: the page after a replay or a request.
     bool restingState() const
@@ -102,6 +117,30 @@ struct ReplayControlsFake final : models::ReplayControls {
         return !visible.at(Control::Passo) && visible.at(Control::Piu) && visible.at(Control::Meno)
             && visible.at(Control::Label8) && visible.at(Control::Ferma) && !aggiornaEnabled;
     }
+
+private:
+    void changed()
+    {
+        const models::ModelPage::View &view = m_page.view();
+        visible[Control::Passo] = view.help;
+        for (const Control c : {Control::Piu, Control::Meno, Control::Label8, Control::Ferma})
+            visible[c] = view.speedArea;
+        visible[Control::Shape1] = view.frame;
+        aggiornaEnabled = view.aggiornaEnabled;
+        highlightOn = view.highlighted.has_value();
+        if (view.step != m_step) {
+            m_step = view.step;
+            if (m_step != 0) {
+                highlighted << m_code();
+                m_timer.stepMade();
+            }
+        }
+    }
+
+    models::ModelPage &m_page;
+    TimerScript &m_timer;
+    std::function<QString()> m_code;
+    std::int16_t m_step = 0;
 };
 
 } // namespace guscino::test

@@ -395,7 +395,7 @@ void FreeWindowTest::keysOnTheBoardActAsButtons()
     keyed.show();
     QVERIFY(QTest::qWaitForWindowExposed(&keyed));
     keyed.gridSelector()->setEditText(QStringLiteral("20"));
-    keyed.griglia();
+    keyed.page().griglia(keyed.gridSelector()->currentText());
     QWidget *board = keyed.board()->canvas();
     board->setFocus();
     QTest::keyClicks(board, QStringLiteral("FF+fFC-F"));

@@ -1,5 +1,6 @@
 #include "models/catalogue.h"
 #include "tests/support/design.h"
+#include "tests/support/replayfakes.h"
 #include "ui/modelwindow.h"
 
 #include <QAbstractButton>
@@ -97,11 +98,6 @@ const char *const modelStacking[] = {"cmdMeno", "cmdPiu", "cmdGriglia", "cmdFerm
     "cmdRuota", "cmbRuota", "Picture1", "Label6(1)", "Label8", "Label6(2)", "lblsito", "Line3", "Line2",
     "Line1", "Label7(1)", "Label11(1)", "Label6(0)", "Label10", "Image1", "imgOrario", "imgAnti", "Label3",
     "Label4", "Label2", "Label1", "Shape1"};
-
-bool model1Prefix(const QString &code)
-{
-    return models::modelText(1).startsWith(code);
-}
 
 } // namespace
 
@@ -326,81 +322,106 @@ void ModelWindowTest::strokesSurviveHiding()
     QCOMPARE(shown.pixel(18, 12), qRgb(255, 0, 0));
 }
 
+namespace {
+
+// A model page whose replay runs on a fake clock and a scripted timer.
+struct TimedWindow {
+    TimedWindow()
+        : window(&clock, &timer)
+    {
+        window.load();
+        window.show();
+    }
+    ClockFake clock;
+    TimerScript timer {clock};
+    ModelWindow window;
+    ViewWatcher watcher {window.page(), timer, [this] { return window.codeBox()->toPlainText(); }};
+};
+
+} // namespace
+
 void ModelWindowTest::replayControlsFollowThePage()
 {
-    auto visible = [&](const char *name) { return control(name)->isVisible(); };
-    QTest::mouseClick(control("cmdInizio"), Qt::LeftButton);
+    TimedWindow timed;
+    ModelWindow &w = timed.window;
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto visible
+        = [&](const char *name) { return w.findChild<QWidget *>(QString::fromLatin1(name))->isVisible(); };
+    auto click = [&](const char *name) {
+        QTest::mouseClick(w.findChild<QWidget *>(QString::fromLatin1(name)), Qt::LeftButton);
+    };
+    click("cmdInizio");
     QVERIFY(visible("cmdPasso") && visible("Shape1"));
     QVERIFY(!visible("cmdPiu") && !visible("cmdMeno") && !visible("Label8") && !visible("cmdFerma"));
-    QCOMPARE(m_window->page().modello(), 1);
-    QCOMPARE(m_window->upperBoard()->board().image().pixel(66, 12), qRgb(0, 200, 0));
+    QCOMPARE(w.page().modello(), 1);
+    QCOMPARE(w.upperBoard()->board().image().pixel(66, 12), qRgb(0, 200, 0));
 
     // During the replay's waits the speed area shows and AGGIORNA is disabled.
     bool checked = false;
-    m_window->page().setRitardo(0.02f);
-    QTimer::singleShot(5, this, [&] {
+    timed.timer.at(0.7, [&] {
         QVERIFY(!visible("cmdPasso") && visible("cmdPiu") && visible("cmdMeno") && visible("Label8")
             && visible("cmdFerma"));
-        QVERIFY(!control("cmdGriglia")->isEnabled());
+        QVERIFY(!w.findChild<QWidget *>(QStringLiteral("cmdGriglia"))->isEnabled());
         checked = true;
-        QTest::mouseClick(control("cmdFerma"), Qt::LeftButton);
+        click("cmdFerma");
         QVERIFY(visible("cmdPasso") && !visible("Shape1") && !visible("cmdFerma"));
     });
-    QTest::mouseClick(control("cmdPasso"), Qt::LeftButton);
+    click("cmdPasso");
+    timed.timer.run();
     QVERIFY(checked);
-    QVERIFY(control("cmdGriglia")->isEnabled());
-    QVERIFY(!m_window->codeBox()->toPlainText().isEmpty());
-    QVERIFY(model1Prefix(m_window->codeBox()->toPlainText()));
+    QVERIFY(w.findChild<QWidget *>(QStringLiteral("cmdGriglia"))->isEnabled());
+    QCOMPARE(w.codeBox()->toPlainText(), QStringLiteral("FF"));
 }
 
 void ModelWindowTest::replayAnswersClicksDuringItsWaits()
 {
-    QTest::mouseClick(control("cmdInizio"), Qt::LeftButton);
-    m_window->page().setRitardo(0.01f);
+    TimedWindow timed;
+    ModelWindow &w = timed.window;
+    QTest::mouseClick(w.findChild<QWidget *>(QStringLiteral("cmdInizio")), Qt::LeftButton);
     int clicks = 0;
-    // Clicks arrive while HELP's click handler is still running: the page answers them.
-    QTimer::singleShot(20, this, [&] {
-        QTest::mouseClick(control("cmdMeno"), Qt::LeftButton);
+    // A click between two steps: the page answers it, and the replay goes on.
+    timed.timer.at(0.2, [&] {
+        QTest::mouseClick(w.findChild<QWidget *>(QStringLiteral("cmdMeno")), Qt::LeftButton);
         ++clicks;
     });
-    QTest::mouseClick(control("cmdPasso"), Qt::LeftButton);
+    QTest::mouseClick(w.findChild<QWidget *>(QStringLiteral("cmdPasso")), Qt::LeftButton);
+    timed.timer.run();
     QCOMPARE(clicks, 1);
-    QCOMPARE(m_window->page().ritardo(), 0.012f);
-    QCOMPARE(m_window->codeBox()->toPlainText(), models::modelText(1));
-    QCOMPARE(m_window->board()->board().image().pixel(18, 12), qRgb(255, 0, 0));
+    QCOMPARE(w.page().ritardo(), 0.6f);
+    QCOMPARE(w.codeBox()->toPlainText(), models::modelText(1));
+    QCOMPARE(w.board()->board().image().pixel(18, 12), qRgb(255, 0, 0));
 }
 
 void ModelWindowTest::replayedLetterIsHighlighted()
 {
-    QTest::mouseClick(control("cmdInizio"), Qt::LeftButton);
-    m_window->page().setRitardo(0.02f);
-    QPlainTextEdit *code = m_window->codeBox();
+    TimedWindow timed;
+    ModelWindow &w = timed.window;
+    QTest::mouseClick(w.findChild<QWidget *>(QStringLiteral("cmdInizio")), Qt::LeftButton);
+    QPlainTextEdit *code = w.codeBox();
     QList<int> marked;
-    int checks = 0;
-    std::function<void()> look = [&] {
-        if (!m_window->page().replaying())
-            return;
-        const auto selections = code->extraSelections();
-        if (selections.size() == 1) {
+    for (int step = 1; step <= 12; ++step) {
+        timed.timer.onStep(step, [&, step] {
+            const auto selections = code->extraSelections();
+            QCOMPARE(selections.size(), 1);
             const QTextCursor c = selections.first().cursor;
-            if (c.selectionEnd() == code->document()->characterCount() - 1 && c.selectedText().size() == 1)
-                marked << c.selectionEnd();
-        }
-        if (++checks < 25)
-            QTimer::singleShot(15, this, look);
-        else
-            QTest::mouseClick(control("cmdFerma"), Qt::LeftButton);
-    };
-    QTimer::singleShot(5, this, look);
-    QTest::mouseClick(control("cmdPasso"), Qt::LeftButton);
+            // The letter just replayed: the last one of the code box.
+            QCOMPARE(c.selectedText().size(), 1);
+            QCOMPARE(c.selectionEnd(), code->document()->characterCount() - 1);
+            marked << c.selectionEnd();
+            if (step == 12)
+                QTest::mouseClick(w.findChild<QWidget *>(QStringLiteral("cmdFerma")), Qt::LeftButton);
+        });
+    }
+    QTest::mouseClick(w.findChild<QWidget *>(QStringLiteral("cmdPasso")), Qt::LeftButton);
+    timed.timer.run();
 
-    // The mark stood on the last letter at each look, and moved on with the replay.
-    QVERIFY(marked.size() >= 10);
-    QVERIFY(marked.last() > marked.first());
+    QCOMPARE(marked.size(), 12);
+    QCOMPARE(marked.first(), 1);
+    QCOMPARE(marked.last(), 12);
     // After STOP the mark is gone and the caret stands at the end.
     QVERIFY(code->extraSelections().isEmpty());
     QCOMPARE(code->textCursor().position(), code->document()->characterCount() - 1);
-    QVERIFY(model1Prefix(code->toPlainText()));
+    QCOMPARE(code->toPlainText(), models::modelText(1).left(12));
 }
 
 void ModelWindowTest::typedSignLeavesThePicture_data()

@@ -1,4 +1,5 @@
 #include "models/catalogue.h"
+#include "tests/support/replayfakes.h"
 #include "tests/support/widgets.h"
 #include "ui/application.h"
 #include "ui/freewindow.h"
@@ -52,12 +53,15 @@ private:
     {
         return page->findChild<QPushButton *>(QString::fromLatin1(name));
     }
+    ClockFake m_clock;
+    std::unique_ptr<TimerScript> m_timer;
     std::unique_ptr<ui::Shell> m_shell;
 };
 
 void ShellTest::init()
 {
-    m_shell = std::make_unique<ui::Shell>();
+    m_timer = std::make_unique<TimerScript>(m_clock);
+    m_shell = std::make_unique<ui::Shell>(&m_clock, m_timer.get());
     m_shell->start();
     QVERIFY(QTest::qWaitForWindowExposed(m_shell->modelWindow()));
     settle();
@@ -66,6 +70,7 @@ void ShellTest::init()
 void ShellTest::cleanup()
 {
     m_shell.reset();
+    m_timer.reset();
 }
 
 void ShellTest::startsOnTheModelPageOnly()
@@ -150,19 +155,18 @@ void ShellTest::switchingDuringAReplay()
 {
     ui::ModelWindow *model = m_shell->modelWindow();
     QTest::mouseClick(button(model, "cmdInizio"), Qt::LeftButton);
-    model->page().setRitardo(0.01f);
     bool freeAnswered = false;
-    QTimer::singleShot(30, this, [&] {
+    m_timer->at(1.2, [&] {
         QTest::mouseClick(button(model, "Command4"), Qt::LeftButton);
         ui::FreeWindow *free = m_shell->freeWindow();
         QTest::mouseClick(button(free, "cmdGriglia"), Qt::LeftButton);
         QTest::mouseClick(button(free, "Command1"), Qt::LeftButton);
         freeAnswered = free->codeBox()->toPlainText() == QStringLiteral("F");
         QVERIFY(model->page().replaying());
-        QTimer::singleShot(
-            50, this, [&] { QTest::mouseClick(button(m_shell->freeWindow(), "Command4"), Qt::LeftButton); });
     });
-    QTest::mouseClick(button(model, "cmdPasso"), Qt::LeftButton); // returns when the replay is over
+    m_timer->at(3.3, [&] { QTest::mouseClick(button(m_shell->freeWindow(), "Command4"), Qt::LeftButton); });
+    QTest::mouseClick(button(model, "cmdPasso"), Qt::LeftButton); // the first step, then the waits
+    m_timer->run();
     QVERIFY(freeAnswered);
     QCOMPARE(model->codeBox()->toPlainText(), models::modelText(1));
     QVERIFY(button(model, "cmdPasso")->isVisibleTo(model));
@@ -261,13 +265,16 @@ void ShellTest::fineDuringAReplayEndsAtOnce()
     ui::ModelWindow *model = m_shell->modelWindow();
     QTest::mouseClick(button(model, "cmdInizio"), Qt::LeftButton);
     QString codeAtFine;
-    QTimer::singleShot(100, this, [&] {
+    m_timer->at(1.3, [&] {
         codeAtFine = model->codeBox()->toPlainText();
         QTest::mouseClick(button(model, "Command3"), Qt::LeftButton);
     });
     QTest::mouseClick(button(model, "cmdPasso"), Qt::LeftButton);
-    // HELP's handler came back at once, with no step after FINE.
+    m_timer->run();
+    // No step after FINE, however long it would have waited.
     QVERIFY(m_shell->ending());
+    QVERIFY(!m_timer->dueAt.has_value());
+    QCOMPARE(codeAtFine, QStringLiteral("FFF"));
     QCOMPARE(model->codeBox()->toPlainText(), codeAtFine);
     QVERIFY(codeAtFine.size() < models::modelText(1).size());
     QVERIFY(!model->isVisible());

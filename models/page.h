@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/engine.h"
+
+#include <QObject>
+
+namespace guscino::models {
+
+// What both pages do: the logic behind their common controls, one method per control
+// event, on the page's own engine. A window connects each of its controls to one of
+// these methods and does nothing else with them.
+class Page : public QObject {
+    Q_OBJECT
+
+public:
+    Engine &engine() { return m_engine; }
+    const Engine &engine() const { return m_engine; }
+
+    void commandF() { m_engine.commandF(); } // F
+    void commandf() { m_engine.commandf(); } // f
+    void commandC() { m_engine.commandC(); } // C
+    void ruota() { m_engine.ruota(); } // RUOTA
+    void selectorChosen() { m_engine.selectorClicked(); } // a sign chosen from the list
+    void vai() { m_engine.vai(); } // VAI
+    void cancellaCodice() { m_engine.cancellaCodice(); } // CANCELLA IL CODICE
+    // A key pressed on the board: the command letters play as their buttons. False when
+    // the key is no command.
+    bool key(QChar c) { return m_engine.playKey(c); }
+    // Undo and redo on the board's history; nothing while the page runs commands of its
+    // own (a guided replay).
+    bool undo() { return !busy() && m_engine.undo(); }
+    bool redo() { return !busy() && m_engine.redo(); }
+
+protected:
+    Page(PageKind kind, PageLinks links)
+        : m_engine(kind, links)
+    { }
+    virtual bool busy() const { return false; }
+
+    Engine m_engine;
+};
+
+} // namespace guscino::models
