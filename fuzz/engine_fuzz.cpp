@@ -113,10 +113,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 page.engine.drawModel(QString(QChar(commandLetters[b & 7])));
             break;
         case 14: // the guided replay's template pass begins or ends
-            if (b & 1)
+            if (b & 1) {
                 page.engine.beginTemplate();
-            else
+            } else {
+                // As the design returns home, the hidden markers stand at (lato, lato)
+                // until the next reset: no longer at the turtle.
                 page.engine.endTemplate();
+                moved = false;
+            }
             break;
         default: // a long walk in one direction, to reach the 16-bit limits
             for (int n = 0; n < 64 * (next + 1); ++n)
