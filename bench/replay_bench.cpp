@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -53,8 +54,15 @@ int main(int argc, char *argv[])
     QElapsedTimer wall;
     const double before = processorSeconds();
     wall.start();
+    // The bench waits in an event loop of its own until the replay is over, without
+    // polling, so that what it measures is the program's own share.
+    QEventLoop untilOver;
+    QObject::connect(&window.page(), &guscino::models::ModelPage::viewChanged, &untilOver, [&] {
+        if (!window.page().replaying())
+            untilOver.quit();
+    });
     window.findChild<QPushButton *>(QStringLiteral("cmdPasso"))->click();
-    (void)QTest::qWaitFor([&] { return !window.page().replaying(); }, 60000);
+    untilOver.exec();
     const double seconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
     const double used = processorSeconds() - before;
 

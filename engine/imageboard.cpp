@@ -2,8 +2,9 @@
 
 #include <QPen>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
-#include <utility>
 
 namespace guscino {
 
@@ -57,9 +58,13 @@ QPainter &ImageBoard::painter()
     return m_painter;
 }
 
-void ImageBoard::changed(const QRect &area)
+void ImageBoard::changed(int left, int top, int right, int bottom)
 {
-    m_changedArea |= area & m_image.rect();
+    // Kept as bounds, not a QRect, because every segment of a long VAI comes here.
+    m_changedLeft = std::min(m_changedLeft, left);
+    m_changedTop = std::min(m_changedTop, top);
+    m_changedRight = std::max(m_changedRight, right);
+    m_changedBottom = std::max(m_changedBottom, bottom);
     if (m_dirty)
         return;
     m_dirty = true;
@@ -70,7 +75,18 @@ void ImageBoard::changed(const QRect &area)
 QRect ImageBoard::takeChanged()
 {
     m_dirty = false;
-    return std::exchange(m_changedArea, QRect());
+    const QRect area = m_changedLeft > m_changedRight
+        ? QRect()
+        : QRect(QPoint(m_changedLeft, m_changedTop), QPoint(m_changedRight, m_changedBottom))
+            & m_image.rect();
+    m_changedLeft = m_changedTop = INT_MAX;
+    m_changedRight = m_changedBottom = INT_MIN;
+    return area;
+}
+
+void ImageBoard::changedAll()
+{
+    changed(0, 0, m_image.width() - 1, m_image.height() - 1);
 }
 
 const QImage &ImageBoard::image()
@@ -83,7 +99,7 @@ const QImage &ImageBoard::image()
 void ImageBoard::Cls()
 {
     painter().fillRect(m_image.rect(), toQColor(colours::boardWhite));
-    changed(m_image.rect());
+    changedAll();
 }
 
 void ImageBoard::setForeColor(Rgb colour)
@@ -109,12 +125,13 @@ void ImageBoard::Line(float x1, float y1, float x2, float y2)
     if (x1 == x2 && y1 == y2)
         return;
     painter().drawLine(QLineF(x1, y1, x2, y2));
-    // The square caps reach half the pen beyond both ends, and across it as far.
-    const qreal reach = m_drawWidth / 2 + 1;
-    changed(QRectF(QPointF(x1, y1), QPointF(x2, y2))
-                .normalized()
-                .adjusted(-reach, -reach, reach, reach)
-                .toAlignedRect());
+    // The square caps reach half the pen beyond both ends, and across it as far. The
+    // float-to-int conversions are safe: the engine draws within 16 bits.
+    const int reach = m_drawWidth / 2 + 1;
+    changed(static_cast<int>(std::floor(std::min(x1, x2))) - reach,
+        static_cast<int>(std::floor(std::min(y1, y2))) - reach,
+        static_cast<int>(std::ceil(std::max(x1, x2))) + reach,
+        static_cast<int>(std::ceil(std::max(y1, y2))) + reach);
 }
 
 void ImageBoard::PSet(float x, float y, Rgb colour)
@@ -124,7 +141,7 @@ void ImageBoard::PSet(float x, float y, Rgb colour)
     const int cy = static_cast<int>(std::lround(y));
     const QRect dot(cx - w / 2, cy - w / 2, w, w);
     painter().fillRect(dot, toQColor(colour));
-    changed(dot);
+    changed(dot.left(), dot.top(), dot.right(), dot.bottom());
 }
 
 float ImageBoard::ScaleWidth() const
@@ -155,7 +172,7 @@ void ImageBoard::setPicture(const BoardPicture &picture)
     if (m_painter.isActive())
         m_painter.end();
     m_image = kept->image;
-    changed(m_image.rect());
+    changedAll();
 }
 
 } // namespace guscino

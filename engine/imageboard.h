@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <climits>
 #include <functional>
 
 namespace guscino {
@@ -47,7 +48,8 @@ public:
 
 private:
     QPainter &painter();
-    void changed(const QRect &area);
+    void changed(int left, int top, int right, int bottom);
+    void changedAll();
 
     QImage m_image;
     QPainter m_painter;
@@ -55,7 +57,10 @@ private:
     int m_drawWidth = 1;
     bool m_penValid = false;
     bool m_dirty = false;
-    QRect m_changedArea;
+    int m_changedLeft = INT_MAX;
+    int m_changedTop = INT_MAX;
+    int m_changedRight = INT_MIN;
+    int m_changedBottom = INT_MIN;
     std::function<void()> m_changed;
 };
 
