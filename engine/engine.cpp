@@ -167,6 +167,54 @@ bool Engine::placeTurtle(std::int16_t x, std::int16_t y, Heading heading)
     return true;
 }
 
+bool Engine::canRestore(std::int16_t lato, std::int16_t x, std::int16_t y) const
+{
+    if (lato == 0)
+        return m_kind == PageKind::Free && x == 0 && y == 0;
+    if (lato < 1 || lato > largestLato() || (m_kind == PageKind::Models && lato != modelLato))
+        return false;
+    if (x % lato != 0 || y % lato != 0 || !add16(x, 2) || !add16(y, 2))
+        return false;
+    if (m_kind == PageKind::Models)
+        return true; // the turtle may stand off the board
+    const auto width = round16(m_links.lower.ScaleWidth());
+    const auto height = round16(m_links.lower.ScaleHeight());
+    return width && height && x >= lato && y >= lato && x <= *width / lato * lato
+        && y <= *height / lato * lato;
+}
+
+bool Engine::restore(std::int16_t lato, std::int16_t x, std::int16_t y, Heading heading, bool anticlockwise,
+    const BoardPicture &picture)
+{
+    if (!canRestore(lato, x, y))
+        return false;
+    m_links.lower.setPicture(picture);
+    m_modo = Modo::Manual;
+    m_guida = false;
+    resetSequences();
+    m_lato = lato;
+    if (lato == 0) {
+        m_maxx = m_maxy = 0;
+        m_posx = m_posy = 0;
+        for (int i = 0; i < 4; ++i)
+            placeMarker(i, 1, 1);
+        showOnlyMarker(static_cast<int>(heading));
+        m_steps.clear();
+        m_keeps.clear();
+        m_done = 0;
+    } else {
+        const auto width = round16(m_links.lower.ScaleWidth());
+        const auto height = round16(m_links.lower.ScaleHeight());
+        m_maxx = static_cast<std::int16_t>(width.value_or(0) / lato * lato);
+        m_maxy = static_cast<std::int16_t>(height.value_or(0) / lato * lato);
+        placeTurtle(x, y, heading);
+    }
+    setIndicator(anticlockwise);
+    if (lato != 0)
+        startHistory();
+    return true;
+}
+
 void Engine::drawModel(const QString &text)
 {
     Q_ASSERT(m_links.upper != nullptr);

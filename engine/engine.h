@@ -141,6 +141,15 @@ public:
     bool canUndo() const { return m_done > 0; }
     bool canRedo() const { return m_done < m_steps.size(); }
 
+    // A saved board put back: its picture, the grid size, the turtle and the indicator,
+    // with a new history. lato 0 stands for the free page before its first GRIGLIA, the
+    // turtle then as Load leaves it. canRestore() says whether the values keep the
+    // page's rules (the model page's lato 12, a size its board takes, a place on the grid
+    // and, on the free page, inside the frame); restore() changes nothing otherwise.
+    bool canRestore(std::int16_t lato, std::int16_t x, std::int16_t y) const;
+    bool restore(std::int16_t lato, std::int16_t x, std::int16_t y, Heading heading, bool anticlockwise,
+        const BoardPicture &picture);
+
     // The model request's drawing: the upper board reset for a model, then `text` run
     // through the command table onto it in green, 3 pixels wide, nothing recorded.
     void drawModel(const QString &text);
@@ -155,6 +164,7 @@ public:
     std::int16_t posx() const { return m_posx; }
     std::int16_t posy() const { return m_posy; }
     Modo modo() const { return m_modo; }
+    bool anticlockwiseShown() const { return m_anticlockwise; }
     bool guida() const { return m_guida; }
     const QString &orario() const { return m_orario; }
     const QString &antiorario() const { return m_antiorario; }

@@ -163,6 +163,13 @@ std::unique_ptr<BoardPicture> ImageBoard::picture()
     return std::make_unique<ImagePicture>(image());
 }
 
+std::unique_ptr<BoardPicture> ImageBoard::pictureFrom(const QImage &image) const
+{
+    if (image.size() != m_image.size())
+        return nullptr;
+    return std::make_unique<ImagePicture>(image.convertToFormat(m_image.format()));
+}
+
 void ImageBoard::setPicture(const BoardPicture &picture)
 {
     const auto *kept = dynamic_cast<const ImagePicture *>(&picture);

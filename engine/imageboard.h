@@ -33,6 +33,8 @@ public:
     float ScaleWidth() const override;
     float ScaleHeight() const override;
     std::unique_ptr<BoardPicture> picture() override;
+    // A picture for this board made from an image of its size; null for any other size.
+    std::unique_ptr<BoardPicture> pictureFrom(const QImage &image) const;
     void setPicture(const BoardPicture &picture) override;
 
     // The picture, with every drawing so far applied. Keep the reference, do not copy

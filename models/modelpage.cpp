@@ -155,6 +155,38 @@ void ModelPage::finishReplay()
     showSpeedArea(false);
 }
 
+Drawing ModelPage::drawing() const
+{
+    Drawing d = Page::drawing();
+    d.modello = m_modello;
+    return d;
+}
+
+bool ModelPage::open(const Drawing &drawing, const BoardPicture &picture)
+{
+    if (drawing.modello < 0 || drawing.modello > modelCount || drawing.page != PageKind::Models
+        || !m_engine.canRestore(drawing.lato, drawing.x, drawing.y))
+        return false;
+    // A replay under way ends here: the page becomes the drawing.
+    m_timer.stop();
+    m_replaying = false;
+    m_fermo = true;
+
+    m_modello = drawing.modello;
+    if (m_modello == 0)
+        m_engine.preparalavagna(ResetVariant::ModelResize);
+    else
+        m_engine.drawModel(modelText(m_modello));
+    m_contatore = m_modello; // the next request shows the next model
+    putBack(drawing, picture);
+
+    View view;
+    view.help = m_modello != 0;
+    view.frame = m_modello != 0;
+    setView(view);
+    return true;
+}
+
 void ModelPage::stop()
 {
     m_fermo = true;

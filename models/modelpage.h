@@ -63,6 +63,11 @@ public:
     // The program is ending: a replay under way makes no further step.
     void end();
 
+    // The model shown goes with the drawing; opening one ends a replay under way, draws
+    // its model again on the upper board and counts it as the last one asked for.
+    Drawing drawing() const override;
+    bool open(const Drawing &drawing, const BoardPicture &picture) override;
+
     const View &view() const { return m_view; }
     std::int16_t contatore() const { return m_contatore; }
     std::int16_t modello() const { return m_modello; }
@@ -70,15 +75,13 @@ public:
     float ritardo() const { return m_ritardo; }
     bool fermo() const { return m_fermo; }
     bool replaying() const { return m_replaying; }
+    bool busy() const override { return m_replaying; }
 
     void setRitardo(float ritardo) { m_ritardo = ritardo; }
     void setContatore(std::int16_t contatore) { m_contatore = contatore; }
 
 Q_SIGNALS:
     void viewChanged();
-
-protected:
-    bool busy() const override { return m_replaying; }
 
 private:
     void esegui(std::int16_t position);

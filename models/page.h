@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "models/drawing.h"
 
 #include <QObject>
 
@@ -30,14 +31,34 @@ public:
     // own (a guided replay).
     bool undo() { return !busy() && m_engine.undo(); }
     bool redo() { return !busy() && m_engine.redo(); }
+    bool canUndo() const { return !busy() && m_engine.canUndo(); }
+    bool canRedo() const { return !busy() && m_engine.canRedo(); }
+
+    // True while the page runs commands of its own (a guided replay): then nothing is
+    // taken back, saved, opened or printed.
+    virtual bool busy() const { return false; }
+
+    // The page's state for a saved drawing; the board's picture goes beside it.
+    virtual Drawing drawing() const;
+    // A saved drawing put back onto this page, with `picture` on its board (a picture
+    // of this page's board). False, with nothing changed, when the drawing is not this
+    // page's or its values break the page's rules.
+    virtual bool open(const Drawing &drawing, const BoardPicture &picture);
 
 protected:
     Page(PageKind kind, PageLinks links)
         : m_engine(kind, links)
+        , m_code(links.code)
+        , m_selector(links.selector)
     { }
-    virtual bool busy() const { return false; }
+    // What open() checks beyond the engine's rules.
+    bool opens(const Drawing &drawing) const;
+    // The code box, the selector, the board and the turtle as the drawing has them.
+    void putBack(const Drawing &drawing, const BoardPicture &picture);
 
     Engine m_engine;
+    CodeBox &m_code;
+    Selector &m_selector;
 };
 
 } // namespace guscino::models

@@ -5,17 +5,29 @@
 #include "ui/layout.h"
 #include "ui/signcombo.h"
 
+#include "ui/drawingfile.h"
+#include "ui/printing.h"
+
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QUrl>
 
 #ifndef GUSCINO_SITO
@@ -70,6 +82,8 @@ PageWindow::PageWindow(PageKind kind, const QString &title, QSize client)
     setFont(msSansSerif(8.25));
     setMouseTracking(true);
 }
+
+PageWindow::~PageWindow() = default;
 
 QComboBox *PageWindow::selector() const
 {
@@ -196,6 +210,113 @@ void PageWindow::connectCommon(models::Page &page)
     m_board->setKeyHandler([this, p](QKeyEvent *event) { return boardKey(*p, event); });
     connect(button("Command3"), &QPushButton::clicked, this, &PageWindow::endRequested);
     connect(button("Command4"), &QPushButton::clicked, this, &PageWindow::switchRequested);
+    buildFileActions(page);
+}
+
+void PageWindow::buildFileActions(models::Page &page)
+{
+    m_page = &page;
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("boardMenu"));
+    m_menu->setAccessibleName(QStringLiteral("menu della lavagna"));
+    auto action = [this](const char *name, const QString &text, const QKeySequence &keys) {
+        auto *a = new QAction(text, this);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(keys);
+        a->setShortcutVisibleInContextMenu(true);
+        addAction(a); // the shortcut works while the page has the focus
+        m_menu->addAction(a);
+        return a;
+    };
+    m_undo = action("annulla", QStringLiteral("Annulla"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    m_redo = action("ripeti", QStringLiteral("Ripeti"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    m_menu->addSeparator();
+    m_save = action("salva", QStringLiteral("Salva il disegno…"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_open = action("apri", QStringLiteral("Apri un disegno…"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    m_print = action("stampa", QStringLiteral("Stampa…"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(m_undo, &QAction::triggered, this, [this] { m_page->undo(); });
+    connect(m_redo, &QAction::triggered, this, [this] { m_page->redo(); });
+    connect(m_save, &QAction::triggered, this, &PageWindow::askSavePath);
+    connect(m_open, &QAction::triggered, this, [this] {
+        if (!m_page->busy())
+            Q_EMIT openRequested();
+    });
+    connect(m_print, &QAction::triggered, this, &PageWindow::askPrint);
+    // While the menu shows, what cannot act is greyed; the shortcuts look for themselves.
+    connect(m_menu, &QMenu::aboutToShow, this, [this] { enableActions(true); });
+    connect(m_menu, &QMenu::aboutToHide, this, [this] { enableActions(false); });
+
+    QWidget *canvas = m_board->canvas();
+    canvas->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(canvas, &QWidget::customContextMenuRequested, this,
+        [this, canvas](const QPoint &at) { m_menu->popup(canvas->mapToGlobal(at)); });
+}
+
+void PageWindow::enableActions(bool onlyWhatCanAct)
+{
+    const bool free = !m_page->busy();
+    m_undo->setEnabled(!onlyWhatCanAct || m_page->canUndo());
+    m_redo->setEnabled(!onlyWhatCanAct || m_page->canRedo());
+    for (QAction *a : {m_save, m_open, m_print})
+        a->setEnabled(!onlyWhatCanAct || free);
+}
+
+void PageWindow::askSavePath()
+{
+    if (m_page->busy())
+        return;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    const QString name = QStringLiteral("disegno-%1.png")
+                             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmm")));
+    auto *dialog = new QFileDialog(this, QStringLiteral("Salva il disegno"), QDir(folder).filePath(name),
+        QStringLiteral("Disegni (*.png)"));
+    dialog->setObjectName(QStringLiteral("saveDialog"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("png"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &path) { saveTo(path); });
+    dialog->open();
+}
+
+bool PageWindow::saveTo(const QString &path)
+{
+    if (m_page->busy())
+        return false;
+    const DrawingFile file {m_page->drawing(), m_board->board().image()};
+    if (writeDrawing(path, file))
+        return true;
+    m_messages->show(QStringLiteral("Il disegno non si può salvare qui: scegli un'altra cartella."));
+    return false;
+}
+
+void PageWindow::askPrint()
+{
+    if (m_page->busy())
+        return;
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    auto *dialog = new QPrintDialog(m_printer.get(), this);
+    dialog->setObjectName(QStringLiteral("printDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(static_cast<QDialog *>(dialog), &QDialog::accepted, this, [this] { printOn(*m_printer); });
+    dialog->open();
+}
+
+void PageWindow::printOn(QPrinter &printer)
+{
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        m_messages->show(QStringLiteral("Il disegno non si può stampare."));
+        return;
+    }
+    const PrintedDrawing drawing {windowTitle(),
+        QLocale().toString(QDate::currentDate(), QLocale::LongFormat), m_board->board().image(),
+        m_page->drawing().code};
+    const QRect page(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    paintDrawing(painter, page, drawing, [&printer] { return printer.newPage(); });
+    painter.end();
 }
 
 bool PageWindow::boardKey(models::Page &page, QKeyEvent *event)

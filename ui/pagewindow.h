@@ -11,7 +11,10 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QComboBox;
+class QMenu;
+class QPrinter;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -39,6 +42,8 @@ class PageWindow : public QWidget {
     Q_OBJECT
 
 public:
+    ~PageWindow() override;
+
     // The page's logic, which owns its engine.
     virtual models::Page &page() = 0;
     Engine &engine() { return page().engine(); }
@@ -51,7 +56,16 @@ public:
     // first display, it centres again once the window manager has framed the window.
     void centreOnScreen();
 
+    // The board's menu: undo, redo, save, open, print.
+    QMenu *boardMenu() const { return m_menu; }
+    // Saves the page's drawing as `path`, telling the child when it cannot. True when
+    // the file stands whole.
+    bool saveTo(const QString &path);
+    // Prints the page's drawing on `printer`.
+    void printOn(QPrinter &printer);
+
 Q_SIGNALS:
+    void openRequested(); // the board's menu or Ctrl+O: a drawing to open
     void switchRequested(); // Command4: the other page
     void endRequested(); // FINE, or the window closed by its frame
 
@@ -79,6 +93,10 @@ protected:
 
 private:
     void showLinkLook(bool pointedAt);
+    void buildFileActions(models::Page &page);
+    void enableActions(bool onlyWhatCanAct);
+    void askSavePath();
+    void askPrint();
     bool boardKey(models::Page &page, QKeyEvent *event);
 
     PageKind m_kind;
@@ -95,6 +113,14 @@ private:
     std::unique_ptr<DialogMessageBox> m_messages;
     std::optional<bool> m_linkPointedAt; // none until the pointer first moves over the page
     bool m_centreWhenFramed = false;
+    models::Page *m_page = nullptr;
+    QMenu *m_menu = nullptr;
+    QAction *m_undo = nullptr;
+    QAction *m_redo = nullptr;
+    QAction *m_save = nullptr;
+    QAction *m_open = nullptr;
+    QAction *m_print = nullptr;
+    std::unique_ptr<QPrinter> m_printer;
 };
 
 } // namespace guscino::ui

@@ -3,7 +3,13 @@
 #include "ui/freewindow.h"
 #include "ui/modelwindow.h"
 
+#include "ui/drawingfile.h"
+#include "ui/pagecontrols.h"
+
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QStandardPaths>
 
 namespace guscino::ui {
 
@@ -12,6 +18,7 @@ Shell::Shell(models::Clock *clock, models::Timer *timer)
 {
     connect(m_model.get(), &PageWindow::endRequested, this, &Shell::end);
     connect(m_model.get(), &PageWindow::switchRequested, this, &Shell::showFreePage);
+    connect(m_model.get(), &PageWindow::openRequested, this, &Shell::askOpen);
 }
 
 Shell::~Shell() = default;
@@ -28,14 +35,68 @@ void Shell::showFreePage()
     if (m_ending)
         return;
     m_model->hide();
-    if (!m_free) {
-        m_free = std::make_unique<FreeWindow>();
-        connect(m_free.get(), &PageWindow::endRequested, this, &Shell::end);
-        connect(m_free.get(), &PageWindow::switchRequested, this, &Shell::showModelPage);
-        m_free->load();
-        m_free->centreOnScreen();
-    }
+    makeFreePage();
     m_free->show();
+}
+
+void Shell::makeFreePage()
+{
+    if (m_free)
+        return;
+    m_free = std::make_unique<FreeWindow>();
+    connect(m_free.get(), &PageWindow::endRequested, this, &Shell::end);
+    connect(m_free.get(), &PageWindow::switchRequested, this, &Shell::showModelPage);
+    connect(m_free.get(), &PageWindow::openRequested, this, &Shell::askOpen);
+    m_free->load();
+    m_free->centreOnScreen();
+}
+
+PageWindow *Shell::shownPage() const
+{
+    if (m_free && m_free->isVisible())
+        return m_free.get();
+    return m_model.get();
+}
+
+void Shell::askOpen()
+{
+    if (m_ending)
+        return;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    auto *dialog = new QFileDialog(
+        shownPage(), QStringLiteral("Apri un disegno"), folder, QStringLiteral("Disegni (*.png)"));
+    dialog->setObjectName(QStringLiteral("openDialog"));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &path) { openFile(path); });
+    dialog->open();
+}
+
+bool Shell::openFile(const QString &path)
+{
+    if (m_ending)
+        return false;
+    PageWindow *from = shownPage();
+    const auto file = readDrawing(path);
+    bool opened = false;
+    if (file) {
+        const bool free = file->drawing.page == PageKind::Free;
+        if (free)
+            makeFreePage();
+        PageWindow *to = free ? static_cast<PageWindow *>(m_free.get()) : m_model.get();
+        if (const auto picture = to->board()->board().pictureFrom(file->picture))
+            opened = to->page().open(file->drawing, *picture);
+        if (opened && to != from) {
+            from->hide();
+            to->show();
+        }
+    }
+    if (!opened)
+        DialogMessageBox(from).show(QStringLiteral("Questo file non è un disegno di Guscino, o è rovinato."));
+    return opened;
 }
 
 void Shell::showModelPage()

@@ -13,6 +13,7 @@ namespace guscino::ui {
 
 class FreeWindow;
 class ModelWindow;
+class PageWindow;
 
 // The program's two pages and the way between them. The model page exists from the start;
 // the free drawing page is made, and loaded, at its first showing, and from then on both
@@ -32,6 +33,10 @@ public:
     void showModelPage(); // INDIETRO
     // Ends the program: nothing more runs, not even a replay waiting between two steps.
     void end();
+    // Opens a saved drawing onto the page it came from, and shows that page. A file that
+    // is no drawing of this program changes nothing, and the child is told. True when
+    // the drawing was opened.
+    bool openFile(const QString &path);
 
     ModelWindow *modelWindow() const { return m_model.get(); }
     // Null until the free page is first shown.
@@ -39,6 +44,10 @@ public:
     bool ending() const { return m_ending; }
 
 private:
+    void askOpen();
+    void makeFreePage();
+    PageWindow *shownPage() const;
+
     std::unique_ptr<ModelWindow> m_model;
     std::unique_ptr<FreeWindow> m_free;
     bool m_ending = false;

@@ -1,0 +1,42 @@
+#include "models/page.h"
+
+namespace guscino::models {
+
+Drawing Page::drawing() const
+{
+    Drawing d;
+    d.page = m_engine.kind();
+    d.code = m_code.text();
+    d.lato = m_engine.lato();
+    d.x = m_engine.posx();
+    d.y = m_engine.posy();
+    d.heading = m_engine.heading().value_or(Heading::Right);
+    d.anticlockwise = m_engine.anticlockwiseShown();
+    d.selector = m_selector.text();
+    return d;
+}
+
+bool Page::opens(const Drawing &drawing) const
+{
+    // The free page shows no model.
+    return !busy() && drawing.page == m_engine.kind()
+        && (drawing.page == PageKind::Models || drawing.modello == 0)
+        && m_engine.canRestore(drawing.lato, drawing.x, drawing.y);
+}
+
+void Page::putBack(const Drawing &drawing, const BoardPicture &picture)
+{
+    m_engine.restore(drawing.lato, drawing.x, drawing.y, drawing.heading, drawing.anticlockwise, picture);
+    m_code.setText(drawing.code);
+    m_selector.setText(drawing.selector);
+}
+
+bool Page::open(const Drawing &drawing, const BoardPicture &picture)
+{
+    if (!opens(drawing))
+        return false;
+    putBack(drawing, picture);
+    return true;
+}
+
+} // namespace guscino::models

@@ -1,0 +1,487 @@
+#include "models/catalogue.h"
+#include "tests/support/widgets.h"
+#include "ui/drawingfile.h"
+#include "ui/freewindow.h"
+#include "ui/modelwindow.h"
+#include "ui/printing.h"
+#include "ui/shell.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace guscino;
+using namespace guscino::test;
+
+namespace {
+
+QPushButton *button(QWidget *page, const char *name)
+{
+    return page->findChild<QPushButton *>(QString::fromLatin1(name));
+}
+
+// Everything the child sees of a page that a drawing keeps.
+struct Seen {
+    QImage board;
+    QImage upper;
+    QString code;
+    QString selector;
+    int lato = 0, x = 0, y = 0;
+    std::optional<Heading> heading;
+    QList<QPoint> markers;
+    QList<bool> markersShown;
+    bool anti = false, orario = false;
+    bool help = false;
+
+    static Seen of(ui::PageWindow *page)
+    {
+        settle();
+        Seen s;
+        s.board = page->board()->board().image().copy();
+        if (auto *model = qobject_cast<ui::ModelWindow *>(page)) {
+            s.upper = model->upperBoard()->board().image().copy();
+            s.help = model->findChild<QWidget *>(QStringLiteral("cmdPasso"))->isVisibleTo(model);
+        }
+        s.code = page->codeBox()->toPlainText();
+        s.selector = page->selector()->currentText();
+        s.lato = page->engine().lato();
+        s.x = page->engine().posx();
+        s.y = page->engine().posy();
+        s.heading = page->engine().heading();
+        for (int i = 0; i < 4; ++i) {
+            s.markers << page->markers()->picture(i)->pos();
+            s.markersShown << page->markers()->picture(i)->isVisibleTo(page);
+        }
+        s.anti = page->findChild<QWidget *>(QStringLiteral("imgAnti"))->isVisibleTo(page);
+        s.orario = page->findChild<QWidget *>(QStringLiteral("imgOrario"))->isVisibleTo(page);
+        return s;
+    }
+};
+
+void compareSeen(const Seen &a, const Seen &b)
+{
+    QCOMPARE(a.board, b.board);
+    QCOMPARE(a.upper, b.upper);
+    QCOMPARE(a.code, b.code);
+    QCOMPARE(a.selector, b.selector);
+    QCOMPARE(a.lato, b.lato);
+    QCOMPARE(a.x, b.x);
+    QCOMPARE(a.y, b.y);
+    QCOMPARE(a.heading, b.heading);
+    QCOMPARE(a.markers, b.markers);
+    QCOMPARE(a.markersShown, b.markersShown);
+    QCOMPARE(a.anti, b.anti);
+    QCOMPARE(a.orario, b.orario);
+    QCOMPARE(a.help, b.help);
+}
+
+// Answers the next message box, keeping its text.
+QString *answerNextMessage(QObject *context)
+{
+    auto *text = new QString;
+    QTimer::singleShot(0, context, [text] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            *text = box->text();
+            box->accept();
+        }
+    });
+    return text;
+}
+
+} // namespace
+
+// Saving, opening and printing a drawing with its program.
+class DrawingTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void roundTrip_data();
+    void roundTrip();
+    void badFilesChangeNothing_data();
+    void badFilesChangeNothing();
+    void writeFailureLeavesNoFile_data();
+    void writeFailureLeavesNoFile();
+    void boardMenu();
+    void printedPixelSharp();
+    void printsToPdf();
+
+private:
+    void start(std::unique_ptr<ui::Shell> &shell);
+    // The free page after GRIGLIA with `size`.
+    ui::FreeWindow *freePage(ui::Shell &shell, const QString &size = QStringLiteral("20"));
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<ui::Shell> m_shell;
+    std::unique_ptr<ui::Shell> m_twin;
+};
+
+void DrawingTest::start(std::unique_ptr<ui::Shell> &shell)
+{
+    shell = std::make_unique<ui::Shell>();
+    shell->start();
+    QVERIFY(QTest::qWaitForWindowExposed(shell->modelWindow()));
+    settle();
+}
+
+void DrawingTest::init()
+{
+    start(m_shell);
+    start(m_twin);
+}
+
+void DrawingTest::cleanup()
+{
+    m_shell.reset();
+    m_twin.reset();
+}
+
+ui::FreeWindow *DrawingTest::freePage(ui::Shell &shell, const QString &size)
+{
+    shell.showFreePage();
+    ui::FreeWindow *free = shell.freeWindow();
+    if (!size.isEmpty()) {
+        free->gridSelector()->setEditText(size);
+        QTest::mouseClick(button(free, "cmdGriglia"), Qt::LeftButton);
+    }
+    return free;
+}
+
+void DrawingTest::roundTrip_data()
+{
+    QTest::addColumn<bool>("free");
+    QTest::addColumn<QString>("grid"); // free page: the size typed before GRIGLIA, none for no grid
+    QTest::addColumn<int>("models"); // model page: CLICCA QUI presses
+    QTest::addColumn<QString>("pressed"); // buttons: F f C R(UOTA), or a typed program run with V
+    QTest::addColumn<QString>("selector");
+
+    QTest::newRow("model page, no model")
+        << false << QString() << 0 << QStringLiteral("FFRFf") << QStringLiteral("+");
+    QTest::newRow("model page, model 3")
+        << false << QString() << 3 << QStringLiteral("FRFCF") << QStringLiteral("-");
+    QTest::newRow("model page, off the board")
+        << false << QString() << 1 << QStringLiteral("RFFFF") << QStringLiteral("+");
+    QTest::newRow("free page, grid 20")
+        << true << QStringLiteral("20") << 0 << QStringLiteral("FFRFCf") << QStringLiteral("-");
+    QTest::newRow("free page, grid 7, typed selector")
+        << true << QStringLiteral("7") << 0 << QStringLiteral("FFF") << QStringLiteral("ciao");
+    QTest::newRow("free page, no grid yet")
+        << true << QString() << 0 << QStringLiteral("R") << QStringLiteral("-");
+    QTest::newRow("a long program") << true << QStringLiteral("12") << 0 << QStringLiteral("V")
+                                    << QStringLiteral("+");
+}
+
+// Saved on one page, opened on its twin in another program, or on the same page after a
+// fresh board: the same board, code, turtle, markers, indicator, selector and grid.
+void DrawingTest::roundTrip()
+{
+    QFETCH(bool, free);
+    QFETCH(QString, grid);
+    QFETCH(int, models);
+    QFETCH(QString, pressed);
+    QFETCH(QString, selector);
+
+    ui::PageWindow *page
+        = free ? static_cast<ui::PageWindow *>(freePage(*m_shell, grid)) : m_shell->modelWindow();
+    for (int i = 0; i < models; ++i)
+        QTest::mouseClick(button(page, "cmdInizio"), Qt::LeftButton);
+    if (selector == QStringLiteral("-")) {
+        page->selector()->setCurrentIndex(1);
+        Q_EMIT page->selector()->activated(1); // "-" chosen from the list
+    }
+    for (const QChar c : pressed) {
+        switch (c.unicode()) {
+        case u'F': QTest::mouseClick(button(page, "Command1"), Qt::LeftButton); break;
+        case u'f': QTest::mouseClick(button(page, "Command2"), Qt::LeftButton); break;
+        case u'C': QTest::mouseClick(button(page, "cmdCancella"), Qt::LeftButton); break;
+        case u'R': QTest::mouseClick(button(page, "cmdRuota"), Qt::LeftButton); break;
+        case u'V': {
+            QString program;
+            for (int i = 0; i < 40000; ++i)
+                program += QChar(u"FF+Ff-FC"[(i * 5 + i / 7) % 8]);
+            page->codeBox()->setPlainText(program + QStringLiteral("\nciao è così"));
+            QTest::mouseClick(button(page, "cmdVai"), Qt::LeftButton);
+            break;
+        }
+        }
+    }
+    page->selector()->setEditText(selector);
+    const Seen saved = Seen::of(page);
+    const QString path = m_dir.filePath(QStringLiteral("disegno.png"));
+    QVERIFY(page->saveTo(path));
+    QVERIFY(QFile::exists(path));
+
+    // On the twin, which never saw the drawing: the page it came from, shown.
+    QVERIFY(m_twin->openFile(path));
+    ui::PageWindow *twin = free ? static_cast<ui::PageWindow *>(m_twin->freeWindow()) : m_twin->modelWindow();
+    QVERIFY(twin);
+    QVERIFY(twin->isVisible());
+    compareSeen(Seen::of(twin), saved);
+
+    // On the same page after a fresh board and other strokes.
+    if (free)
+        QTest::mouseClick(button(page, "cmdGriglia"), Qt::LeftButton);
+    else
+        QTest::mouseClick(button(page, "cmdGriglia"), Qt::LeftButton); // AGGIORNA
+    QTest::mouseClick(button(page, "Command1"), Qt::LeftButton);
+    QVERIFY(m_shell->openFile(path));
+    compareSeen(Seen::of(page), saved);
+    // The history starts afresh.
+    QVERIFY(!page->page().canUndo());
+}
+
+void DrawingTest::badFilesChangeNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    // A good drawing of the free page, to spoil.
+    ui::DrawingFile good;
+    good.drawing.page = PageKind::Free;
+    good.drawing.lato = 20;
+    good.drawing.x = 40;
+    good.drawing.y = 20;
+    good.drawing.selector = QStringLiteral("+");
+    good.drawing.code = QStringLiteral("FF");
+    good.picture = QImage(517, 445, QImage::Format_RGB32);
+    good.picture.fill(Qt::white);
+    const QByteArray bytes = ui::encodeDrawing(good);
+    QVERIFY(ui::decodeDrawing(bytes).has_value());
+
+    auto spoilt = [&](auto change) {
+        ui::DrawingFile f = good;
+        change(f);
+        return ui::encodeDrawing(f);
+    };
+    QImage plain(517, 445, QImage::Format_RGB32);
+    plain.fill(Qt::white);
+    QByteArray plainPng;
+    {
+        QBuffer buffer(&plainPng);
+        buffer.open(QIODevice::WriteOnly);
+        plain.save(&buffer, "PNG");
+    }
+    QByteArray damaged = bytes;
+    for (qsizetype i = damaged.size() / 3; i < damaged.size() / 3 + 64; ++i)
+        damaged[i] = char(damaged[i] ^ 0x5a);
+
+    QTest::newRow("another picture") << plainPng;
+    QTest::newRow("damaged") << damaged;
+    QTest::newRow("cut short") << bytes.left(bytes.size() / 2);
+    QTest::newRow("no picture at all") << QByteArray("FFF+FFF");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("a picture of the wrong size")
+        << spoilt([](ui::DrawingFile &f) { f.picture = f.picture.copy(0, 0, 516, 445); });
+    QTest::newRow("the model page's size")
+        << spoilt([](ui::DrawingFile &f) { f.picture = f.picture.copy(0, 0, 517, 229); });
+    QTest::newRow("grid too large") << spoilt([](ui::DrawingFile &f) { f.drawing.lato = 445; });
+    QTest::newRow("turtle off the grid") << spoilt([](ui::DrawingFile &f) { f.drawing.x = 45; });
+    QTest::newRow("turtle outside the frame") << spoilt([](ui::DrawingFile &f) { f.drawing.x = 520; });
+    QTest::newRow("turtle before the frame") << spoilt([](ui::DrawingFile &f) { f.drawing.x = 0; });
+    QTest::newRow("no grid, turtle away") << spoilt([](ui::DrawingFile &f) {
+        f.drawing.lato = 0;
+        f.drawing.x = 20;
+    });
+    QTest::newRow("a model on the free page") << spoilt([](ui::DrawingFile &f) { f.drawing.modello = 3; });
+    QTest::newRow("a model not in the catalogue") << spoilt([](ui::DrawingFile &f) {
+        f.drawing.page = PageKind::Models;
+        f.drawing.lato = 12;
+        f.drawing.x = f.drawing.y = 12;
+        f.picture = f.picture.copy(0, 0, 517, 229);
+        f.drawing.modello = 26;
+    });
+    QTest::newRow("the model page's grid is 12") << spoilt([](ui::DrawingFile &f) {
+        f.drawing.page = PageKind::Models;
+        f.picture = f.picture.copy(0, 0, 517, 229);
+    });
+    QTest::newRow("too long a program")
+        << spoilt([](ui::DrawingFile &f) { f.drawing.code = QString(ui::maxCodeLength + 1, u'F'); });
+
+    auto withText = [&](const QString &key, const QString &value) {
+        QImage image = good.picture;
+        QBuffer in;
+        in.setData(bytes);
+        in.open(QIODevice::ReadOnly);
+        QImageReader reader(&in, "png");
+        image = reader.read();
+        image.setText(key, value);
+        QByteArray out;
+        QBuffer buffer(&out);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return out;
+    };
+    QTest::newRow("heading 7") << withText(QStringLiteral("guscino-direzione"), QStringLiteral("7"));
+    QTest::newRow("a word for a number") << withText(QStringLiteral("guscino-lato"), QStringLiteral("venti"));
+    QTest::newRow("beyond 16 bits") << withText(QStringLiteral("guscino-x"), QStringLiteral("40000"));
+    QTest::newRow("an unknown page") << withText(QStringLiteral("guscino-pagina"), QStringLiteral("altro"));
+    QTest::newRow("an unknown format") << withText(QStringLiteral("guscino-formato"), QStringLiteral("2"));
+    QTest::newRow("an unknown indicator") << withText(QStringLiteral("guscino-verso"), QStringLiteral("*"));
+    QTest::newRow("too large a file") << QByteArray(ui::maxDrawingFileBytes + 1, 'x');
+}
+
+void DrawingTest::badFilesChangeNothing()
+{
+    QFETCH(QByteArray, bytes);
+    ui::FreeWindow *free = freePage(*m_shell, QStringLiteral("30"));
+    QTest::mouseClick(button(free, "Command1"), Qt::LeftButton);
+    m_shell->showModelPage();
+    QTest::mouseClick(button(m_shell->modelWindow(), "Command1"), Qt::LeftButton);
+    const Seen model = Seen::of(m_shell->modelWindow());
+    const Seen seenFree = Seen::of(free);
+
+    const QString path = m_dir.filePath(QStringLiteral("cattivo.png"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    std::unique_ptr<QString> told(answerNextMessage(this));
+    QVERIFY(!m_shell->openFile(path));
+    QCOMPARE(*told, QStringLiteral("Questo file non è un disegno di Guscino, o è rovinato."));
+    compareSeen(Seen::of(m_shell->modelWindow()), model);
+    compareSeen(Seen::of(free), seenFree);
+    QVERIFY(m_shell->modelWindow()->isVisible());
+}
+
+void DrawingTest::writeFailureLeavesNoFile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("a folder that is not there") << m_dir.filePath(QStringLiteral("manca/disegno.png"));
+    // Read-only even for root, as CI runs.
+    QTest::newRow("a read-only folder") << QStringLiteral("/proc/disegno-guscino.png");
+    QTest::newRow("a folder, not a file") << m_dir.path();
+}
+
+void DrawingTest::writeFailureLeavesNoFile()
+{
+    QFETCH(QString, path);
+    ui::ModelWindow *page = m_shell->modelWindow();
+    QTest::mouseClick(button(page, "Command1"), Qt::LeftButton);
+    const QStringList before = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    std::unique_ptr<QString> told(answerNextMessage(this));
+    QVERIFY(!page->saveTo(path));
+    QCOMPARE(*told, QStringLiteral("Il disegno non si può salvare qui: scegli un'altra cartella."));
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    QVERIFY(!QFileInfo(path).isFile());
+    QCOMPARE(page->codeBox()->toPlainText(), QStringLiteral("F"));
+}
+
+void DrawingTest::boardMenu()
+{
+    ui::ModelWindow *page = m_shell->modelWindow();
+    QMenu *menu = page->boardMenu();
+    QStringList items;
+    for (const QAction *a : menu->actions()) {
+        if (!a->isSeparator())
+            items << a->text() + u'|' + a->shortcut().toString(QKeySequence::PortableText);
+    }
+    QCOMPARE(items,
+        QStringList({QStringLiteral("Annulla|Ctrl+Z"), QStringLiteral("Ripeti|Ctrl+Shift+Z"),
+            QStringLiteral("Salva il disegno…|Ctrl+S"), QStringLiteral("Apri un disegno…|Ctrl+O"),
+            QStringLiteral("Stampa…|Ctrl+P")}));
+    auto enabled = [&] {
+        QStringList on;
+        Q_EMIT menu->aboutToShow();
+        for (const QAction *a : menu->actions())
+            if (!a->isSeparator() && a->isEnabled())
+                on << a->objectName();
+        Q_EMIT menu->aboutToHide();
+        return on;
+    };
+    QCOMPARE(
+        enabled(), QStringList({QStringLiteral("salva"), QStringLiteral("apri"), QStringLiteral("stampa")}));
+    QTest::mouseClick(button(page, "Command1"), Qt::LeftButton);
+    QCOMPARE(enabled(),
+        QStringList({QStringLiteral("annulla"), QStringLiteral("salva"), QStringLiteral("apri"),
+            QStringLiteral("stampa")}));
+    // Ctrl+Z on the page takes the stroke back; Ctrl+Shift+Z gives it again.
+    page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    page->board()->canvas()->setFocus();
+    QTest::keyClick(page->board()->canvas(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(page->engine().posx(), 12);
+    QCOMPARE(enabled(),
+        QStringList({QStringLiteral("ripeti"), QStringLiteral("salva"), QStringLiteral("apri"),
+            QStringLiteral("stampa")}));
+    QTest::keyClick(page->board()->canvas(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(page->engine().posx(), 24);
+    // During a guided replay nothing can act.
+    QTest::mouseClick(button(page, "cmdInizio"), Qt::LeftButton);
+    QTest::mouseClick(button(page, "cmdPasso"), Qt::LeftButton);
+    QVERIFY(page->page().replaying());
+    QCOMPARE(enabled(), QStringList());
+    QVERIFY(!page->saveTo(m_dir.filePath(QStringLiteral("durante.png"))));
+    QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("durante.png"))));
+}
+
+// The board on paper: every board pixel an equal square of one colour.
+void DrawingTest::printedPixelSharp()
+{
+    QImage board(517, 445, QImage::Format_RGB32);
+    board.fill(Qt::white);
+    for (int x = 0; x < 517; x += 20)
+        for (int y = 0; y < 445; ++y)
+            board.setPixel(x, y, qRgb(200, 200, 200));
+    board.setPixel(41, 21, qRgb(255, 0, 0));
+    board.setPixel(42, 21, qRgb(0, 0, 255));
+    // An A4 page at 300 dpi, within margins.
+    QImage paper(2300, 3300, QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    const QRect page = paper.rect();
+    int pages = 1;
+    ui::paintDrawing(painter, page,
+        {QStringLiteral("Disegna da solo"), QStringLiteral("22 dicembre 2026"), board,
+            QStringLiteral("FF+F")},
+        [&] { return ++pages, true; });
+    painter.end();
+    QCOMPARE(pages, 1);
+
+    // 4 device pixels per board pixel: 2068 of the 2300 across.
+    const QRect place = ui::boardPlace(page, board.size(), 0);
+    QCOMPARE(place.width() % 517, 0);
+    const int scale = 4;
+    int top = -1;
+    for (int y = 0; y < paper.height() && top < 0; ++y)
+        if (paper.pixel((page.width() - 517 * scale) / 2 + 1, y) == qRgb(200, 200, 200))
+            top = y;
+    QVERIFY(top > 0);
+    const QPoint origin((page.width() - 517 * scale) / 2, top);
+    for (const QPoint p :
+        {QPoint(41, 21), QPoint(42, 21), QPoint(40, 100), QPoint(43, 21), QPoint(300, 300)}) {
+        for (int dy = 0; dy < scale; ++dy)
+            for (int dx = 0; dx < scale; ++dx)
+                QCOMPARE(paper.pixel(origin + p * scale + QPoint(dx, dy)), board.pixel(p));
+    }
+}
+
+void DrawingTest::printsToPdf()
+{
+    ui::ModelWindow *page = m_shell->modelWindow();
+    QTest::mouseClick(button(page, "Command1"), Qt::LeftButton);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString path = m_dir.filePath(QStringLiteral("disegno.pdf"));
+    printer.setOutputFileName(path);
+    page->printOn(printer);
+    QFile pdf(path);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
+    QVERIFY(pdf.size() > 1000);
+}
+
+QTEST_MAIN(DrawingTest)
+#include "drawing_test.moc"

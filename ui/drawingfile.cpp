@@ -1,0 +1,149 @@
+#include "ui/drawingfile.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+
+namespace guscino::ui {
+
+namespace {
+
+// The text chunks' keys and the few values that are words.
+const QString keyFormat = QStringLiteral("guscino-formato");
+const QString keyPage = QStringLiteral("guscino-pagina");
+const QString keyCode = QStringLiteral("guscino-codice");
+const QString keyLato = QStringLiteral("guscino-lato");
+const QString keyX = QStringLiteral("guscino-x");
+const QString keyY = QStringLiteral("guscino-y");
+const QString keyHeading = QStringLiteral("guscino-direzione");
+const QString keyIndicator = QStringLiteral("guscino-verso");
+const QString keySelector = QStringLiteral("guscino-rotazione");
+const QString keyModel = QStringLiteral("guscino-modello");
+const QString format = QStringLiteral("1");
+const QString modelPage = QStringLiteral("modelli");
+const QString freePage = QStringLiteral("libero");
+
+// The largest picture a page has, 517 × 445, with room to spare: a bound on what the
+// decoder may allocate, in megabytes.
+constexpr int allocationLimitMb = 8;
+constexpr qsizetype maxSelectorLength = 256;
+
+std::optional<std::int16_t> readInt16(const QString &text)
+{
+    if (text.size() > 6)
+        return std::nullopt;
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    if (!ok || value < INT16_MIN || value > INT16_MAX)
+        return std::nullopt;
+    return static_cast<std::int16_t>(value);
+}
+
+} // namespace
+
+QByteArray encodeDrawing(const DrawingFile &file)
+{
+    const models::Drawing &d = file.drawing;
+    QImage image = file.picture.convertToFormat(QImage::Format_RGB32);
+    image.setText(QStringLiteral("Software"), QStringLiteral("Guscino"));
+    image.setText(keyFormat, format);
+    image.setText(keyPage, d.page == PageKind::Models ? modelPage : freePage);
+    image.setText(keyLato, QString::number(d.lato));
+    image.setText(keyX, QString::number(d.x));
+    image.setText(keyY, QString::number(d.y));
+    image.setText(keyHeading, QString::number(static_cast<int>(d.heading)));
+    image.setText(keyIndicator, d.anticlockwise ? QStringLiteral("+") : QStringLiteral("-"));
+    image.setText(keySelector, d.selector);
+    image.setText(keyModel, QString::number(d.modello));
+    image.setText(keyCode, d.code);
+
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image))
+        return QByteArray();
+    return bytes;
+}
+
+std::optional<DrawingFile> decodeDrawing(const QByteArray &bytes)
+{
+    if (bytes.size() > maxDrawingFileBytes)
+        return std::nullopt;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    reader.setDecideFormatFromContent(false);
+    reader.setAllocationLimit(allocationLimitMb);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > 4096 || size.height() > 4096)
+        return std::nullopt;
+    QImage image;
+    if (!reader.read(&image) || image.isNull())
+        return std::nullopt;
+
+    if (image.text(keyFormat) != format)
+        return std::nullopt;
+    DrawingFile file;
+    models::Drawing &d = file.drawing;
+    const QString page = image.text(keyPage);
+    if (page == modelPage)
+        d.page = PageKind::Models;
+    else if (page == freePage)
+        d.page = PageKind::Free;
+    else
+        return std::nullopt;
+    const auto lato = readInt16(image.text(keyLato));
+    const auto x = readInt16(image.text(keyX));
+    const auto y = readInt16(image.text(keyY));
+    const auto heading = readInt16(image.text(keyHeading));
+    const auto model = readInt16(image.text(keyModel));
+    const QString indicator = image.text(keyIndicator);
+    if (!lato || !x || !y || !heading || *heading < 0 || *heading > 3 || !model)
+        return std::nullopt;
+    if (indicator != QStringLiteral("+") && indicator != QStringLiteral("-"))
+        return std::nullopt;
+    d.lato = *lato;
+    d.x = *x;
+    d.y = *y;
+    d.heading = static_cast<Heading>(*heading);
+    d.modello = *model;
+    d.anticlockwise = indicator == QStringLiteral("+");
+    d.selector = image.text(keySelector);
+    d.code = image.text(keyCode);
+    if (d.selector.size() > maxSelectorLength || d.code.size() > maxCodeLength)
+        return std::nullopt;
+    file.picture = image.convertToFormat(QImage::Format_RGB32);
+    return file;
+}
+
+bool writeDrawing(const QString &path, const DrawingFile &file)
+{
+    const QByteArray bytes = encodeDrawing(file);
+    if (bytes.isEmpty())
+        return false;
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    if (out.write(bytes) != bytes.size()) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
+std::optional<DrawingFile> readDrawing(const QString &path)
+{
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly) || in.size() > maxDrawingFileBytes)
+        return std::nullopt;
+    const QByteArray bytes = in.read(maxDrawingFileBytes + 1);
+    if (bytes.size() > maxDrawingFileBytes)
+        return std::nullopt;
+    return decodeDrawing(bytes);
+}
+
+} // namespace guscino::ui
