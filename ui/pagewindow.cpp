@@ -40,7 +40,6 @@ namespace {
 
 const QColor darkGreenText(0, 64, 0);
 const QColor headerRed(255, 0, 0);
-const QColor headerGreen(0, 255, 0);
 const QColor frameGreen(0, 192, 0);
 
 } // namespace
