@@ -96,8 +96,12 @@ ResetResult Engine::preparalavagna(ResetVariant variant, std::int16_t lato)
     target.setDrawWidth(3);
     target.PSet(m_lato, m_lato, colours::drawRed);
     goHome();
-    if (!onUpper)
+    if (onUpper || alsoUpper)
+        m_modelStrokes.clear();
+    if (!onUpper) {
+        m_strokes = Strokes {};
         startHistory();
+    }
     return ResetResult::Done;
 }
 
@@ -210,6 +214,10 @@ bool Engine::restore(std::int16_t lato, std::int16_t x, std::int16_t y, Heading 
         placeTurtle(x, y, heading);
     }
     setIndicator(anticlockwise);
+    // What the picture's strokes were made of is not kept: no check against the model
+    // until the next reset.
+    m_strokes = Strokes {};
+    m_strokes.guided = true;
     if (lato != 0)
         startHistory();
     return true;
@@ -225,6 +233,11 @@ void Engine::drawModel(const QString &text)
             runCommand(c);
     }
     m_modo = Modo::Manual;
+    // The child's strokes counted again against the new model.
+    m_strokes.inModel = 0;
+    for (const std::uint64_t stroke : m_strokes.drawn)
+        m_strokes.inModel += m_modelStrokes.count(stroke);
+    m_strokes.outside = m_strokes.drawn.size() - m_strokes.inModel;
 }
 
 void Engine::restartRotation()
@@ -303,9 +316,49 @@ void Engine::move(Heading direction, bool draws)
             board.Line(a, c, b, c);
         else
             board.Line(c, a, c, b);
+        if (m_kind == PageKind::Models) {
+            if (horizontal)
+                noteStroke(along, across, *next, across, &board != &m_links.lower);
+            else
+                noteStroke(across, along, across, *next, &board != &m_links.lower);
+        }
     }
     (horizontal ? m_posx : m_posy) = *next;
     disponi(m_posx, m_posy);
+}
+
+void Engine::noteStroke(int x1, int y1, int x2, int y2, bool onUpper)
+{
+    Board &board = onUpper ? *m_links.upper : m_links.lower;
+    const int width = static_cast<int>(board.ScaleWidth());
+    const int height = static_cast<int>(board.ScaleHeight());
+    const auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < width && y < height; };
+    if (!inside(x1, y1) || !inside(x2, y2))
+        return; // off the board, or only partly on it: it does not count
+    const auto key = (std::uint64_t(std::uint16_t(std::min(x1, x2))) << 32)
+        | (std::uint64_t(std::uint16_t(std::min(y1, y2))) << 16) | (y1 == y2 ? 1u : 0u);
+    if (onUpper) {
+        m_modelStrokes.insert(key);
+        return;
+    }
+    const bool inModel = m_modelStrokes.count(key) != 0;
+    switch (m_pen) {
+    case Pen::Template: m_strokes.guided = true; break;
+    case Pen::Draw:
+        if (m_strokes.drawn.insert(key).second)
+            ++(inModel ? m_strokes.inModel : m_strokes.outside);
+        break;
+    case Pen::Erase:
+        if (m_strokes.drawn.erase(key) != 0)
+            --(inModel ? m_strokes.inModel : m_strokes.outside);
+        break;
+    }
+}
+
+bool Engine::matchesModel() const
+{
+    return m_kind == PageKind::Models && !m_strokes.guided && !m_modelStrokes.empty()
+        && m_strokes.inModel == m_modelStrokes.size() && m_strokes.outside == 0;
 }
 
 void Engine::stepForward(bool draws)
@@ -332,6 +385,7 @@ void Engine::record(QChar letter)
 
 void Engine::drawForward(bool blue)
 {
+    m_pen = blue ? Pen::Template : Pen::Draw;
     m_links.lower.setForeColor(blue ? colours::templateBlue : colours::drawRed);
     m_links.lower.setDrawWidth(1);
     seleziona();
@@ -339,6 +393,7 @@ void Engine::drawForward(bool blue)
 
 void Engine::eraseForward()
 {
+    m_pen = Pen::Erase;
     m_links.lower.setForeColor(colours::gridGrey);
     m_links.lower.setDrawWidth(1);
     seleziona();
@@ -523,7 +578,7 @@ void Engine::startHistory()
     m_steps.clear();
     m_done = 0;
     m_keeps.clear();
-    m_keeps.push_back(Keep {0, m_links.lower.picture(), turtle()});
+    m_keeps.push_back(Keep {0, m_links.lower.picture(), turtle(), m_strokes});
 }
 
 void Engine::pushStep(QChar letter, bool recorded)
@@ -537,7 +592,7 @@ void Engine::pushStep(QChar letter, bool recorded)
         m_keeps.pop_back();
 
     if (m_done - m_keeps.back().at >= historyPictureEvery) {
-        m_keeps.push_back(Keep {m_done, m_links.lower.picture(), turtle()});
+        m_keeps.push_back(Keep {m_done, m_links.lower.picture(), turtle(), m_strokes});
         if (m_keeps.size() > historyPictures) {
             // The oldest commands go, with the picture they were drawn on.
             const std::size_t dropped = m_keeps[1].at;
@@ -573,6 +628,7 @@ void Engine::rebuild(std::size_t steps)
         ++keep;
     m_links.lower.setPicture(*keep->picture);
     setTurtle(keep->turtle);
+    m_strokes = keep->strokes;
     for (std::size_t i = keep->at; i < steps; ++i)
         apply(m_steps[i]);
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 namespace guscino {
@@ -178,6 +179,12 @@ public:
     };
     const MarkerState &marker(int index) const { return m_markers.at(static_cast<std::size_t>(index)); }
 
+    // The model page's check of the child's copy: true when the cell sides last drawn
+    // with F on the lower board (not erased by a later C, and on the board) are exactly
+    // those the model's F commands drew on the upper board, in whatever order, direction
+    // and path, and the lower board has had no guided replay since its last reset.
+    bool matchesModel() const;
+
     // Bounds on what the history keeps: a picture of the board every
     // `historyPictureEvery` commands, at most `historyPictures` of them. Older commands
     // can no longer be taken back.
@@ -214,12 +221,22 @@ private:
         std::array<MarkerState, 4> markers {};
         bool anticlockwise = true;
     };
+    // The cell sides drawn on the model page's lower board, each as one number, and how
+    // many of them the model has and has not.
+    struct Strokes {
+        std::unordered_set<std::uint64_t> drawn;
+        std::size_t inModel = 0;
+        std::size_t outside = 0;
+        bool guided = false; // a template or replay has been drawn since the reset
+    };
     // The board and turtle after the first `at` commands of the history.
     struct Keep {
         std::size_t at = 0;
         std::shared_ptr<const BoardPicture> picture;
         Turtle turtle;
+        Strokes strokes;
     };
+    enum class Pen { Draw, Template, Erase };
 
     void move(Heading direction, bool draws);
     // One move in the current heading; nothing when no marker is visible.
@@ -232,6 +249,8 @@ private:
     // The commands themselves, without recording or history.
     void drawForward(bool blue);
     void eraseForward();
+    // A segment drawn by a move, for the check against the model.
+    void noteStroke(int x1, int y1, int x2, int y2, bool onUpper);
 
     bool keepsHistory() const;
     void startHistory();
@@ -263,6 +282,10 @@ private:
     std::vector<Keep> m_keeps; // none while the board has had no reset
     // The indicator before a command whose operation changes it first; see playKey.
     std::optional<bool> m_anticlockwiseBeforeStep;
+
+    Pen m_pen = Pen::Draw; // what the lower board's next line is
+    Strokes m_strokes;
+    std::unordered_set<std::uint64_t> m_modelStrokes;
 };
 
 } // namespace guscino

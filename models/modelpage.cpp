@@ -41,6 +41,16 @@ void ModelPage::aggiorna()
 {
     m_engine.preparalavagna(ResetVariant::Aggiorna);
     m_fermo = true;
+    boardChanged();
+}
+
+void ModelPage::boardChanged()
+{
+    // Once per match: not again while the drawing stays as it is.
+    const bool matched = m_engine.matchesModel();
+    if (matched && !m_matched)
+        Q_EMIT bravo();
+    m_matched = matched;
 }
 
 void ModelPage::cliccaQui()
@@ -179,6 +189,7 @@ bool ModelPage::open(const Drawing &drawing, const BoardPicture &picture)
         m_engine.drawModel(modelText(m_modello));
     m_contatore = m_modello; // the next request shows the next model
     putBack(drawing, picture);
+    boardChanged();
 
     View view;
     view.help = m_modello != 0;

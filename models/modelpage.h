@@ -82,8 +82,11 @@ public:
 
 Q_SIGNALS:
     void viewChanged();
+    // The child's drawing has just come to match the model shown: time to celebrate.
+    void bravo();
 
 private:
+    void boardChanged() override;
     void esegui(std::int16_t position);
     void startWait();
     void waitDue();
@@ -104,6 +107,7 @@ private:
     float m_ritardo = 0.0f;
     bool m_fermo = false;
     bool m_ended = false;
+    bool m_matched = false; // as the last check found the lower board
     // The replay under way: its text and the start of the wait after its last step.
     bool m_replaying = false;
     QString m_text;

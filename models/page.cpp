@@ -2,6 +2,29 @@
 
 namespace guscino::models {
 
+bool Page::key(QChar c)
+{
+    if (runningSteps())
+        return isCommandLetter(c); // taken, and nothing done
+    const bool played = m_engine.playKey(c);
+    boardChanged();
+    return played;
+}
+
+bool Page::undo()
+{
+    const bool undone = !busy() && m_engine.undo();
+    boardChanged();
+    return undone;
+}
+
+bool Page::redo()
+{
+    const bool redone = !busy() && m_engine.redo();
+    boardChanged();
+    return redone;
+}
+
 Drawing Page::drawing() const
 {
     Drawing d;

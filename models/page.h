@@ -17,20 +17,36 @@ public:
     Engine &engine() { return m_engine; }
     const Engine &engine() const { return m_engine; }
 
-    void commandF() { m_engine.commandF(); } // F
-    void commandf() { m_engine.commandf(); } // f
-    void commandC() { m_engine.commandC(); } // C
-    void ruota() { m_engine.ruota(); } // RUOTA
+    void commandF()
+    {
+        acted([&] { m_engine.commandF(); });
+    } // F
+    void commandf()
+    {
+        acted([&] { m_engine.commandf(); });
+    } // f
+    void commandC()
+    {
+        acted([&] { m_engine.commandC(); });
+    } // C
+    void ruota()
+    {
+        acted([&] { m_engine.ruota(); });
+    } // RUOTA
     void selectorChosen() { m_engine.selectorClicked(); } // a sign chosen from the list
-    void vai() { m_engine.vai(); } // VAI
+    void vai()
+    {
+        acted([&] { m_engine.vai(); });
+    } // VAI
     void cancellaCodice() { m_engine.cancellaCodice(); } // CANCELLA IL CODICE
     // A key pressed on the board: the command letters play as their buttons. False when
-    // the key is no command.
-    bool key(QChar c) { return m_engine.playKey(c); }
+    // the key is no command. While the page runs the child's code step by step the keys
+    // do not play, so that the program being shown stays as it is.
+    bool key(QChar c);
     // Undo and redo on the board's history; nothing while the page runs commands of its
     // own (a guided replay).
-    bool undo() { return !busy() && m_engine.undo(); }
-    bool redo() { return !busy() && m_engine.redo(); }
+    bool undo();
+    bool redo();
     bool canUndo() const { return !busy() && m_engine.canUndo(); }
     bool canRedo() const { return !busy() && m_engine.canRedo(); }
 
@@ -51,6 +67,16 @@ protected:
         , m_code(links.code)
         , m_selector(links.selector)
     { }
+    // Called after every command given to the board, and after undo and redo.
+    virtual void boardChanged() { }
+    template <typename Command> void acted(Command command)
+    {
+        command();
+        boardChanged();
+    }
+    // True while the child's code runs step by step.
+    virtual bool runningSteps() const { return false; }
+
     // What open() checks beyond the engine's rules.
     bool opens(const Drawing &drawing) const;
     // The code box, the selector, the board and the turtle as the drawing has them.

@@ -133,6 +133,8 @@ ModelWindow::ModelWindow(models::Clock *clock, models::Timer *timer)
     connect(button("cmdMeno"), &QPushButton::clicked, this, [p] { p->meno(); });
     connect(this, &PageWindow::endRequested, this, [p] { p->end(); });
     connect(p, &models::ModelPage::viewChanged, this, &ModelWindow::showView);
+    m_bravo = new BravoWidget(board()->canvas());
+    connect(p, &models::ModelPage::bravo, m_bravo, &BravoWidget::celebrate);
 }
 
 void ModelWindow::load()

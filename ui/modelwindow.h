@@ -2,6 +2,7 @@
 
 #include "models/modelpage.h"
 #include "models/qttiming.h"
+#include "ui/bravowidget.h"
 #include "ui/pagewindow.h"
 
 #include <optional>
@@ -24,6 +25,7 @@ public:
     void load();
     models::ModelPage &page() override { return *m_page; }
     BoardWidget *upperBoard() const { return m_upper; }
+    BravoWidget *bravo() const { return m_bravo; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -33,6 +35,7 @@ private:
     void showView();
 
     BoardWidget *m_upper = nullptr;
+    BravoWidget *m_bravo = nullptr;
     models::QtClock m_qtClock;
     models::QtTimer m_qtTimer;
     std::optional<models::ModelPage> m_page;

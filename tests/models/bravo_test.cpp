@@ -1,0 +1,136 @@
+#include "tests/support/modelfixture.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace guscino;
+using namespace guscino::test;
+
+namespace {
+
+// Model 1, a square of 9 cells from home: right, down, left, up.
+const QString square = QStringLiteral("FFFFFFFFF-FFFFFFFFF-FFFFFFFFF-FFFFFFFFF");
+
+// Plays a child's session on the lower board: command letters as keys, '<' undo, '>'
+// redo, and "V…" for a VAI of the rest of the text.
+void play(ModelFixture &f, const QString &session)
+{
+    if (session.startsWith(u'V')) {
+        f.engineFixture.code.current = session.mid(1);
+        f.page.vai();
+        return;
+    }
+    for (const QChar c : session) {
+        if (c == u'<')
+            f.page.undo();
+        else if (c == u'>')
+            f.page.redo();
+        else
+            f.page.key(c);
+    }
+}
+
+} // namespace
+
+// "Bravo!" when the child's strokes on the lower board form the model on the upper one.
+class BravoTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void drawingsAgainstTheModel_data();
+    void drawingsAgainstTheModel();
+    void notAfterHelp();
+    void oncePerMatch();
+    void nextModel();
+};
+
+void BravoTest::drawingsAgainstTheModel_data()
+{
+    QTest::addColumn<QString>("session");
+    QTest::addColumn<int>("celebrations");
+    QTest::addColumn<bool>("matchedAtEnd");
+
+    QTest::newRow("the model's own program") << square << 1 << true;
+    QTest::newRow("the other way round")
+        << QStringLiteral("-FFFFFFFFF+FFFFFFFFF+FFFFFFFFF+FFFFFFFFF") << 1 << true;
+    QTest::newRow("another order, moves without drawing")
+        << QStringLiteral("fffffffff-FFFFFFFFF-FFFFFFFFF-FFFFFFFFF-FFFFFFFFF") << 1 << true;
+    QTest::newRow("by VAI") << QStringLiteral("V") + square << 1 << true;
+    QTest::newRow("one side missing") << square.chopped(1) << 0 << false;
+    QTest::newRow("one side too many, first") << QStringLiteral("-f+F++f-f-") + square << 0 << false;
+    QTest::newRow("one side too many, after") << square + QStringLiteral("-f-F") << 1 << false;
+    QTest::newRow("one side erased") << square + QStringLiteral("--C") << 1 << false;
+    QTest::newRow("erased, then drawn again") << square + QStringLiteral("--C--F") << 2 << true;
+    // Off the board to the left, back onto it drawing: the side only partly on the board
+    // does not count.
+    QTest::newRow("a stroke off the board") << QStringLiteral("++FF++Ff") + square << 1 << true;
+    QTest::newRow("taken back") << square + QStringLiteral("<") << 1 << false;
+    QTest::newRow("taken back and given again") << square + QStringLiteral("<>") << 2 << true;
+    QTest::newRow("nothing drawn") << QString() << 0 << false;
+}
+
+void BravoTest::drawingsAgainstTheModel()
+{
+    QFETCH(QString, session);
+    QFETCH(int, celebrations);
+    QFETCH(bool, matchedAtEnd);
+
+    ModelFixture f;
+    f.page.cliccaQui();
+    QCOMPARE(f.page.modello(), 1);
+    QSignalSpy bravo(&f.page, &models::ModelPage::bravo);
+    play(f, session);
+    QCOMPARE(bravo.count(), celebrations);
+    QCOMPARE(f.engine().matchesModel(), matchedAtEnd);
+}
+
+void BravoTest::notAfterHelp()
+{
+    ModelFixture f;
+    f.page.cliccaQui();
+    QSignalSpy bravo(&f.page, &models::ModelPage::bravo);
+    f.page.setRitardo(0.0f);
+    f.replay(); // the model in red over its blue template
+    play(f, QStringLiteral("<>"));
+    QCOMPARE(bravo.count(), 0);
+    // AGGIORNA gives a fresh board: the child's own copy counts again.
+    f.page.aggiorna();
+    play(f, square);
+    QCOMPARE(bravo.count(), 1);
+}
+
+void BravoTest::oncePerMatch()
+{
+    ModelFixture f;
+    f.page.cliccaQui();
+    QSignalSpy bravo(&f.page, &models::ModelPage::bravo);
+    play(f, square);
+    const QImage drawn = f.engineFixture.lower.image().copy();
+    // Still the same drawing: no second celebration.
+    play(f, QStringLiteral("f+-FF"));
+    QCOMPARE(bravo.count(), 1);
+    QCOMPARE(f.engineFixture.lower.image(), drawn);
+    // Changed, then right again: once more.
+    ModelFixture g;
+    g.page.cliccaQui();
+    QSignalSpy again(&g.page, &models::ModelPage::bravo);
+    play(g, square + QStringLiteral("--C--F"));
+    QCOMPARE(again.count(), 2);
+}
+
+void BravoTest::nextModel()
+{
+    ModelFixture f;
+    f.page.setContatore(1);
+    f.page.cliccaQui();
+    QCOMPARE(f.page.modello(), 2);
+    QSignalSpy bravo(&f.page, &models::ModelPage::bravo);
+    play(f, square); // model 1 is not model 2
+    QCOMPARE(bravo.count(), 0);
+    f.page.aggiorna();
+    play(f, QStringLiteral("FF-F+FF-F+FF+F-FF+F-")); // model 2's own text
+    QCOMPARE(bravo.count(), 1);
+}
+
+QTEST_GUILESS_MAIN(BravoTest)
+#include "bravo_test.moc"
