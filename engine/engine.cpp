@@ -514,6 +514,14 @@ bool Engine::playKey(QChar c)
     return true;
 }
 
+void Engine::runUnrecorded(QChar c)
+{
+    const Modo kept = m_modo;
+    m_modo = Modo::Running;
+    runCommand(c);
+    m_modo = kept;
+}
+
 void Engine::beginTemplate()
 {
     m_guida = true;

@@ -120,6 +120,10 @@ public:
     void beginTemplate();
     void endTemplate();
 
+    // One command of the child's code run step by step: as VAI runs it, recording
+    // nothing.
+    void runUnrecorded(QChar c);
+
     // One step of the guided replay: the picture follows a turn, then the command runs
     // through the table and is recorded as a press.
     void replayStep(QChar c);

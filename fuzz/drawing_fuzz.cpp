@@ -141,7 +141,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
 
     PageControls freeControls(PageKind::Free);
-    models::FreePage free(freeControls.links());
+    ClockFake freeClock;
+    TimerScript freeTimer(freeClock);
+    models::FreePage free(freeControls.links(), freeClock, freeTimer);
     free.load();
     free.griglia(QStringLiteral("30"));
     tryOpen(freeControls, free, *file);

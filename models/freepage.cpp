@@ -4,10 +4,32 @@
 
 namespace guscino::models {
 
-FreePage::FreePage(PageLinks links)
+FreePage::FreePage(PageLinks links, Clock &clock, Timer &timer)
     : Page(PageKind::Free, links)
     , m_messages(links.messages)
+    , m_codeRun(clock, timer)
 { }
+
+void FreePage::setView(const View &view)
+{
+    if (view == m_view)
+        return;
+    m_view = view;
+    Q_EMIT viewChanged();
+}
+
+void FreePage::runCode()
+{
+    if (m_codeRun.running())
+        return;
+    setView(View {std::nullopt, true});
+    m_codeRun.start(m_code.text(),
+        {[this](qsizetype position, QChar command) {
+             m_engine.runUnrecorded(command);
+             setView(View {position, true});
+         },
+            [] { return stepDelay; }, [this] { setView(View {}); }});
+}
 
 QString FreePage::sizeMessage() const
 {

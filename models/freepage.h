@@ -1,6 +1,9 @@
 #pragma once
 
+#include "models/coderun.h"
 #include "models/page.h"
+
+#include <optional>
 
 namespace guscino::models {
 
@@ -10,7 +13,18 @@ class FreePage final : public Page {
     Q_OBJECT
 
 public:
-    explicit FreePage(PageLinks links);
+    // The waits of a step-by-step run of the child's code, in seconds.
+    static constexpr double stepDelay = 0.5;
+
+    // What the window shows of the page beyond its controls; viewChanged() tells when it
+    // changes.
+    struct View {
+        std::optional<qsizetype> highlighted; // the command of the code box being run
+        bool running = false;
+        friend bool operator==(const View &, const View &) = default;
+    };
+
+    FreePage(PageLinks links, Clock &clock, Timer &timer);
 
     // The window's Load, at the page's first showing.
     void load() { m_engine.load(); }
@@ -23,8 +37,26 @@ public:
     // The message for an unusable grid size.
     QString sizeMessage() const;
 
+    // "Esegui passo passo" (Shift+VAI): the code box's program from the turtle's place,
+    // one command and then half a second, the command being run marked, nothing
+    // recorded. stopCode() (Escape) ends it after its wait; end() at once.
+    void runCode() override;
+    void stopCode() { m_codeRun.stop(); }
+    void end() { m_codeRun.cancel(); }
+    bool runningCode() const { return m_codeRun.running(); }
+    bool busy() const override { return m_codeRun.running(); }
+    const View &view() const { return m_view; }
+
+Q_SIGNALS:
+    void viewChanged();
+
 private:
+    bool runningSteps() const override { return m_codeRun.running(); }
+    void setView(const View &view);
+
     MessageBox &m_messages;
+    CodeRun m_codeRun;
+    View m_view;
 };
 
 } // namespace guscino::models

@@ -55,6 +55,7 @@ void ModelPage::boardChanged()
 
 void ModelPage::cliccaQui()
 {
+    m_codeRun.stop();
     m_code.setText(QString());
     View view = m_view;
     view.help = true;
@@ -94,7 +95,9 @@ void ModelPage::help()
 {
     if (m_modello < 1 || m_modello > modelCount)
         return; // HELP is hidden until the first model request
-    // A replay still waiting makes no further step: this one takes its place.
+    // A replay or a run of the child's code still waiting makes no further step: this one
+    // takes its place.
+    m_codeRun.cancel();
     m_timer.stop();
     m_replaying = true;
     m_text = modelText(m_modello);
@@ -178,6 +181,7 @@ bool ModelPage::open(const Drawing &drawing, const BoardPicture &picture)
         || !m_engine.canRestore(drawing.lato, drawing.x, drawing.y))
         return false;
     // A replay under way ends here: the page becomes the drawing.
+    m_codeRun.cancel();
     m_timer.stop();
     m_replaying = false;
     m_fermo = true;
@@ -201,9 +205,10 @@ bool ModelPage::open(const Drawing &drawing, const BoardPicture &picture)
 void ModelPage::stop()
 {
     m_fermo = true;
+    m_codeRun.stop();
     View view = m_view;
     view.highlighted.reset();
-    view.help = true;
+    view.help = m_modello >= 1 || !m_codeRun.running();
     view.speedArea = false;
     view.frame = false;
     setView(view);
@@ -214,6 +219,7 @@ void ModelPage::piu()
     m_ritardo = static_cast<float>(static_cast<double>(m_ritardo) * 0.8);
     if (m_replaying && !m_ended)
         startWait();
+    m_codeRun.delayChanged();
 }
 
 void ModelPage::meno()
@@ -223,12 +229,46 @@ void ModelPage::meno()
         static_cast<double>(m_ritardo) * 1.2, static_cast<double>(std::numeric_limits<float>::max())));
     if (m_replaying && !m_ended)
         startWait();
+    m_codeRun.delayChanged();
 }
 
 void ModelPage::end()
 {
     m_ended = true;
+    m_codeRun.cancel();
     m_timer.stop();
+}
+
+void ModelPage::runCode()
+{
+    if (m_ended || m_replaying || m_codeRun.running())
+        return;
+    View view = m_view;
+    view.aggiornaEnabled = false;
+    view.speedArea = true;
+    view.frame = true;
+    view.help = false;
+    setView(view);
+    m_codeRun.start(m_code.text(),
+        {[this](qsizetype position, QChar command) {
+             m_engine.runUnrecorded(command);
+             View marked = m_view;
+             marked.highlighted = position;
+             setView(marked);
+             boardChanged();
+         },
+            [this] { return static_cast<double>(m_ritardo); }, [this] { codeRunOver(); }});
+}
+
+void ModelPage::codeRunOver()
+{
+    View view = m_view;
+    view.highlighted.reset();
+    view.aggiornaEnabled = true;
+    view.speedArea = false;
+    view.help = m_modello >= 1;
+    view.frame = m_modello >= 1;
+    setView(view);
 }
 
 } // namespace guscino::models

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/coderun.h"
 #include "models/page.h"
 #include "models/timing.h"
 
@@ -62,6 +63,12 @@ public:
     void meno();
     // The program is ending: a replay under way makes no further step.
     void end();
+    // "Esegui passo passo" (Shift+VAI): the code box's program from the turtle's place,
+    // one command and then a wait of `ritardo`, with the speed area shown, the command
+    // being run marked, nothing recorded. STOP ends it after its wait, HELP replaces it,
+    // CLICCA QUI ends it after its wait. Nothing during a guided replay.
+    void runCode() override;
+    bool runningCode() const { return m_codeRun.running(); }
 
     // The model shown goes with the drawing; opening one ends a replay under way, draws
     // its model again on the upper board and counts it as the last one asked for.
@@ -75,7 +82,7 @@ public:
     float ritardo() const { return m_ritardo; }
     bool fermo() const { return m_fermo; }
     bool replaying() const { return m_replaying; }
-    bool busy() const override { return m_replaying; }
+    bool busy() const override { return m_replaying || m_codeRun.running(); }
 
     void setRitardo(float ritardo) { m_ritardo = ritardo; }
     void setContatore(std::int16_t contatore) { m_contatore = contatore; }
@@ -87,6 +94,8 @@ Q_SIGNALS:
 
 private:
     void boardChanged() override;
+    bool runningSteps() const override { return m_codeRun.running(); }
+    void codeRunOver();
     void esegui(std::int16_t position);
     void startWait();
     void waitDue();
@@ -100,6 +109,7 @@ private:
     Clock &m_clock;
     Timer &m_timer;
     View m_view;
+    CodeRun m_codeRun {m_clock, m_timer};
 
     std::int16_t m_contatore = 0;
     std::int16_t m_modello = 0;

@@ -2,6 +2,36 @@
 
 namespace guscino::models {
 
+void Page::commandF()
+{
+    m_engine.commandF();
+    boardChanged();
+}
+
+void Page::commandf()
+{
+    m_engine.commandf();
+    boardChanged();
+}
+
+void Page::commandC()
+{
+    m_engine.commandC();
+    boardChanged();
+}
+
+void Page::ruota()
+{
+    m_engine.ruota();
+    boardChanged();
+}
+
+void Page::vai()
+{
+    m_engine.vai();
+    boardChanged();
+}
+
 bool Page::key(QChar c)
 {
     if (runningSteps())

@@ -17,27 +17,15 @@ public:
     Engine &engine() { return m_engine; }
     const Engine &engine() const { return m_engine; }
 
-    void commandF()
-    {
-        acted([&] { m_engine.commandF(); });
-    } // F
-    void commandf()
-    {
-        acted([&] { m_engine.commandf(); });
-    } // f
-    void commandC()
-    {
-        acted([&] { m_engine.commandC(); });
-    } // C
-    void ruota()
-    {
-        acted([&] { m_engine.ruota(); });
-    } // RUOTA
+    // The command buttons F, f and C, RUOTA and VAI.
+    void commandF();
+    void commandf();
+    void commandC();
+    void ruota();
+    void vai();
+    // Shift+VAI, or "Esegui passo passo": the code box's program step by step.
+    virtual void runCode() = 0;
     void selectorChosen() { m_engine.selectorClicked(); } // a sign chosen from the list
-    void vai()
-    {
-        acted([&] { m_engine.vai(); });
-    } // VAI
     void cancellaCodice() { m_engine.cancellaCodice(); } // CANCELLA IL CODICE
     // A key pressed on the board: the command letters play as their buttons. False when
     // the key is no command. While the page runs the child's code step by step the keys
@@ -69,11 +57,6 @@ protected:
     { }
     // Called after every command given to the board, and after undo and redo.
     virtual void boardChanged() { }
-    template <typename Command> void acted(Command command)
-    {
-        command();
-        boardChanged();
-    }
     // True while the child's code runs step by step.
     virtual bool runningSteps() const { return false; }
 

@@ -1,5 +1,7 @@
 #include "ui/codeedit.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMimeData>
 
 namespace guscino::ui {
@@ -20,6 +22,19 @@ CodeEdit::CodeEdit(QWidget *parent)
     : QPlainTextEdit(parent)
 {
     setWordWrapMode(QTextOption::WrapAnywhere);
+}
+
+void CodeEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The standard entries, in Italian, and the step-by-step run of the program.
+    QMenu *menu = createStandardContextMenu(event->pos());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    QAction *steps
+        = menu->addAction(QStringLiteral("Esegui passo passo"), this, &CodeEdit::stepByStepRequested);
+    steps->setObjectName(QStringLiteral("passoPasso"));
+    steps->setEnabled(!m_stepsAllowed || m_stepsAllowed());
+    menu->popup(event->globalPos());
 }
 
 bool CodeEdit::canInsertFromMimeData(const QMimeData *source) const

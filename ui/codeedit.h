@@ -2,6 +2,8 @@
 
 #include <QPlainTextEdit>
 
+#include <functional>
+
 namespace guscino::ui {
 
 // The code box txtVai as a widget. Two things set it apart from a plain QPlainTextEdit:
@@ -19,9 +21,19 @@ class CodeEdit final : public QPlainTextEdit {
 public:
     explicit CodeEdit(QWidget *parent);
 
+    // Whether "Esegui passo passo" can start now; asked when the menu opens.
+    void setStepByStepAllowed(std::function<bool()> allowed) { m_stepsAllowed = std::move(allowed); }
+
+Q_SIGNALS:
+    void stepByStepRequested();
+
 protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    std::function<bool()> m_stepsAllowed;
 };
 
 } // namespace guscino::ui

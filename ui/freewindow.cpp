@@ -3,6 +3,7 @@
 #include "ui/layout.h"
 #include "ui/modelwindow.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -10,7 +11,7 @@
 
 namespace guscino::ui {
 
-FreeWindow::FreeWindow()
+FreeWindow::FreeWindow(models::Clock *clock, models::Timer *timer)
     : PageWindow(
         PageKind::Free, QStringLiteral("Disegna da solo - di ") + ModelWindow::credit(), QSize(747, 551))
 {
@@ -100,9 +101,15 @@ FreeWindow::FreeWindow()
         button("Command1"), button("Command2"), button("cmdCancella"), codeBox(), button("cmdVai"),
         button("Command3"), button("cmdCanc"), button("Command4")});
 
-    m_page.emplace(links(nullptr));
+    m_page.emplace(links(nullptr), clock ? *clock : m_qtClock, timer ? *timer : m_qtTimer);
     models::FreePage *p = &*m_page;
     connectCommon(*p);
+    connect(p, &models::FreePage::viewChanged, this, [this, p] { showHighlight(p->view().highlighted); });
+    // Escape ends a step-by-step run after its wait; the page has no STOP button.
+    auto *stop = new QAction(this);
+    stop->setShortcut(QKeySequence(Qt::Key_Escape));
+    addAction(stop);
+    connect(stop, &QAction::triggered, this, [p] { p->stopCode(); });
     connect(button("cmdGriglia"), &QPushButton::clicked, this,
         [this, p] { p->griglia(m_cmbGriglia->currentText()); });
 }

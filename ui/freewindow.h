@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/freepage.h"
+#include "models/qttiming.h"
 #include "ui/pagewindow.h"
 
 #include <optional>
@@ -15,7 +16,8 @@ class FreeWindow final : public PageWindow {
     Q_OBJECT
 
 public:
-    FreeWindow();
+    // The step-by-step run's clock and timer are the real ones unless a test gives its own.
+    explicit FreeWindow(models::Clock *clock = nullptr, models::Timer *timer = nullptr);
 
     // Load, at the page's first showing.
     void load();
@@ -27,6 +29,8 @@ protected:
 
 private:
     QComboBox *m_cmbGriglia = nullptr;
+    models::QtClock m_qtClock;
+    models::QtTimer m_qtTimer;
     std::optional<models::FreePage> m_page;
     bool m_shown = false;
 };

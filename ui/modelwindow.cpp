@@ -164,27 +164,7 @@ void ModelWindow::showView()
     child("Shape1")->setVisible(view.frame);
     button("cmdGriglia")->setEnabled(view.aggiornaEnabled);
 
-    QPlainTextEdit *code = codeBox();
-    QTextCursor end(code->document());
-    end.movePosition(QTextCursor::End);
-    const qsizetype length = code->document()->characterCount() - 1;
-    if (!view.highlighted || *view.highlighted >= length) {
-        code->setExtraSelections({});
-        code->setTextCursor(end);
-        return;
-    }
-    // The letter being carried out, in red on yellow, so that a child sees which command
-    // the turtle is carrying out.
-    QTextEdit::ExtraSelection mark;
-    mark.cursor = QTextCursor(code->document());
-    mark.cursor.setPosition(static_cast<int>(*view.highlighted));
-    mark.cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
-    mark.format.setBackground(QColor(255, 230, 0));
-    mark.format.setForeground(QColor(255, 0, 0));
-    mark.format.setFontWeight(QFont::Black);
-    code->setExtraSelections({mark});
-    code->setTextCursor(end);
-    code->ensureCursorVisible();
+    showHighlight(view.highlighted);
 }
 
 } // namespace guscino::ui

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTextEdit>
 #include <QUrl>
 
 #ifndef GUSCINO_SITO
@@ -204,7 +205,16 @@ void PageWindow::connectCommon(models::Page &page)
     connect(button("cmdCancella"), &QPushButton::clicked, this, [p] { p->commandC(); });
     connect(button("cmdRuota"), &QPushButton::clicked, this, [p] { p->ruota(); });
     connect(m_cmbRuota, &SignCombo::chosenFromList, this, [p] { p->selectorChosen(); });
-    connect(button("cmdVai"), &QPushButton::clicked, this, [p] { p->vai(); });
+    // Shift+click on VAI runs the program step by step.
+    connect(button("cmdVai"), &QPushButton::clicked, this, [p] {
+        if (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)
+            p->runCode();
+        else
+            p->vai();
+    });
+    auto *code = static_cast<CodeEdit *>(m_txtVai);
+    code->setStepByStepAllowed([p] { return !p->busy(); });
+    connect(code, &CodeEdit::stepByStepRequested, this, [p] { p->runCode(); });
     connect(button("cmdCanc"), &QPushButton::clicked, this, [p] { p->cancellaCodice(); });
     m_board->setKeyHandler([this, p](QKeyEvent *event) { return boardKey(*p, event); });
     connect(button("Command3"), &QPushButton::clicked, this, &PageWindow::endRequested);
@@ -336,6 +346,33 @@ bool PageWindow::boardKey(models::Page &page, QKeyEvent *event)
     const QString text = event->text();
     return text.size() == 1 && (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0
         && page.key(text.front());
+}
+
+void PageWindow::showHighlight(std::optional<qsizetype> position)
+{
+    QPlainTextEdit *code = m_txtVai;
+    QTextCursor end(code->document());
+    end.movePosition(QTextCursor::End);
+    const qsizetype length = code->document()->characterCount() - 1;
+    if (!position || *position >= length) {
+        code->setExtraSelections({});
+        code->setTextCursor(end);
+        return;
+    }
+    // The command being carried out, in red on yellow, so that a child sees which one the
+    // turtle is doing.
+    QTextEdit::ExtraSelection mark;
+    mark.cursor = QTextCursor(code->document());
+    mark.cursor.setPosition(static_cast<int>(*position));
+    mark.cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    mark.format.setBackground(QColor(255, 230, 0));
+    mark.format.setForeground(QColor(255, 0, 0));
+    mark.format.setFontWeight(QFont::Black);
+    code->setExtraSelections({mark});
+    QTextCursor at = mark.cursor;
+    at.clearSelection();
+    code->setTextCursor(*position + 1 == length ? end : at);
+    code->ensureCursorVisible();
 }
 
 void PageWindow::setStacking(const QStringList &topmostFirst)

@@ -82,6 +82,9 @@ protected:
     // Stacks the named controls, the first on top of all.
     void setStacking(const QStringList &topmostFirst);
     void setFocusOrder(const QList<QWidget *> &order);
+    // Marks the command at `position` of the code box as the one being carried out, and
+    // scrolls to it; none takes the mark away and puts the caret at the end.
+    void showHighlight(std::optional<qsizetype> position);
 
     QWidget *child(const char *name) const;
     QPushButton *button(const char *name) const;

@@ -113,6 +113,8 @@ void Shell::end()
         return;
     m_ending = true;
     m_model->page().end();
+    if (m_free)
+        m_free->page().end();
     m_model->hide();
     if (m_free)
         m_free->hide();

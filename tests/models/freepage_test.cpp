@@ -1,5 +1,6 @@
 #include "models/freepage.h"
 #include "tests/support/pages.h"
+#include "tests/support/replayfakes.h"
 
 #include <QTest>
 
@@ -43,7 +44,9 @@ void FreePageTest::gridSizes()
     QFETCH(int, lato);
 
     PageControls controls(PageKind::Free);
-    models::FreePage page(controls.links());
+    ClockFake clock;
+    TimerScript timer(clock);
+    models::FreePage page(controls.links(), clock, timer);
     page.load();
     QVERIFY(page.griglia(QStringLiteral("30")));
     page.commandF();

@@ -6,7 +6,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -124,6 +126,7 @@ private Q_SLOTS:
     void typedSignLeavesThePicture();
     void listChoiceShowsThePicture();
     void turnKeysMoveThePicture();
+    void stepByStepFromTheWindow();
 
 private:
     QWidget *control(const char *name) const
@@ -481,6 +484,49 @@ void ModelWindowTest::turnKeysMoveThePicture()
     QVERIFY(control("imgAnti")->isVisible());
     QCOMPARE(m_window->engine().heading(), Heading::Down);
     QCOMPARE(m_window->codeBox()->toPlainText(), QStringLiteral("--+"));
+}
+
+// Shift+click on VAI, and the code box's menu, run the child's code step by step, the
+// command being run marked in the code box.
+void ModelWindowTest::stepByStepFromTheWindow()
+{
+    TimedWindow timed;
+    ModelWindow &w = timed.window;
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QPlainTextEdit *code = w.codeBox();
+    code->setPlainText(QStringLiteral("F F"));
+    QStringList marked;
+    QObject::connect(&w.page(), &models::ModelPage::viewChanged, &w, [&] {
+        const auto selections = code->extraSelections();
+        if (!selections.isEmpty())
+            marked << QString::number(selections.first().cursor.selectionStart());
+    });
+    QTest::mouseClick(w.findChild<QWidget *>(QStringLiteral("cmdVai")), Qt::LeftButton, Qt::ShiftModifier);
+    QVERIFY(w.page().runningCode());
+    QVERIFY(w.findChild<QWidget *>(QStringLiteral("cmdFerma"))->isVisible());
+    QCOMPARE(w.engine().posx(), 24);
+    timed.timer.run();
+    QCOMPARE(marked, QStringList({QStringLiteral("0"), QStringLiteral("2")}));
+    QCOMPARE(w.engine().posx(), 36);
+    QCOMPARE(code->toPlainText(), QStringLiteral("F F"));
+    QVERIFY(code->extraSelections().isEmpty());
+    QVERIFY(!w.findChild<QWidget *>(QStringLiteral("cmdFerma"))->isVisible());
+
+    // From the code box's own menu, beside the standard entries.
+    QContextMenuEvent menuEvent(
+        QContextMenuEvent::Mouse, QPoint(5, 5), code->viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(code->viewport(), &menuEvent);
+    QAction *steps = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *menu = qobject_cast<QMenu *>(top); menu && menu->isVisible())
+            steps = menu->findChild<QAction *>(QStringLiteral("passoPasso"));
+    QVERIFY(steps);
+    QCOMPARE(steps->text(), QStringLiteral("Esegui passo passo"));
+    QVERIFY(steps->isEnabled());
+    steps->trigger();
+    QVERIFY(w.page().runningCode());
+    timed.timer.run();
+    QCOMPARE(w.engine().posx(), 60);
 }
 
 QTEST_MAIN(ModelWindowTest)

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "models/timing.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace guscino::models {
+
+// The child's own code run step by step: one command, then a wait, then the next, as the
+// guided replay paces a model. Characters that are no command are passed over without
+// a wait. It is stepped by the page's single-shot timer, so the page answers every click
+// between two steps.
+class CodeRun {
+public:
+    struct Hooks {
+        std::function<void(qsizetype position, QChar command)> step; // run one command
+        std::function<double()> delay; // the wait after it, read afresh at every wait
+        std::function<void()> finished; // the run is over, stopped or at its end
+    };
+
+    CodeRun(Clock &clock, Timer &timer)
+        : m_clock(clock)
+        , m_timer(timer)
+    { }
+
+    // Runs the first command of `text` at once, the rest after their waits. The text is
+    // read once, as VAI reads it.
+    void start(const QString &text, Hooks hooks);
+    // The run ends once the wait under way is over.
+    void stop() { m_stopping = true; }
+    // The run ends now, with no further step and no `finished`.
+    void cancel();
+    // The delay has changed: the wait under way follows.
+    void delayChanged();
+    bool running() const { return m_running; }
+
+private:
+    void next();
+    void finish();
+    void arm();
+    void due();
+
+    Clock &m_clock;
+    Timer &m_timer;
+    Hooks m_hooks;
+    QString m_text;
+    qsizetype m_position = -1;
+    double m_waitStart = 0.0;
+    bool m_running = false;
+    bool m_stopping = false;
+};
+
+} // namespace guscino::models
