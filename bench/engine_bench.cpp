@@ -101,7 +101,26 @@ int main(int argc, char *argv[])
             (void)board.image();
         });
 
+    // The same program on the model page, whose lower board is also checked against the
+    // model shown above it, stroke by stroke.
+    ImageBoard lower(517, 229), upper(517, 229);
+    Engine model(PageKind::Models, PageLinks {lower, &upper, markers, indicators, selector, code, messages});
+    model.load();
+    const double vaiModel = bestMs(
+        runs,
+        [&] {
+            model.preparalavagna(ResetVariant::ModelResize);
+            model.drawModel(QStringLiteral("FFFFFFFFF-FFFFFFFFF-FFFFFFFFF-FFFFFFFFF"));
+            model.preparalavagna(ResetVariant::Aggiorna);
+            (void)lower.image();
+        },
+        [&] {
+            model.vai();
+            (void)lower.image();
+        });
+
     std::printf("vai_32767_commands: %.2f ms\n", vai);
+    std::printf("vai_32767_commands_model_page: %.2f ms\n", vaiModel);
     std::printf("qpainter_32767_segments: %.2f ms\n", reference);
     std::printf("vai_to_qpainter_ratio: %.2f x\n", vai / reference);
     std::printf("board_reset_517x445_lato12: %.3f ms\n", reset);
