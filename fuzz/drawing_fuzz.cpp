@@ -5,6 +5,7 @@
 // on working. Inputs that begin with 'S' are turned into a drawing field by field first,
 // so that the fuzzer also reaches files that are almost right.
 
+#include "fuzz/fuzzing.h"
 #include "models/freepage.h"
 #include "models/modelpage.h"
 #include "tests/support/pages.h"
@@ -19,16 +20,9 @@
 
 using namespace guscino;
 using namespace guscino::test;
+using guscino::fuzzing::require;
 
 namespace {
-
-void require(bool condition, const char *what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
 
 struct State {
     QImage board;
@@ -126,8 +120,7 @@ QByteArray structured(const std::uint8_t *data, std::size_t size)
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
+    fuzzing::startApplication(argc, argv);
     return 0;
 }
 

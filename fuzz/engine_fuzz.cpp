@@ -3,6 +3,7 @@
 // undefined behaviour, exactly one visible marker standing at the turtle's place, and on
 // the free page a turtle that never leaves the frame from lato to maxx and maxy.
 
+#include "fuzz/fuzzing.h"
 #include "tests/support/pages.h"
 
 #include <QGuiApplication>
@@ -13,16 +14,9 @@
 
 using namespace guscino;
 using namespace guscino::test;
+using guscino::fuzzing::require;
 
 namespace {
-
-void require(bool condition, const char *what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
 
 // What must hold after every step, whatever came before.
 void check(const PageFixture &page, bool moved)
@@ -50,8 +44,7 @@ const char16_t commandLetters[] = {u'F', u'F', u'F', u'f', u'C', u'+', u'-', u'c
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
+    fuzzing::startApplication(argc, argv);
     return 0;
 }
 

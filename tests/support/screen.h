@@ -8,7 +8,23 @@
 #include <QTest>
 #include <QWidget>
 
+#include <memory>
+
 namespace guscino::test {
+
+// A page window after its Load, centred and mapped on the real screen, given a moment
+// to settle; null when it never showed.
+template <typename Window> std::unique_ptr<Window> shownOnScreen()
+{
+    auto window = std::make_unique<Window>();
+    window->load();
+    window->centreOnScreen();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        return nullptr;
+    QTest::qWait(300);
+    return window;
+}
 
 // What is really on the X server's screen: tests that look at it run under Xvfb.
 inline QImage screenShot()

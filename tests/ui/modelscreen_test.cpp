@@ -41,12 +41,8 @@ private:
 void ModelScreenTest::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    m_window = std::make_unique<ui::ModelWindow>();
-    m_window->load();
-    m_window->centreOnScreen();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QTest::qWait(300);
+    m_window = shownOnScreen<ui::ModelWindow>();
+    QVERIFY(m_window);
 }
 
 void ModelScreenTest::startUpOnScreen()

@@ -30,12 +30,8 @@ private:
 void PasteScreenTest::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    m_window = std::make_unique<ui::ModelWindow>();
-    m_window->load();
-    m_window->centreOnScreen();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QTest::qWait(200);
+    m_window = shownOnScreen<ui::ModelWindow>();
+    QVERIFY(m_window);
 }
 
 void PasteScreenTest::pastingNothingIsHarmless()
