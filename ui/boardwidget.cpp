@@ -38,6 +38,18 @@ protected:
             QWidget::keyPressEvent(event);
     }
 
+    // The frame around shows where the keyboard is.
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QWidget::focusInEvent(event);
+        m_owner->update();
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        QWidget::focusOutEvent(event);
+        m_owner->update();
+    }
+
 private:
     BoardWidget *m_owner;
     ImageBoard &m_board;
@@ -62,6 +74,24 @@ BoardWidget::BoardWidget(QWidget *parent, const char *name, QRect outer, const Q
         QMetaObject::invokeMethod(
             this, [this] { m_canvas->update(m_board.takeChanged()); }, Qt::QueuedConnection);
     });
+}
+
+void BoardWidget::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    if (!m_canvas->hasFocus())
+        return;
+    // The sunken frame drawn in the focus colour: only the 2 pixels around the drawing
+    // area, never the board's picture.
+    QPainter painter(this);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(focusColour());
+    const QRect outer = rect();
+    const QRect inner = m_canvas->geometry();
+    painter.drawRect(QRect(outer.topLeft(), QPoint(outer.right(), inner.top() - 1)));
+    painter.drawRect(QRect(QPoint(outer.left(), inner.bottom() + 1), outer.bottomRight()));
+    painter.drawRect(QRect(QPoint(outer.left(), inner.top()), QPoint(inner.left() - 1, inner.bottom())));
+    painter.drawRect(QRect(QPoint(inner.right() + 1, inner.top()), QPoint(outer.right(), inner.bottom())));
 }
 
 MarkerLayer::MarkerLayer(BoardWidget *board)

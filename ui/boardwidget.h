@@ -32,6 +32,9 @@ public:
     // used the key.
     void setKeyHandler(std::function<bool(QKeyEvent *)> handler) { m_keys = std::move(handler); }
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     class Canvas;
     ImageBoard m_board;

@@ -1,5 +1,6 @@
 #include "ui/layout.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -29,6 +30,19 @@ protected:
         painter.setPen(
             palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
         painter.drawText(rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
+    }
+
+    // Return and Enter press the focused button as Space does: a child who reaches a
+    // button with Tab expects the big key to work.
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == 0 && !event->isAutoRepeat()) {
+            animateClick();
+            event->accept();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
     }
 };
 
@@ -71,17 +85,17 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
     button->setFont(font);
     button->setToolTip(toolTip);
     button->setAccessibleName(caption.trimmed());
-    // A raised face in the design's colour, sunken while pressed, darker edges while it has
-    // the keyboard focus.
+    // A raised face in the design's colour, sunken while pressed, edged in the focus
+    // colour while it has the keyboard focus.
     const QString light = rgbCss(back.lighter(150));
     const QString dark = rgbCss(back.darker(160));
     button->setStyleSheet(
         QStringLiteral("QPushButton { background-color: %1; color: black; border: 2px solid; padding: 0px;"
                        " border-color: %2 %3 %3 %2; }"
-                       "QPushButton:focus { border-color: black %3 %3 black; }"
+                       "QPushButton:focus { border-color: %4; }"
                        "QPushButton:pressed { border-color: %3 %2 %2 %3; }"
                        "QPushButton:disabled { color: rgb(128, 128, 128); }")
-            .arg(rgbCss(back), light, dark));
+            .arg(rgbCss(back), light, dark, rgbCss(focusColour())));
     return button;
 }
 

@@ -52,4 +52,11 @@ QWidget *makeFrameLine(QWidget *parent, const char *name, QPoint from, QPoint to
 
 QString rgbCss(QColor colour);
 
+// Where the keyboard is: a deep blue that stands out from every face colour of the
+// designs (red, yellow, greens, white) and from the light green page.
+inline QColor focusColour()
+{
+    return QColor(0, 0, 200);
+}
+
 } // namespace guscino::ui

@@ -1,8 +1,10 @@
 #include "tests/support/screen.h"
 #include "tests/support/widgets.h"
+#include "ui/layout.h"
 #include "ui/modelwindow.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -28,6 +30,7 @@ private Q_SLOTS:
     void startUpOnScreen();
     void drawingWithRealClicks();
     void modelOnScreen();
+    void focusMarkOnTheBoard();
 
 private:
     QRgb at(ui::BoardWidget *board, int x, int y)
@@ -127,6 +130,42 @@ void ModelScreenTest::modelOnScreen()
     // HELP has appeared; the lower board is bare again.
     QVERIFY(m_window->findChild<QWidget *>(QStringLiteral("cmdPasso"))->isVisible());
     QCOMPARE(at(m_window->board(), 18, 12), grey);
+}
+
+// The board that has the keyboard shows it in its frame, and only there.
+void ModelScreenTest::focusMarkOnTheBoard()
+{
+    QWidget *canvas = m_window->board()->canvas();
+    QVERIFY(realClick(canvas, QPoint(400, 200)));
+    QTRY_VERIFY(canvas->hasFocus());
+    QTest::qWait(150);
+    auto frameShows = [&](const QImage &shot) {
+        int focus = 0;
+        for (const QPoint p :
+            {QPoint(-1, 100), QPoint(-2, 100), QPoint(200, -1), QPoint(517, 50), QPoint(300, 229)})
+            focus += shot.pixel(canvas->mapToGlobal(p)) == ui::focusColour().rgb() ? 1 : 0;
+        return focus;
+    };
+    auto pictureShown = [&](const QImage &shot) {
+        const QImage &board = m_window->board()->board().image();
+        const QRect marker = m_window->markers()->picture(2)->geometry();
+        for (int y = 0; y < board.height(); y += 3)
+            for (int x = 0; x < board.width(); x += 3)
+                if (!marker.contains(x, y)
+                    && shot.pixel(canvas->mapToGlobal(QPoint(x, y))) != board.pixel(x, y))
+                    return false;
+        return true;
+    };
+    QImage shot = screenShot();
+    QCOMPARE(frameShows(shot), 5);
+    QVERIFY(pictureShown(shot));
+
+    QVERIFY(realKey(QStringLiteral("Tab"))); // to the rotation selector
+    QTRY_VERIFY(!canvas->hasFocus());
+    QTest::qWait(150);
+    shot = screenShot();
+    QCOMPARE(frameShows(shot), 0);
+    QVERIFY(pictureShown(shot));
 }
 
 QTEST_MAIN(ModelScreenTest)

@@ -127,6 +127,8 @@ private Q_SLOTS:
     void listChoiceShowsThePicture();
     void turnKeysMoveThePicture();
     void stepByStepFromTheWindow();
+    void returnPressesTheFocusedButton_data();
+    void returnPressesTheFocusedButton();
 
 private:
     QWidget *control(const char *name) const
@@ -527,6 +529,28 @@ void ModelWindowTest::stepByStepFromTheWindow()
     QVERIFY(w.page().runningCode());
     timed.timer.run();
     QCOMPARE(w.engine().posx(), 60);
+}
+
+void ModelWindowTest::returnPressesTheFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void ModelWindowTest::returnPressesTheFocusedButton()
+{
+    QFETCH(int, key);
+    QWidget *f = control("Command1");
+    f->setFocus();
+    QTest::keyClick(f, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QTRY_COMPARE(m_window->codeBox()->toPlainText(), QStringLiteral("F"));
+    QCOMPARE(m_window->engine().posx(), 24);
+    // A letter key on a button does nothing.
+    QTest::keyClick(f, Qt::Key_A);
+    QTest::qWait(150);
+    QCOMPARE(m_window->codeBox()->toPlainText(), QStringLiteral("F"));
 }
 
 QTEST_MAIN(ModelWindowTest)
