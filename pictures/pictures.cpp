@@ -48,7 +48,14 @@ QImage iconImage()
 
 QIcon windowIcon()
 {
-    return QIcon(QPixmap::fromImage(iconImage()));
+    // Whole-pixel enlargements, so that a panel or a high-density screen that asks for a
+    // larger icon gets squares, not a smoothed blur.
+    QIcon icon;
+    const QImage small = iconImage();
+    for (const int factor : {1, 2, 3, 4})
+        icon.addPixmap(QPixmap::fromImage(
+            small.scaled(small.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    return icon;
 }
 
 } // namespace guscino::pictures

@@ -26,6 +26,8 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         QPainter painter(this);
+        // Board pixels stay squares on a high-density screen.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         const QImage &image = m_board.image();
         painter.drawImage(event->rect(), image, event->rect());
     }

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyleOptionButton>
@@ -44,6 +45,29 @@ protected:
         }
         QPushButton::keyPressEvent(event);
     }
+};
+
+// A picture drawn at its natural size in layout pixels; on a high-density screen every
+// picture pixel becomes a block of screen pixels of one colour, never smoothed.
+class PictureLabel final : public QLabel {
+public:
+    PictureLabel(const QImage &image, QWidget *parent)
+        : QLabel(parent)
+        , m_image(image)
+    {
+        setPixmap(QPixmap::fromImage(image)); // for its size and for what reads the label
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(QRect(QPoint(0, 0), m_image.size()), m_image);
+    }
+
+private:
+    QImage m_image;
 };
 
 QFont designFont(const QStringList &families, double points, bool bold, bool italic)
@@ -124,9 +148,8 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect 
 
 QLabel *makePicture(QWidget *parent, const char *name, const QImage &image, QPoint topLeft)
 {
-    auto *picture = new QLabel(parent);
+    auto *picture = new PictureLabel(image, parent);
     picture->setObjectName(QString::fromLatin1(name));
-    picture->setPixmap(QPixmap::fromImage(image));
     picture->setGeometry(QRect(topLeft, image.size()));
     picture->setAttribute(Qt::WA_TranslucentBackground);
     picture->setStyleSheet(QStringLiteral("background: transparent;"));
