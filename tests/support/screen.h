@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -24,6 +25,26 @@ template <typename Window> std::unique_ptr<Window> shownOnScreen()
         return nullptr;
     QTest::qWait(300);
     return window;
+}
+
+// Starts openbox on the test's X server and waits until it manages the screen.
+inline bool startWindowManager(QProcess &wm)
+{
+    wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    if (!wm.waitForStarted())
+        return false;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 10000) {
+        QProcess root;
+        root.start(
+            QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+        root.waitForFinished();
+        if (root.readAllStandardOutput().contains("window id"))
+            return true;
+        QTest::qWait(50);
+    }
+    return false;
 }
 
 // What is really on the X server's screen: tests that look at it run under Xvfb.

@@ -43,18 +43,7 @@ private:
 void WmScreenTest::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    m_wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    QVERIFY2(m_wm.waitForStarted(), "openbox is needed for this test");
-    // The window manager is ready once it has announced itself on the root window.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [] {
-            QProcess root;
-            root.start(QStringLiteral("xprop"),
-                {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-            root.waitForFinished();
-            return root.readAllStandardOutput().contains("window id");
-        }(),
-        10000);
+    QVERIFY2(startWindowManager(m_wm), "openbox is needed for this test");
     m_shell = std::make_unique<ui::Shell>();
     m_shell->start();
     QVERIFY(QTest::qWaitForWindowExposed(m_shell->modelWindow()));
