@@ -394,17 +394,21 @@ void PageWindow::centreOnScreen()
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return;
-    // Centred in the area that panels leave free; a window taller or wider than that
-    // area keeps its title bar and top-left corner inside it.
-    const QRect area = screen->availableGeometry();
-    QRect frame = frameGeometry();
-    frame.moveCenter(area.center());
-    frame.moveTop(std::max(frame.top(), area.top()));
-    frame.moveLeft(std::max(frame.left(), area.left()));
-    move(frame.topLeft());
+    move(placeIn(frameGeometry().size(), screen->availableGeometry()));
     // Before the first display the window manager's frame is not known yet: the window
     // is centred again once it is.
     m_centreWhenFramed = !isVisible() || frameGeometry().size() == size();
+}
+
+QPoint PageWindow::placeIn(QSize frame, const QRect &area)
+{
+    // Centred in the area that panels leave free; a window taller or wider than that
+    // area keeps its title bar and top-left corner inside it.
+    QRect placed(QPoint(0, 0), frame);
+    placed.moveCenter(area.center());
+    placed.moveTop(std::max(placed.top(), area.top()));
+    placed.moveLeft(std::max(placed.left(), area.left()));
+    return placed.topLeft();
 }
 
 void PageWindow::moveEvent(QMoveEvent *event)

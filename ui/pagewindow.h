@@ -55,6 +55,8 @@ public:
     // Centres the window with its frame in the screen's free area. Called before the
     // first display, it centres again once the window manager has framed the window.
     void centreOnScreen();
+    // Where a window whose frame has the size `frame` stands in a screen's free `area`.
+    static QPoint placeIn(QSize frame, const QRect &area);
 
     // The board's menu: undo, redo, save, open, print.
     QMenu *boardMenu() const { return m_menu; }

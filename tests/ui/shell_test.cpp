@@ -44,6 +44,8 @@ private Q_SLOTS:
     void linkLooks();
     void linkClickOpensTheAddressOnce();
     void everyControlHasAnAccessibleName();
+    void placedInTheFreeArea_data();
+    void placedInTheFreeArea();
     // These end the program; they come last.
     void closingAPageEndsTheProgram();
     void fineDuringAReplayEndsAtOnce();
@@ -278,6 +280,38 @@ void ShellTest::fineDuringAReplayEndsAtOnce()
     QCOMPARE(model->codeBox()->toPlainText(), codeAtFine);
     QVERIFY(codeAtFine.size() < models::modelText(1).size());
     QVERIFY(!model->isVisible());
+}
+
+void ShellTest::placedInTheFreeArea_data()
+{
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("placed");
+
+    // The pages with openbox's frame (1 pixel each side, a 20-pixel title bar).
+    const QSize model(794, 575), free(749, 573);
+    // 1024 × 600 with a 32-pixel panel along the top: too short for either page, so the
+    // title bar goes to the top of the free area, the page centred across.
+    const QRect small(0, 32, 1024, 568);
+    QTest::newRow("model page, small screen, panel on top") << model << small << QPoint(115, 32);
+    QTest::newRow("free page, small screen, panel on top") << free << small << QPoint(137, 32);
+    // The panel at the bottom instead.
+    QTest::newRow("model page, panel at the bottom") << model << QRect(0, 0, 1024, 568) << QPoint(115, 0);
+    // Room enough: centred in the free area, not under the panel.
+    QTest::newRow("model page, 1280 × 1024, panel on top")
+        << model << QRect(0, 32, 1280, 992) << QPoint(243, 240);
+    QTest::newRow("free page, 1366 × 768, panel on the left")
+        << free << QRect(48, 0, 1318, 768) << QPoint(332, 97);
+    // Narrower than the page: its left edge stays on the screen.
+    QTest::newRow("narrower than the page") << model << QRect(0, 0, 640, 480) << QPoint(0, 0);
+}
+
+void ShellTest::placedInTheFreeArea()
+{
+    QFETCH(QSize, frame);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, placed);
+    QCOMPARE(ui::PageWindow::placeIn(frame, area), placed);
 }
 
 QTEST_MAIN(ShellTest)
