@@ -100,6 +100,7 @@ ResetResult Engine::preparalavagna(ResetVariant variant, std::int16_t lato)
         m_modelStrokes.clear();
     if (!onUpper) {
         m_strokes = Strokes {};
+        m_lines = 0;
         startHistory();
     }
     return ResetResult::Done;
@@ -218,6 +219,7 @@ bool Engine::restore(std::int16_t lato, std::int16_t x, std::int16_t y, Heading 
     // until the next reset.
     m_strokes = Strokes {};
     m_strokes.guided = true;
+    m_lines = 0;
     if (lato != 0)
         startHistory();
     return true;
@@ -316,6 +318,8 @@ void Engine::move(Heading direction, bool draws)
             board.Line(a, c, b, c);
         else
             board.Line(c, a, c, b);
+        if (&board == &m_links.lower && m_pen != Pen::Erase)
+            ++m_lines;
         if (m_kind == PageKind::Models) {
             if (horizontal)
                 noteStroke(along, across, *next, across, &board != &m_links.lower);
@@ -586,7 +590,7 @@ void Engine::startHistory()
     m_steps.clear();
     m_done = 0;
     m_keeps.clear();
-    m_keeps.push_back(Keep {0, m_links.lower.picture(), turtle(), m_strokes});
+    m_keeps.push_back(Keep {0, m_links.lower.picture(), turtle(), m_strokes, m_lines});
 }
 
 void Engine::pushStep(QChar letter, bool recorded)
@@ -600,7 +604,7 @@ void Engine::pushStep(QChar letter, bool recorded)
         m_keeps.pop_back();
 
     if (m_done - m_keeps.back().at >= historyPictureEvery) {
-        m_keeps.push_back(Keep {m_done, m_links.lower.picture(), turtle(), m_strokes});
+        m_keeps.push_back(Keep {m_done, m_links.lower.picture(), turtle(), m_strokes, m_lines});
         if (m_keeps.size() > historyPictures) {
             // The oldest commands go, with the picture they were drawn on.
             const std::size_t dropped = m_keeps[1].at;
@@ -637,6 +641,7 @@ void Engine::rebuild(std::size_t steps)
     m_links.lower.setPicture(*keep->picture);
     setTurtle(keep->turtle);
     m_strokes = keep->strokes;
+    m_lines = keep->lines;
     for (std::size_t i = keep->at; i < steps; ++i)
         apply(m_steps[i]);
 }

@@ -188,6 +188,9 @@ public:
     // those the model's F commands drew on the upper board, in whatever order, direction
     // and path, and the lower board has had no guided replay since its last reset.
     bool matchesModel() const;
+    // The lines drawn with F on the board the turtle stands on since its last reset (a
+    // side drawn twice counts twice; C erases none of them).
+    std::size_t linesDrawn() const { return m_lines; }
 
     // Bounds on what the history keeps: a picture of the board every
     // `historyPictureEvery` commands, at most `historyPictures` of them. Older commands
@@ -239,6 +242,7 @@ private:
         std::shared_ptr<const BoardPicture> picture;
         Turtle turtle;
         Strokes strokes;
+        std::size_t lines = 0;
     };
     enum class Pen { Draw, Template, Erase };
 
@@ -288,6 +292,7 @@ private:
     std::optional<bool> m_anticlockwiseBeforeStep;
 
     Pen m_pen = Pen::Draw; // what the lower board's next line is
+    std::size_t m_lines = 0;
     Strokes m_strokes;
     std::unordered_set<std::uint64_t> m_modelStrokes;
 };

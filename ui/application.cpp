@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include "pictures/pictures.h"
+#include "ui/accessibility.h"
 #include "ui/shell.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ void configureApplication()
     QApplication::setOrganizationName(QStringLiteral("Officina Guscino"));
     QApplication::setDesktopFileName(QStringLiteral("guscino"));
     QApplication::setWindowIcon(pictures::windowIcon());
+    installAccessibility();
     // One look on every classroom desktop, whatever its theme.
     QApplication::setStyle(QStringLiteral("Fusion"));
     const QLocale italian(QLocale::Italian, QLocale::Italy);

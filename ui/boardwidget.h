@@ -31,6 +31,9 @@ public:
     // Keys pressed while the drawing area has the focus; the handler says whether it
     // used the key.
     void setKeyHandler(std::function<bool(QKeyEvent *)> handler) { m_keys = std::move(handler); }
+    // What a screen reader is told the board shows, asked afresh each time.
+    void setDescriber(std::function<QString()> describe) { m_describe = std::move(describe); }
+    QString description() const { return m_describe ? m_describe() : QString(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -40,6 +43,7 @@ private:
     ImageBoard m_board;
     QWidget *m_canvas;
     std::function<bool(QKeyEvent *)> m_keys;
+    std::function<QString()> m_describe;
 };
 
 // The four turtle markers, pictures laid over a board's drawing area. A long VAI moves

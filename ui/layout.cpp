@@ -1,5 +1,7 @@
 #include "ui/layout.h"
 
+#include "ui/accessibility.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -126,7 +128,7 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geometry, const QFont &font,
     const LabelLook &look)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = look.link ? new LinkLabel(text, parent) : new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
     label->setFont(font);

@@ -39,6 +39,7 @@ struct LabelLook {
     bool border = false; // a single black line around it
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     bool wrap = false;
+    bool link = false; // the information link
 };
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geometry, const QFont &font,

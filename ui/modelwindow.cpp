@@ -51,10 +51,12 @@ ModelWindow::ModelWindow(models::Clock *clock, models::Timer *timer)
         ->hide();
     makeButton(this, "cmdPiu", QStringLiteral("+"), twips(10680, 4680, 375, 255), red,
         msSansSerif(9.75, true), QStringLiteral("Aumenta la velocità"))
-        ->hide();
+        ->setAccessibleName(QStringLiteral("più veloce"));
+    button("cmdPiu")->hide();
     makeButton(this, "cmdMeno", QStringLiteral("-"), twips(11160, 4680, 375, 255), yellow,
         msSansSerif(12, true), QStringLiteral("Diminuisci la velocità"))
-        ->hide();
+        ->setAccessibleName(QStringLiteral("più lento"));
+    button("cmdMeno")->hide();
     makeButton(this, "cmdFerma", QStringLiteral("STOP"), twips(9840, 5040, 615, 375), red, msSansSerif(8.25),
         QStringLiteral("Blocca il disegno automatico"))
         ->hide();

@@ -2,11 +2,10 @@
 
 #include "pictures/pictures.h"
 #include "ui/codeedit.h"
-#include "ui/layout.h"
-#include "ui/signcombo.h"
-
 #include "ui/drawingfile.h"
+#include "ui/layout.h"
 #include "ui/printing.h"
+#include "ui/signcombo.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -138,13 +137,17 @@ void PageWindow::buildCommon(const CommonDesign &d, BoardWidget *board)
     // Drawing commands, each with its instruction to the right.
     const LabelLook instruction {.fore = darkGreenText, .alignment = Qt::AlignRight | Qt::AlignTop};
     makeButton(this, "Command1", QStringLiteral("F"), d.command1, QColor(128, 255, 128), verdana(8.25),
-        QStringLiteral("Avanza e disegna"));
+        QStringLiteral("Avanza e disegna"))
+        ->setAccessibleName(QStringLiteral("F, avanza e disegna"));
     makeLabel(this, "Label2", QStringLiteral("AVANZA E DISEGNA"), d.label2, verdana(8.25), instruction);
+    // "F" and "f" sound alike when spoken: the names tell them apart.
     makeButton(this, "Command2", QStringLiteral("f"), d.command2, QColor(255, 255, 128), verdana(8.25),
-        QStringLiteral("Avanza senza lasciare traccia"));
+        QStringLiteral("Avanza senza lasciare traccia"))
+        ->setAccessibleName(QStringLiteral("f piccola, avanza senza traccia"));
     makeLabel(this, "Label3", QStringLiteral("AVANZA SENZA TRACCIA"), d.label3, verdana(8.25), instruction);
     makeButton(this, "cmdCancella", QStringLiteral("C"), d.cmdCancella, QColor(255, 255, 255), verdana(8.25),
-        QStringLiteral("Cancella "));
+        QStringLiteral("Cancella "))
+        ->setAccessibleName(QStringLiteral("C, cancella la linea"));
     makeLabel(this, "Label4", QStringLiteral("CANCELLA LA LINEA"), d.label4, verdana(8.25), instruction);
 
     // Frame around the command areas, open at the top.
@@ -178,8 +181,8 @@ void PageWindow::buildCommon(const CommonDesign &d, BoardWidget *board)
         {.alignment = d.label10Alignment | Qt::AlignTop, .wrap = true});
     auto *turtle = makePicture(this, "Image1", pictures::turtleFrame(0), d.image1.topLeft());
     turtle->setAccessibleName(QStringLiteral("tartaruga"));
-    m_lblsito
-        = makeLabel(this, "lblsito", QStringLiteral(GUSCINO_SITO), d.lblsito, verdana(8.25, false, true), {});
+    m_lblsito = makeLabel(
+        this, "lblsito", QStringLiteral(GUSCINO_SITO), d.lblsito, verdana(8.25, false, true), {.link = true});
     m_lblsito->adjustSize();
     m_lblsito->setMouseTracking(true);
     m_lblsito->setCursor(Qt::ArrowCursor);
@@ -217,6 +220,17 @@ void PageWindow::connectCommon(models::Page &page)
     connect(code, &CodeEdit::stepByStepRequested, this, [p] { p->runCode(); });
     connect(button("cmdCanc"), &QPushButton::clicked, this, [p] { p->cancellaCodice(); });
     m_board->setKeyHandler([this, p](QKeyEvent *event) { return boardKey(*p, event); });
+    m_board->setDescriber([p] {
+        static const char *const headings[]
+            = {"verso l'alto", "verso il basso", "verso destra", "verso sinistra"};
+        const Engine &e = p->engine();
+        const auto heading = e.heading().value_or(Heading::Right);
+        return QStringLiteral("tartaruga in x %1, y %2, %3; tratti disegnati: %4")
+            .arg(e.posx())
+            .arg(e.posy())
+            .arg(QString::fromUtf8(headings[static_cast<int>(heading)]))
+            .arg(e.linesDrawn());
+    });
     connect(button("Command3"), &QPushButton::clicked, this, &PageWindow::endRequested);
     connect(button("Command4"), &QPushButton::clicked, this, &PageWindow::switchRequested);
     buildFileActions(page);

@@ -1,0 +1,115 @@
+"""Reads both pages of the running program through AT-SPI, as a screen reader does, and
+checks the names and roles that a child who listens needs."""
+import sys
+import time
+
+import pyatspi
+
+failed = []
+passed = 0
+
+
+def check(what, condition):
+    global passed
+    if condition:
+        passed += 1
+    else:
+        failed.append(what)
+        print("FAIL:", what, flush=True)
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for _ in range(100):
+        for app in desktop:
+            if app is not None and app.name == "guscino":
+                return app
+        time.sleep(0.1)
+    return None
+
+
+def nodes(root):
+    found = []
+
+    def walk(node, depth):
+        if node is None or depth > 8:
+            return
+        found.append(node)
+        for child in node:
+            walk(child, depth + 1)
+
+    walk(root, 0)
+    return found
+
+
+def find(root, role, name):
+    for node in nodes(root):
+        try:
+            if node.getRoleName() == role and node.name == name:
+                return node
+        except Exception:
+            pass
+    return None
+
+
+def page(app, title):
+    for _ in range(50):
+        for window in app:
+            if window is not None and window.name == title:
+                return window
+        time.sleep(0.1)
+    return None
+
+
+app = application()
+check("the program is on the accessibility bus", app is not None)
+if app is None:
+    print(f"{passed} passed, {len(failed)} failed")
+    sys.exit(1)
+
+model = page(app, "Guscino fa quello che comandi tu! - di Officina Guscino")
+check("the model page is there by its title", model is not None)
+check("the model page is a window", model is not None and model.getRoleName() == "frame")
+
+selector = find(model, "combo box", "verso di rotazione")
+check("the rotation selector by its name", selector is not None)
+if selector is not None:
+    texts = [n for n in nodes(selector) if n.getRoleName() == "text"]
+    value = texts[0].queryText().getText(0, -1) if texts else ""
+    check("the rotation selector with its value", value == "+")
+
+for name in ("F, avanza e disegna", "f piccola, avanza senza traccia", "C, cancella la linea", "più veloce",
+             "più lento", "VAI", "FINE"):
+    check(f"the button '{name}'", find(model, "push button", name) is not None)
+
+link = find(model, "link", "https://it.wikipedia.org/wiki/Logo_(informatica)")
+check("the link, as a link, by its address", link is not None)
+if link is not None:
+    action = link.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    check(f"the link can be opened ({names})", "press" in [n.lower() for n in names])
+
+board = find(model, "canvas", "lavagna della tartaruga")
+check("the child's board", board is not None)
+check("the board says where the turtle is",
+      board is not None and board.description.startswith("tartaruga in x 12, y 12, verso destra"))
+check("the board says what is drawn", board is not None and board.description.endswith("tratti disegnati: 0"))
+
+# F pressed through the screen reader: the board's description follows.
+button_f = find(model, "push button", "F, avanza e disegna")
+if button_f is not None:
+    button_f.queryAction().doAction(0)
+    time.sleep(0.5)
+    board = find(model, "canvas", "lavagna della tartaruga")
+    check("after F the board tells the new place and the stroke",
+          board is not None and board.description == "tartaruga in x 24, y 12, verso destra; tratti disegnati: 1")
+
+switch = find(model, "push button", "DISEGNO DA SOLO")
+if switch is not None:
+    switch.queryAction().doAction(0)
+free = page(app, "Disegna da solo - di Officina Guscino")
+check("the free page is a window with its title", free is not None and free.getRoleName() == "frame")
+check("the grid size box by its name", free is not None and find(free, "combo box", "lato dei quadretti") is not None)
+
+print(f"{passed} passed, {len(failed)} failed", flush=True)
+sys.exit(1 if failed else 0)

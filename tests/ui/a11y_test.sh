@@ -1,0 +1,14 @@
+#!/bin/sh
+# Runs the program on a private accessibility bus and reads it with the AT-SPI client
+# in $2. Started by CTest inside xvfb-run.
+set -u
+eval "$(dbus-launch --sh-syntax)"
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+bus=$!
+sleep 1
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$1" >/dev/null 2>&1 &
+program=$!
+/usr/bin/python3 "$2"
+result=$?
+kill "$program" "$bus" "$DBUS_SESSION_BUS_PID" 2>/dev/null
+exit "$result"
