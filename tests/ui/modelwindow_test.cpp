@@ -1,6 +1,7 @@
 #include "models/catalogue.h"
 #include "tests/support/design.h"
 #include "tests/support/replayfakes.h"
+#include "ui/layout.h"
 #include "ui/modelwindow.h"
 
 #include <QAbstractButton>
@@ -127,6 +128,7 @@ private Q_SLOTS:
     void listChoiceShowsThePicture();
     void turnKeysMoveThePicture();
     void stepByStepFromTheWindow();
+    void focusMarkOnEveryButton();
     void returnPressesTheFocusedButton_data();
     void returnPressesTheFocusedButton();
 
@@ -529,6 +531,27 @@ void ModelWindowTest::stepByStepFromTheWindow()
     QVERIFY(w.page().runningCode());
     timed.timer.run();
     QCOMPARE(w.engine().posx(), 60);
+}
+
+// The focused button is edged in the focus colour, whatever its face: red, yellow, greens
+// or white; unfocused, it is not.
+void ModelWindowTest::focusMarkOnEveryButton()
+{
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    const auto buttons = m_window->findChildren<QPushButton *>();
+    QVERIFY(buttons.size() >= 14);
+    for (QPushButton *button : buttons) {
+        button->show();
+        button->setFocus();
+        QVERIFY(button->hasFocus());
+        const QImage focused = button->grab().toImage();
+        const QPoint edge(0, button->height() / 2), top(button->width() / 2, 0);
+        QCOMPARE(QColor(focused.pixel(edge)), ui::focusColour());
+        QCOMPARE(QColor(focused.pixel(top)), ui::focusColour());
+        m_window->board()->canvas()->setFocus();
+        QVERIFY(QColor(button->grab().toImage().pixel(edge)) != ui::focusColour());
+    }
 }
 
 void ModelWindowTest::returnPressesTheFocusedButton_data()
