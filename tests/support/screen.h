@@ -47,6 +47,19 @@ inline bool startWindowManager(QProcess &wm)
     return false;
 }
 
+// Runs this test executable again as a child, with `--shoot dir` and the environment
+// given, so that settings read at start-up (a scale factor, a desktop theme) can differ
+// from this process's. True when the child ended well.
+inline bool shootInChild(const QString &dir, const QProcessEnvironment &env)
+{
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--shoot"), dir});
+    return child.waitForFinished(60000) && child.exitStatus() == QProcess::NormalExit
+        && child.exitCode() == 0;
+}
+
 // What is really on the X server's screen: tests that look at it run under Xvfb.
 inline QImage screenShot()
 {

@@ -87,12 +87,7 @@ void ScaleScreenTest::doubledExactly()
     auto run = [](const QString &dir, int scale) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--shoot"), dir});
-        return child.waitForFinished(60000) && child.exitStatus() == QProcess::NormalExit
-            && child.exitCode() == 0;
+        return shootInChild(dir, env);
     };
     QVERIFY(run(one.path(), 1));
     QVERIFY(run(many.path(), factor));

@@ -55,12 +55,7 @@ void ThemeScreenTest::darkThemeChangesNothing()
             env.insert(QStringLiteral("QT_QPA_PLATFORMTHEME"), QStringLiteral("gtk3"));
             env.insert(QStringLiteral("GTK_THEME"), QStringLiteral("Adwaita:dark"));
         }
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--shoot"), dir});
-        return child.waitForFinished(60000) && child.exitStatus() == QProcess::NormalExit
-            && child.exitCode() == 0;
+        return shootInChild(dir, env);
     };
     QVERIFY(run(light.path(), false));
     QVERIFY(run(dark.path(), true));
