@@ -3,6 +3,9 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 namespace guscino::ui {
 
@@ -22,6 +25,24 @@ CodeEdit::CodeEdit(QWidget *parent)
     : QPlainTextEdit(parent)
 {
     setWordWrapMode(QTextOption::WrapAnywhere);
+    // A program of command letters needs no kerning or ligatures, and shaping a long line
+    // again at every key was a third of its cost. Scripts that need shaping still get it.
+    QFont letters = font();
+    letters.setStyleStrategy(QFont::PreferNoShaping);
+    setFont(letters);
+    connect(document(), &QTextDocument::contentsChange, this,
+        [this](int from, int /*removed*/, int added) { keepLayouts(from, added); });
+}
+
+// Qt drops a paragraph's shaped text as soon as it has broken it into lines, and then
+// shapes the whole paragraph again to place the cursor and again to draw it: three passes
+// over a long one-line program at every key instead of one. Keeping them costs memory
+// in proportion to the text, which the document holds anyway.
+void CodeEdit::keepLayouts(int from, int added)
+{
+    for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() <= from + added;
+         block = block.next())
+        block.layout()->setCacheEnabled(true);
 }
 
 void CodeEdit::contextMenuEvent(QContextMenuEvent *event)

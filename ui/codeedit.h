@@ -15,6 +15,7 @@ namespace guscino::ui {
 // - A program of command letters has no word boundaries, so it is wrapped anywhere:
 //   looking for a word break in a long one-line program costs more than the length of
 //   the line at every key, and wrapping anywhere gives the same lines for such a text.
+//   Its paragraphs keep their layout between keys for the same reason.
 class CodeEdit final : public QPlainTextEdit {
     Q_OBJECT
 
@@ -33,6 +34,8 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    void keepLayouts(int from, int added);
+
     std::function<bool()> m_stepsAllowed;
 };
 
