@@ -535,8 +535,7 @@ void Engine::beginTemplate()
 void Engine::endTemplate()
 {
     resetSequences();
-    // As the design returns home: the hidden markers at (lato, lato), the shown one at the
-    // turtle + 2.
+    // Home again: the hidden markers at (lato, lato), the shown one at the turtle + 2.
     for (int i = 0; i < 4; ++i)
         placeMarker(i, m_lato, m_lato);
     showOnlyMarker(2);

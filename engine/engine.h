@@ -77,7 +77,7 @@ public:
 
     PageKind kind() const { return m_kind; }
 
-    // The engine part of the window's Load: rotation sequences, markers at (1, 1) with
+    // The engine part of the window's load(): rotation sequences, markers at (1, 1) with
     // the right-pointing one shown, anticlockwise indicator shown, `modo` manual.
     void load();
 
@@ -148,7 +148,7 @@ public:
 
     // A saved board put back: its picture, the grid size, the turtle and the indicator,
     // with a new history. lato 0 stands for the free page before its first GRIGLIA, the
-    // turtle then as Load leaves it. canRestore() says whether the values keep the
+    // turtle then as load() leaves it. canRestore() says whether the values keep the
     // page's rules (the model page's lato 12, a size its board takes, a place on the grid
     // and, on the free page, inside the frame); restore() changes nothing otherwise.
     bool canRestore(std::int16_t lato, std::int16_t x, std::int16_t y) const;
@@ -281,7 +281,7 @@ private:
     bool m_guida = false;
     QString m_orario;
     QString m_antiorario;
-    // As the window designs have them before Load: only the right-pointing marker shows.
+    // Before load(): only the right-pointing marker shows.
     std::array<MarkerState, 4> m_markers {{{}, {}, {0, 0, true}, {}}};
     bool m_anticlockwise = true; // which indicator is shown
 

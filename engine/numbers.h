@@ -7,7 +7,7 @@
 
 namespace guscino {
 
-// The design keeps positions, sizes and counters in 16-bit signed integers. These helpers
+// Positions, sizes and counters are 16-bit signed integers. These helpers
 // give that arithmetic a defined result: a value that would leave -32768 … 32767 comes
 // back as nothing, so that callers decide what happens at the edge instead of wrapping.
 

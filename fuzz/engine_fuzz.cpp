@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             if (b & 1) {
                 page.engine.beginTemplate();
             } else {
-                // As the design returns home, the hidden markers stand at (lato, lato)
+                // Back home, the hidden markers stand at (lato, lato)
                 // until the next reset: no longer at the turtle.
                 page.engine.endTemplate();
                 moved = false;

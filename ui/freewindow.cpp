@@ -50,7 +50,7 @@ FreeWindow::FreeWindow(models::Clock *clock, models::Timer *timer)
         QStringLiteral("Clicca di nuovo su GRIGLIA: potrai iniziare il disegno daccapo"),
         twips(480, 7440, 6000, 195), verdana(8.25, true), {});
 
-    CommonDesign d;
+    CommonLayout d;
     d.label11 = twips(8280, 2160, 1320, 675);
     d.cmbRuota = twips(9720, 2280, 495, 420);
     d.imgAnti = twips(10320, 2280, 450, 450);

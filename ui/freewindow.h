@@ -11,7 +11,7 @@ class QComboBox;
 namespace guscino::ui {
 
 // The free drawing page, frmbase2: one large board whose grid size the child chooses
-// before drawing. It has no Resize of its own: a change of size changes nothing.
+// before drawing. A change of the window's size or state changes nothing on it.
 class FreeWindow final : public PageWindow {
     Q_OBJECT
 
@@ -19,7 +19,7 @@ public:
     // The step-by-step run's clock and timer are the real ones unless a test gives its own.
     explicit FreeWindow(models::Clock *clock = nullptr, models::Timer *timer = nullptr);
 
-    // Load, at the page's first showing.
+    // At the page's first showing.
     void load();
     models::FreePage &page() override { return *m_page; }
     QComboBox *gridSelector() const { return m_cmbGriglia; }

@@ -17,7 +17,7 @@ namespace guscino::ui {
 namespace {
 
 // A button whose caption wraps onto more lines when it is wider than the button, as the
-// designs' long captions ("CANCELLA IL CODICE") need; text() stays the caption.
+// long captions ("CANCELLA IL CODICE") need; text() stays the caption.
 class CaptionButton final : public QPushButton {
 public:
     using QPushButton::QPushButton;
@@ -72,7 +72,7 @@ private:
     QImage m_image;
 };
 
-QFont designFont(const QStringList &families, double points, bool bold, bool italic)
+QFont pageFont(const QStringList &families, double points, bool bold, bool italic)
 {
     QFont font;
     font.setFamilies(families);
@@ -87,13 +87,13 @@ QFont designFont(const QStringList &families, double points, bool bold, bool ita
 
 QFont verdana(double points, bool bold, bool italic)
 {
-    return designFont({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")}, points, bold, italic);
+    return pageFont({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")}, points, bold, italic);
 }
 
 QFont msSansSerif(double points, bool bold)
 {
-    return designFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                          QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
+    return pageFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                        QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
         points, bold, false);
 }
 
@@ -111,7 +111,7 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
     button->setFont(font);
     button->setToolTip(toolTip);
     button->setAccessibleName(caption.trimmed());
-    // A raised face in the design's colour, sunken while pressed, edged in the focus
+    // A raised face in the button's own colour, sunken while pressed, edged in the focus
     // colour while it has the keyboard focus.
     const QString light = rgbCss(back.lighter(150));
     const QString dark = rgbCss(back.darker(160));
@@ -137,7 +137,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect 
     label->setTextFormat(Qt::PlainText);
     label->setAccessibleName(text);
     // A style sheet without a colour would take the desktop theme's text colour, white
-    // on a dark theme: the design's system colour is black.
+    // on a dark theme: a label without a colour of its own is black.
     QString css
         = QStringLiteral("color: %1;").arg(rgbCss(look.fore.isValid() ? look.fore : QColor(Qt::black)));
     css += look.back.isValid() ? QStringLiteral("background-color: %1;").arg(rgbCss(look.back))

@@ -11,7 +11,7 @@ class QWidget;
 
 namespace guscino::ui {
 
-// The window designs are measured in twips, 15 to the pixel at 96 dpi.
+// The pages are laid out in twips, 15 to the pixel at 96 dpi.
 constexpr int px(int twips)
 {
     return twips / 15;
@@ -22,7 +22,7 @@ constexpr QRect twips(int left, int top, int width, int height)
     return QRect(px(left), px(top), px(width), px(height));
 }
 
-// The designs' fonts, with installed stand-ins where they are missing: DejaVu Sans for
+// The pages' fonts, with installed stand-ins where they are missing: DejaVu Sans for
 // Verdana (the same wide, open letters), Liberation Sans for MS Sans Serif. Sizes are in
 // points at 96 dpi and set in pixels, so that text fits the layout's pixels on any screen.
 QFont verdana(double points, bool bold = false, bool italic = false);
@@ -54,7 +54,7 @@ QWidget *makeFrameLine(QWidget *parent, const char *name, QPoint from, QPoint to
 QString rgbCss(QColor colour);
 
 // Where the keyboard is: a deep blue that stands out from every face colour of the
-// designs (red, yellow, greens, white) and from the light green page.
+// pages' buttons (red, yellow, greens, white) and from the light green page.
 inline QColor focusColour()
 {
     return QColor(0, 0, 200);

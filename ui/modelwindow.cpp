@@ -68,7 +68,7 @@ ModelWindow::ModelWindow(models::Clock *clock, models::Timer *timer)
     auto *lower = new BoardWidget(
         this, "Picture1", twips(240, 4680, 7815, 3495), QStringLiteral("lavagna della tartaruga"));
 
-    CommonDesign d;
+    CommonLayout d;
     d.label11 = twips(8280, 1920, 2040, 435);
     d.label11RightAligned = true;
     d.cmbRuota = twips(10560, 1920, 495, 420);

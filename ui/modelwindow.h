@@ -21,7 +21,7 @@ public:
     // The replay's clock and timer are the real ones unless a test gives its own.
     explicit ModelWindow(models::Clock *clock = nullptr, models::Timer *timer = nullptr);
 
-    // Load, before the first display.
+    // Before the first display.
     void load();
     models::ModelPage &page() override { return *m_page; }
     BoardWidget *upperBoard() const { return m_upper; }

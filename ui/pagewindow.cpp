@@ -56,7 +56,7 @@ PageWindow::PageWindow(PageKind kind, const QString &title, QSize client)
     // that is measured in pixels.
     setFixedSize(client);
     setAutoFillBackground(true);
-    // The designs' "system" colours are those of the classic desktop: black text, white
+    // The pages' "system" colours are those of the classic desktop: black text, white
     // ground in text and combo boxes, grey 3D edges. Fixed here, so that a dark desktop
     // theme cannot turn the labels white on the light green page.
     // Every role is given, the frames' light and shadow included: a role left out would
@@ -101,7 +101,7 @@ QPushButton *PageWindow::button(const char *name) const
     return qobject_cast<QPushButton *>(child(name));
 }
 
-void PageWindow::buildCommon(const CommonDesign &d, BoardWidget *board)
+void PageWindow::buildCommon(const CommonLayout &d, BoardWidget *board)
 {
     m_board = board;
     m_markers = new MarkerLayer(board);

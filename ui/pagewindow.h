@@ -23,8 +23,8 @@ namespace guscino::ui {
 
 class SignCombo;
 
-// Where a page puts the controls that both pages have, in twips as the designs give them.
-struct CommonDesign {
+// Where a page puts the controls that both pages have, in twips.
+struct CommonLayout {
     QRect cmbRuota, imgAnti, imgOrario, cmdRuota, label7, label11;
     QRect command1, label2, command2, label3, cmdCancella, label4;
     QRect label1, txtVai, cmdVai, cmdCanc, command3, command4;
@@ -75,7 +75,7 @@ protected:
     PageWindow(PageKind kind, const QString &title, QSize client);
 
     // Builds the shared controls; `board` is the board the turtle stands on.
-    void buildCommon(const CommonDesign &design, BoardWidget *board);
+    void buildCommon(const CommonLayout &d, BoardWidget *board);
     // What the page's engine acts on, once every control exists; `upper` only on the
     // model page.
     PageLinks links(Board *upper);

@@ -27,7 +27,7 @@ public:
     explicit Shell(models::Clock *clock = nullptr, models::Timer *timer = nullptr);
     ~Shell() override;
 
-    // Load, then the first display, centred: the first Resize prepares both boards.
+    // load(), then the first display, centred, which prepares both boards.
     void start();
     void showFreePage(); // DISEGNO DA SOLO
     void showModelPage(); // INDIETRO

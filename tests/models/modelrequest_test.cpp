@@ -23,9 +23,9 @@ void ModelRequestTest::catalogue_data()
     QTest::addColumn<int>("right");
     QTest::addColumn<int>("down");
     QTest::addColumn<int>("strokes");
-    // The design's table: the length of each text and the extent of its drawing in cells
+    // For each model: the length of its text and the extent of its drawing in cells
     // right and down of home; and the number of different cell sides that its F
-    // commands draw, counted by hand on the design's texts.
+    // commands draw, counted by hand on the texts.
     struct Figures {
         int length, right, down, strokes;
     };
@@ -63,7 +63,7 @@ void ModelRequestTest::catalogue()
     QCOMPARE(pixel(f.engineFixture.upper, 12, 12) == colours::drawRed, !leavesHome);
     QCOMPARE(f.engineFixture.upper.DrawWidth(), 3);
 
-    // What the board shows, against the design's figures: the green cell sides, and the
+    // What the board shows, against figures worked out by hand: the green cell sides, and the
     // rightmost and lowest green pixels (the pen is 3 pixels wide).
     ImageBoard &upper = f.engineFixture.upper;
     int drawn = 0, maxX = 0, maxY = 0;

@@ -39,7 +39,7 @@ inline QRgb renderedPixel(QWidget *widget, QPoint at)
     return widget->grab().toImage().pixel(at);
 }
 
-// The design's fonts or their stand-ins.
+// The pages' fonts or their stand-ins.
 inline bool isVerdana(const QFont &font)
 {
     const QString family = QFontInfo(font).family();

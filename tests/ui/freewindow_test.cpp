@@ -1,4 +1,4 @@
-#include "tests/support/design.h"
+#include "tests/support/controls.h"
 #include "ui/freewindow.h"
 #include "ui/modelwindow.h"
 
@@ -13,7 +13,7 @@ using guscino::ui::FreeWindow;
 
 namespace {
 
-// The free page's design, control by control.
+// The free page's controls, one by one: place, caption, colours, font, tooltip.
 const ControlRow freeControls[] = {
     {"Picture1", 120, 240, 7815, 6735, nullptr, QColor(255, 255, 255), none, Font::None, 0, false, false,
         true, ""},

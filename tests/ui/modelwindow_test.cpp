@@ -1,5 +1,5 @@
 #include "models/catalogue.h"
-#include "tests/support/design.h"
+#include "tests/support/controls.h"
 #include "tests/support/replayfakes.h"
 #include "ui/layout.h"
 #include "ui/modelwindow.h"
@@ -26,7 +26,7 @@ using guscino::ui::ModelWindow;
 
 namespace {
 
-// The model page's design, control by control.
+// The model page's controls, one by one: place, caption, colours, font, tooltip.
 const ControlRow modelControls[] = {
     {"Label6(2)", 8280, 120, 3375, 255, "PER AVERE UN MODELLO", red, green, Font::Verdana, 8.25, true, false,
         true, ""},
@@ -95,7 +95,7 @@ const ControlRow modelControls[] = {
     {"Image1", 0, 4080, 540, 360, nullptr, none, none, Font::None, 0, false, false, true, ""},
 };
 
-// Topmost first, as the design lists the controls.
+// The page's controls from the topmost to the lowest in the stacking order.
 const char *const modelStacking[] = {"cmdMeno", "cmdPiu", "cmdGriglia", "cmdFerma", "cmdPasso", "cmdInizio",
     "Command4", "cmdCanc", "Picture2", "Command3", "cmdVai", "txtVai", "cmdCancella", "Command2", "Command1",
     "cmdRuota", "cmbRuota", "Picture1", "Label6(1)", "Label8", "Label6(2)", "lblsito", "Line3", "Line2",
@@ -196,7 +196,7 @@ void ModelWindowTest::stackingAndFocusOrder()
         expected << QString::fromLatin1(name);
     QCOMPARE(stackingOf(m_window.get(), expected), expected);
 
-    // The board has the focus at first; Tab walks the design's order, hidden ones skipped.
+    // The board has the focus at first; Tab walks the controls in their fixed order, hidden ones skipped.
     const QStringList order {QStringLiteral("Picture1"), QStringLiteral("cmbRuota"),
         QStringLiteral("cmdRuota"), QStringLiteral("Command1"), QStringLiteral("Command2"),
         QStringLiteral("cmdCancella"), QStringLiteral("txtVai"), QStringLiteral("cmdVai"),

@@ -79,7 +79,7 @@ void ShellTest::startsOnTheModelPageOnly()
 {
     QVERIFY(m_shell->modelWindow()->isVisible());
     QCOMPARE(m_shell->freeWindow(), nullptr);
-    QCOMPARE(m_shell->modelWindow()->engine().lato(), 12); // Load, then the first Resize
+    QCOMPARE(m_shell->modelWindow()->engine().lato(), 12); // load(), then the first display
 }
 
 void ShellTest::freePageLoadsOnceAndKeepsItsState()
@@ -238,12 +238,12 @@ void ShellTest::everyControlHasAnAccessibleName()
     int controls = 0;
     for (QWidget *page :
         {static_cast<QWidget *>(m_shell->modelWindow()), static_cast<QWidget *>(m_shell->freeWindow())}) {
-        // The design's controls are the page's named children, and the markers on the board.
-        QList<QWidget *> designed = page->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        // The page's controls are its named children, and the markers on the board.
+        QList<QWidget *> named = page->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
         for (QLabel *marker :
             page->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^img\\(\\d\\)$"))))
-            designed << marker;
-        for (QWidget *w : designed) {
+            named << marker;
+        for (QWidget *w : named) {
             if (w->objectName().isEmpty() || w->objectName().startsWith(QStringLiteral("qt_")))
                 continue;
             ++controls;

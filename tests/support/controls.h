@@ -17,7 +17,7 @@ namespace guscino::test {
 
 enum class Font { None, Verdana, MsSansSerif };
 
-// One control of a window's design: place and size in twips, caption, colours, font,
+// One control of a page as it must look: place and size in twips, caption, colours, font,
 // visibility at start and tooltip.
 struct ControlRow {
     const char *name;
@@ -49,7 +49,7 @@ inline QString captionOf(QWidget *w)
     return QString();
 }
 
-// Checks one control of a live window against its row of the design.
+// Checks one control of a live window against its row.
 inline void checkControl(QWidget *window, const ControlRow &r)
 {
     auto *w = window->findChild<QWidget *>(QString::fromLatin1(r.name), Qt::FindDirectChildrenOnly);
@@ -78,7 +78,7 @@ inline void checkControl(QWidget *window, const ControlRow &r)
         QCOMPARE(QColor(renderedPixel(w, inside)), r.back);
     }
     if (r.fore.isValid())
-        QVERIFY2(rendersColour(w, r.fore), "text in the design's colour");
+        QVERIFY2(rendersColour(w, r.fore), "text in its own colour");
     if (qobject_cast<QAbstractButton *>(w)) {
         // Inside the 2-pixel border, whose dark edge would pass for a caption.
         const QImage face = w->grab().toImage().copy(w->rect().adjusted(3, 3, -3, -3));
@@ -90,7 +90,7 @@ inline void checkControl(QWidget *window, const ControlRow &r)
     }
 }
 
-// One row of a _data() table per control of the design.
+// One row of a _data() table per control.
 template <std::size_t N> void addControlRows(const ControlRow (&rows)[N])
 {
     QTest::addColumn<int>("row");
@@ -122,7 +122,7 @@ inline QStringList stackingOf(QWidget *window, const QStringList &names)
     return stacking;
 }
 
-// The name of the design control that has the focus: a board's drawing area and a combo
+// The name of the page control that has the focus: a board's drawing area and a combo
 // box's line edit stand for their control.
 inline QString focusedControl()
 {
