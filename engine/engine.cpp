@@ -23,6 +23,31 @@ int sequenceDigit(const QString &sequence, qsizetype position)
     return (c >= u'0' && c <= u'9') ? c.unicode() - u'0' : 0;
 }
 
+// A board's size in whole pixels, when it fits in 16 bits.
+struct Extent {
+    std::int16_t width, height;
+};
+
+std::optional<Extent> extentOf(const Board &board)
+{
+    const auto width = round16(board.ScaleWidth());
+    const auto height = round16(board.ScaleHeight());
+    if (!width || !height)
+        return std::nullopt;
+    return Extent {*width, *height};
+}
+
+// The largest grid side a board takes: below its width and height, and with room for
+// the markers at lato + 2. 0 when the board takes none.
+std::int16_t largestLatoOn(const Board &board)
+{
+    const auto extent = extentOf(board);
+    if (!extent)
+        return 0;
+    const int largest = std::min({extent->width - 1, extent->height - 1, INT16_MAX - 2});
+    return static_cast<std::int16_t>(std::max(largest, 0));
+}
+
 } // namespace
 
 Engine::Engine(PageKind kind, PageLinks links)
@@ -60,10 +85,9 @@ ResetResult Engine::preparalavagna(ResetVariant variant, std::int16_t lato)
     // Refuse before touching anything, so that a bad size leaves the page as it was.
     if (newLato < 1)
         return ResetResult::SizeTooSmall;
-    const auto width = round16(target.ScaleWidth());
-    const auto height = round16(target.ScaleHeight());
-    if (!width || !height || newLato >= *width || newLato >= *height || !add16(newLato, 2))
+    if (newLato > largestLatoOn(target))
         return ResetResult::SizeTooLarge;
+    const Extent extent = *extentOf(target);
 
     target.setForeColor(colours::gridGrey);
     target.Cls();
@@ -75,18 +99,18 @@ ResetResult Engine::preparalavagna(ResetVariant variant, std::int16_t lato)
     }
 
     m_lato = newLato;
-    m_maxx = static_cast<std::int16_t>(*width / m_lato * m_lato);
-    m_maxy = static_cast<std::int16_t>(*height / m_lato * m_lato);
+    m_maxx = static_cast<std::int16_t>(extent.width / m_lato * m_lato);
+    m_maxy = static_cast<std::int16_t>(extent.height / m_lato * m_lato);
 
     // Each grid line is drawn once over its whole length: the same picture as crossing
     // every cell, for a fraction of the segments.
-    for (int x = 0; x <= *width; x += m_lato) {
+    for (int x = 0; x <= extent.width; x += m_lato) {
         const auto fx = static_cast<float>(x);
         target.Line(fx, 0, fx, target.ScaleHeight());
         if (alsoUpper)
             m_links.upper->Line(fx, 0, fx, m_links.upper->ScaleHeight());
     }
-    for (int y = 0; y <= *height; y += m_lato) {
+    for (int y = 0; y <= extent.height; y += m_lato) {
         const auto fy = static_cast<float>(y);
         target.Line(0, fy, target.ScaleWidth(), fy);
         if (alsoUpper)
@@ -152,13 +176,7 @@ void Engine::showOnlyMarker(int index)
 
 std::int16_t Engine::largestLato() const
 {
-    const auto width = round16(m_links.lower.ScaleWidth());
-    const auto height = round16(m_links.lower.ScaleHeight());
-    if (!width || !height)
-        return 0;
-    // Below the board's width and height, and with room for the markers at lato + 2.
-    const int largest = std::min({*width - 1, *height - 1, INT16_MAX - 2});
-    return static_cast<std::int16_t>(std::max(largest, 0));
+    return largestLatoOn(m_links.lower);
 }
 
 bool Engine::placeTurtle(std::int16_t x, std::int16_t y, Heading heading)
@@ -182,10 +200,9 @@ bool Engine::canRestore(std::int16_t lato, std::int16_t x, std::int16_t y) const
         return false;
     if (m_kind == PageKind::Models)
         return true; // the turtle may stand off the board
-    const auto width = round16(m_links.lower.ScaleWidth());
-    const auto height = round16(m_links.lower.ScaleHeight());
-    return width && height && x >= lato && y >= lato && x <= *width / lato * lato
-        && y <= *height / lato * lato;
+    // A size the board takes has an extent.
+    const Extent extent = *extentOf(m_links.lower);
+    return x >= lato && y >= lato && x <= extent.width / lato * lato && y <= extent.height / lato * lato;
 }
 
 bool Engine::restore(std::int16_t lato, std::int16_t x, std::int16_t y, Heading heading, bool anticlockwise,
@@ -208,10 +225,9 @@ bool Engine::restore(std::int16_t lato, std::int16_t x, std::int16_t y, Heading 
         m_keeps.clear();
         m_done = 0;
     } else {
-        const auto width = round16(m_links.lower.ScaleWidth());
-        const auto height = round16(m_links.lower.ScaleHeight());
-        m_maxx = static_cast<std::int16_t>(width.value_or(0) / lato * lato);
-        m_maxy = static_cast<std::int16_t>(height.value_or(0) / lato * lato);
+        const Extent extent = *extentOf(m_links.lower);
+        m_maxx = static_cast<std::int16_t>(extent.width / lato * lato);
+        m_maxy = static_cast<std::int16_t>(extent.height / lato * lato);
         placeTurtle(x, y, heading);
     }
     setIndicator(anticlockwise);
