@@ -10,8 +10,6 @@ namespace guscino::models {
 
 ModelPage::ModelPage(PageLinks links, Clock &clock, Timer &timer)
     : Page(PageKind::Models, links)
-    , m_upper(*links.upper)
-    , m_code(links.code)
     , m_clock(clock)
     , m_timer(timer)
 { }

@@ -104,8 +104,6 @@ private:
     void showSpeedArea(bool during);
     void highlightLast(bool on);
 
-    Board &m_upper;
-    CodeBox &m_code;
     Clock &m_clock;
     Timer &m_timer;
     View m_view;
