@@ -8,10 +8,10 @@
 
 namespace guscino::models {
 
-// The child's own code run step by step: one command, then a wait, then the next, as the
-// guided replay paces a model. Characters that are no command are passed over without
-// a wait. It is stepped by the page's single-shot timer, so the page answers every click
-// between two steps.
+// Commands run step by step: one, then a wait, then the next. The guided replay paces a
+// model so, and the child's own code runs so. Characters that are no command are passed
+// over without a wait. It is stepped by the page's single-shot timer, so the page answers
+// every click between two steps.
 class CodeRun {
 public:
     struct Hooks {

@@ -38,8 +38,14 @@ void ModelPage::setView(const View &view)
 void ModelPage::aggiorna()
 {
     m_engine.preparalavagna(ResetVariant::Aggiorna);
-    m_fermo = true;
+    halt();
     boardChanged();
+}
+
+void ModelPage::halt()
+{
+    m_fermo = true;
+    m_replay.stop();
 }
 
 void ModelPage::boardChanged()
@@ -60,7 +66,7 @@ void ModelPage::cliccaQui()
     view.speedArea = false;
     view.frame = true;
     setView(view);
-    m_fermo = true;
+    halt();
 
     m_modello = static_cast<std::int16_t>(m_contatore % modelCount + 1);
     m_engine.drawModel(modelText(m_modello));
@@ -91,14 +97,13 @@ void ModelPage::highlightLast(bool on)
 
 void ModelPage::help()
 {
-    if (m_modello < 1 || m_modello > modelCount)
+    if (m_ended || m_modello < 1 || m_modello > modelCount)
         return; // HELP is hidden until the first model request
     // A replay or a run of the child's code still waiting makes no further step: this one
     // takes its place.
     m_codeRun.cancel();
-    m_timer.stop();
-    m_replaying = true;
-    m_text = modelText(m_modello);
+    m_replay.cancel();
+    const QString text = modelText(m_modello);
 
     View view = m_view;
     view.aggiornaEnabled = false;
@@ -109,55 +114,35 @@ void ModelPage::help()
     m_fermo = false;
     m_code.setText(QString());
 
-    for (const QChar c : m_text)
+    for (const QChar c : text)
         m_engine.runCommand(c); // the template: blue, recorded, at once
 
     m_engine.endTemplate();
     m_code.setText(QString());
 
-    // Positions count in 16 bits like the rest of the page; a catalogue text is at most
-    // 205 characters long.
-    m_cursore = 1;
-    esegui(m_cursore);
+    // Then the same commands in red, one at each wait; `ritardo` is read afresh at every
+    // wait, so "+" and "-" change the wait under way.
+    m_replay.start(text,
+        {[this](qsizetype position, QChar command) {
+             // Positions count in 16 bits like the rest of the page; a catalogue text is
+             // at most 205 characters long.
+             m_cursore = static_cast<std::int16_t>(position + 1);
+             esegui(command);
+         },
+            [this] { return static_cast<double>(m_ritardo); }, [this] { finishReplay(); }});
 }
 
-void ModelPage::esegui(std::int16_t position)
+void ModelPage::esegui(QChar command)
 {
-    m_engine.replayStep(m_text.at(position - 1));
+    m_engine.replayStep(command);
     View view = m_view;
-    view.step = position;
+    view.step = m_cursore;
     setView(view);
     highlightLast(true);
-    m_waitStart = m_clock.now();
-    startWait();
-}
-
-void ModelPage::startWait()
-{
-    // `ritardo` is read afresh whenever it changes: "+" and "-" change the wait under way.
-    const double end = m_waitStart + static_cast<double>(m_ritardo);
-    m_timer.start(std::max(0.0, end - m_clock.now()), [this] { waitDue(); });
-}
-
-void ModelPage::waitDue()
-{
-    if (m_ended || !m_replaying)
-        return;
-    if (m_clock.now() < m_waitStart + static_cast<double>(m_ritardo)) {
-        startWait(); // a timer that came early
-        return;
-    }
-    if (m_fermo || m_cursore >= m_text.size()) {
-        finishReplay();
-        return;
-    }
-    ++m_cursore;
-    esegui(m_cursore);
 }
 
 void ModelPage::finishReplay()
 {
-    m_replaying = false;
     highlightLast(false);
     View view = m_view;
     view.aggiornaEnabled = true;
@@ -180,8 +165,7 @@ bool ModelPage::open(const Drawing &drawing, const BoardPicture &picture)
         return false;
     // A replay under way ends here: the page becomes the drawing.
     m_codeRun.cancel();
-    m_timer.stop();
-    m_replaying = false;
+    m_replay.cancel();
     m_fermo = true;
 
     m_modello = drawing.modello;
@@ -202,7 +186,7 @@ bool ModelPage::open(const Drawing &drawing, const BoardPicture &picture)
 
 void ModelPage::stop()
 {
-    m_fermo = true;
+    halt();
     m_codeRun.stop();
     View view = m_view;
     view.highlighted.reset();
@@ -215,8 +199,7 @@ void ModelPage::stop()
 void ModelPage::piu()
 {
     m_ritardo = static_cast<float>(static_cast<double>(m_ritardo) * 0.8);
-    if (m_replaying && !m_ended)
-        startWait();
+    m_replay.delayChanged();
     m_codeRun.delayChanged();
 }
 
@@ -225,8 +208,7 @@ void ModelPage::meno()
     // No bound but the float's own: the largest finite value stays.
     m_ritardo = static_cast<float>(std::min(
         static_cast<double>(m_ritardo) * 1.2, static_cast<double>(std::numeric_limits<float>::max())));
-    if (m_replaying && !m_ended)
-        startWait();
+    m_replay.delayChanged();
     m_codeRun.delayChanged();
 }
 
@@ -234,12 +216,12 @@ void ModelPage::end()
 {
     m_ended = true;
     m_codeRun.cancel();
-    m_timer.stop();
+    m_replay.cancel();
 }
 
 void ModelPage::runCode()
 {
-    if (m_ended || m_replaying || m_codeRun.running())
+    if (m_ended || m_replay.running() || m_codeRun.running())
         return;
     View view = m_view;
     view.aggiornaEnabled = false;

@@ -81,8 +81,8 @@ public:
     std::int16_t cursore() const { return m_cursore; }
     float ritardo() const { return m_ritardo; }
     bool fermo() const { return m_fermo; }
-    bool replaying() const { return m_replaying; }
-    bool busy() const override { return m_replaying || m_codeRun.running(); }
+    bool replaying() const { return m_replay.running(); }
+    bool busy() const override { return m_replay.running() || m_codeRun.running(); }
 
     void setRitardo(float ritardo) { m_ritardo = ritardo; }
     void setContatore(std::int16_t contatore) { m_contatore = contatore; }
@@ -96,9 +96,10 @@ private:
     void boardChanged() override;
     bool runningSteps() const override { return m_codeRun.running(); }
     void codeRunOver();
-    void esegui(std::int16_t position);
-    void startWait();
-    void waitDue();
+    // AGGIORNA, CLICCA QUI and STOP: a replay under way ends after its wait.
+    void halt();
+    // One step of the replay: the command at `m_cursore` in red, marked in the code box.
+    void esegui(QChar command);
     void finishReplay();
     void setView(const View &view);
     void showSpeedArea(bool during);
@@ -108,6 +109,7 @@ private:
     Timer &m_timer;
     View m_view;
     CodeRun m_codeRun {m_clock, m_timer};
+    CodeRun m_replay {m_clock, m_timer};
 
     std::int16_t m_contatore = 0;
     std::int16_t m_modello = 0;
@@ -116,10 +118,6 @@ private:
     bool m_fermo = false;
     bool m_ended = false;
     bool m_matched = false; // as the last check found the lower board
-    // The replay under way: its text and the start of the wait after its last step.
-    bool m_replaying = false;
-    QString m_text;
-    double m_waitStart = 0.0;
 };
 
 } // namespace guscino::models
