@@ -1,0 +1,107 @@
+#include "files/safefile.h"
+#include "files/xdg.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace guscino::files;
+
+class SafeFileTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void roundTripReplacesWhole()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a.txt"));
+        QCOMPARE(writeWhole(path, "first, and longer"), WriteError::None);
+        QCOMPARE(writeWhole(path, "second"), WriteError::None);
+        const ReadResult read = readWhole(path, 100);
+        QCOMPARE(read.error, ReadError::None);
+        QCOMPARE(read.bytes, QByteArray("second"));
+        QCOMPARE(
+            QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("a.txt")});
+    }
+
+    void emptyFileIsWhole()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("empty"));
+        QCOMPARE(writeWhole(path, ""), WriteError::None);
+        const ReadResult read = readWhole(path, 0);
+        QCOMPARE(read.error, ReadError::None);
+        QVERIFY(read.bytes.isEmpty());
+    }
+
+    void failedWriteLeavesNothing()
+    {
+        QTemporaryDir dir;
+        QCOMPARE(writeWhole(dir.filePath(QStringLiteral("missing/a.txt")), "x"), WriteError::Other);
+        if (::geteuid() != 0) {
+            const QString locked = dir.filePath(QStringLiteral("locked"));
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("locked")));
+            QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+            QCOMPARE(writeWhole(locked + QStringLiteral("/a.txt"), "x"), WriteError::Denied);
+            QVERIFY(QDir(locked).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        }
+    }
+
+    void refusesWhatIsNotAWholeRegularFile()
+    {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("fifo.png"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        // Without a writer, a blocking open would never return.
+        QCOMPARE(readWhole(fifo, 100).error, ReadError::NotRegular);
+        QCOMPARE(readWhole(dir.path(), 100).error, ReadError::NotRegular);
+        QCOMPARE(readWhole(QStringLiteral("/dev/zero"), 100).error, ReadError::NotRegular);
+        QCOMPARE(readWhole(dir.filePath(QStringLiteral("none")), 100).error, ReadError::Missing);
+
+        const QString big = dir.filePath(QStringLiteral("big"));
+        QCOMPARE(writeWhole(big, QByteArray(101, 'x')), WriteError::None);
+        QCOMPARE(readWhole(big, 100).error, ReadError::TooLarge);
+        QCOMPARE(readWhole(big, 101).bytes.size(), 101);
+    }
+
+    void xdgFolders_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("set") << QByteArray("/x/y/") << QStringLiteral("/x/y");
+        QTest::newRow("unset") << QByteArray() << QStringLiteral("/h/.local/share");
+        QTest::newRow("relative is unset") << QByteArray("rel") << QStringLiteral("/h/.local/share");
+    }
+
+    void xdgFolders()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(QString, expected);
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", "/h");
+        if (value.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", value);
+        QCOMPARE(dataHome(), expected);
+        qputenv("HOME", oldHome);
+    }
+
+    void xdgDirLists()
+    {
+        qputenv("XDG_DATA_DIRS", "/a:rel::/b/:/a");
+        QCOMPARE(dataDirs(), (QStringList {QStringLiteral("/a"), QStringLiteral("/b")}));
+        qunsetenv("XDG_DATA_DIRS");
+        QCOMPARE(
+            dataDirs(), (QStringList {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")}));
+        qunsetenv("XDG_CONFIG_DIRS");
+        QCOMPARE(configDirs(), QStringList {QStringLiteral("/etc/xdg")});
+    }
+};
+
+QTEST_GUILESS_MAIN(SafeFileTest)
+#include "safefile_test.moc"
