@@ -23,6 +23,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
 using namespace guscino;
 using namespace guscino::test;
 
@@ -101,6 +107,155 @@ QString *answerNextMessage(QObject *context)
     return text;
 }
 
+// A PNG file as its chunks, to spoil one at a time; the CRCs are computed here with
+// zlib, apart from the reader under test.
+struct Chunk {
+    QByteArray type;
+    QByteArray data;
+};
+
+QList<Chunk> chunksOf(const QByteArray &png)
+{
+    QList<Chunk> chunks;
+    for (qsizetype at = 8; at + 12 <= png.size();) {
+        const auto u = [&](qsizetype i) { return quint32(quint8(png[at + i])); };
+        const auto length = qsizetype((u(0) << 24) | (u(1) << 16) | (u(2) << 8) | u(3));
+        chunks.append({png.mid(at + 4, 4), png.mid(at + 8, length)});
+        at += length + 12;
+    }
+    return chunks;
+}
+
+QByteArray bigEndian(quint32 v)
+{
+    const char bytes[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    return QByteArray(bytes, 4);
+}
+
+QByteArray chunkBytes(const Chunk &c, std::optional<quint32> declaredLength = std::nullopt)
+{
+    uLong crc = crc32(0L, reinterpret_cast<const Bytef *>(c.type.constData()), 4);
+    crc = crc32(crc, reinterpret_cast<const Bytef *>(c.data.constData()), uInt(c.data.size()));
+    return bigEndian(declaredLength.value_or(quint32(c.data.size()))) + c.type + c.data
+        + bigEndian(quint32(crc));
+}
+
+QByteArray pngOf(const QList<Chunk> &chunks)
+{
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    for (const Chunk &c : chunks)
+        png += chunkBytes(c);
+    return png;
+}
+
+QByteArray keyOf(const Chunk &c)
+{
+    return c.data.left(c.data.indexOf('\0'));
+}
+
+bool isText(const Chunk &c)
+{
+    return c.type == "tEXt" || c.type == "zTXt" || c.type == "iTXt";
+}
+
+// The drawing's chunks with the program's chunk replaced by `program` (none: dropped).
+QByteArray withProgram(const QByteArray &png, const std::optional<Chunk> &program)
+{
+    QList<Chunk> chunks;
+    for (const Chunk &c : chunksOf(png)) {
+        if (isText(c) && keyOf(c) == "guscino-codice") {
+            if (program)
+                chunks.append(*program);
+        } else {
+            chunks.append(c);
+        }
+    }
+    return pngOf(chunks);
+}
+
+// A zlib stream of `text`, as zTXt holds it after its key and method byte.
+QByteArray deflated(const QByteArray &text)
+{
+    return qCompress(text, 9).mid(4);
+}
+
+// Files that are not a whole drawing, each made from a real one.
+void addHostileFiles()
+{
+    ui::DrawingFile good;
+    good.drawing.page = PageKind::Models;
+    good.drawing.lato = 12;
+    good.drawing.x = 24;
+    good.drawing.y = 12;
+    good.drawing.selector = QStringLiteral("+");
+    good.drawing.code = QStringLiteral("FF+FF");
+    good.picture = QImage(517, 229, QImage::Format_RGB32);
+    good.picture.fill(Qt::white);
+    const QByteArray bytes = ui::encodeDrawing(good);
+    QVERIFY(ui::decodeDrawing(bytes).has_value());
+    const QList<Chunk> chunks = chunksOf(bytes);
+    QCOMPARE(pngOf(chunks), bytes);
+
+    // The first text chunk, at its place in the file.
+    qsizetype firstText = 8;
+    qsizetype index = 0;
+    while (!isText(chunks.at(index)))
+        firstText += chunks.at(index++).data.size() + 12;
+    const Chunk text = chunks.at(index);
+    auto lying = [&](quint32 length) {
+        return bytes.left(firstText) + chunkBytes(text, length)
+            + bytes.mid(firstText + text.data.size() + 12);
+    };
+    QTest::newRow("a text chunk of 0x7fffffff bytes") << lying(0x7fffffffu);
+    QTest::newRow("a text chunk of 0xffffffff bytes") << lying(0xffffffffu);
+    QTest::newRow("a text chunk one byte longer than the file")
+        << lying(quint32(bytes.size() - firstText - 12 + 1));
+    QByteArray badCrc = bytes;
+    badCrc[firstText + 12 + text.data.size() - 1] = char(badCrc[firstText + 12 + text.data.size() - 1] ^ 1);
+    QTest::newRow("a wrong CRC") << badCrc;
+
+    const QByteArray key = QByteArrayLiteral("guscino-codice");
+    QTest::newRow("no program chunk") << withProgram(bytes, std::nullopt);
+    QByteArray spoiltZlib = deflated("FF+FF");
+    spoiltZlib[2] = char(spoiltZlib[2] ^ 0x55);
+    QTest::newRow("the program's zlib data damaged")
+        << withProgram(bytes, Chunk {"zTXt", key + '\0' + '\0' + spoiltZlib});
+    QTest::newRow("the program's zlib data cut short")
+        << withProgram(bytes, Chunk {"zTXt", key + '\0' + '\0' + deflated(QByteArray(5000, 'F')).chopped(8)});
+    QTest::newRow("the program inflating to 16 MB")
+        << withProgram(bytes, Chunk {"zTXt", key + '\0' + '\0' + deflated(QByteArray(16 << 20, 'F'))});
+    QTest::newRow("a NUL in the program")
+        << withProgram(bytes, Chunk {"tEXt", key + '\0' + QByteArray("FF\0+FF", 6)});
+    QTest::newRow("a NUL in the compressed program")
+        << withProgram(bytes, Chunk {"zTXt", key + '\0' + '\0' + deflated(QByteArray("FF\0+FF", 6))});
+    QTest::newRow("the program as bad UTF-8")
+        << withProgram(bytes, Chunk {"iTXt", key + QByteArray("\0\0\0\0\0", 5) + "FF\xff+FF"});
+    QList<Chunk> twice = chunks;
+    twice.insert(1, Chunk {"tEXt", key + '\0' + "FFFF"});
+    QTest::newRow("the program twice") << pngOf(twice);
+
+    // The picture's rows: cut short, or with a stranger after the end.
+    QList<Chunk> rows = chunks;
+    for (Chunk &c : rows)
+        if (c.type == "IDAT")
+            c.data.chop(c.data.size() / 2);
+    QTest::newRow("the rows cut short") << pngOf(rows);
+    QTest::newRow("bytes after the end") << bytes + QByteArray("FF");
+    QList<Chunk> unknown = chunks;
+    unknown.insert(1, Chunk {"ABCD", "x"});
+    QTest::newRow("an unknown critical chunk") << pngOf(unknown);
+
+    // A header that declares a size no board has: a wide strip a decoder would happily
+    // allocate, and the largest size a PNG may state.
+    ui::DrawingFile wide = good;
+    wide.picture = QImage(5000, 1, QImage::Format_RGB32);
+    wide.picture.fill(Qt::white);
+    QTest::newRow("a picture 5000 pixels wide") << ui::encodeDrawing(wide);
+    QList<Chunk> huge = chunks;
+    huge[0].data.replace(0, 8, bigEndian(0x7fffffffu) + bigEndian(0x7fffffffu));
+    QTest::newRow("a header of 2^31-1 by 2^31-1") << pngOf(huge);
+}
+
 } // namespace
 
 // Saving, opening and printing a drawing with its program.
@@ -114,8 +269,12 @@ private Q_SLOTS:
     void roundTrip();
     void badFilesChangeNothing_data();
     void badFilesChangeNothing();
+    void hostileFilesRefused_data();
+    void hostileFilesRefused();
+    void notARegularFile();
     void writeFailureLeavesNoFile_data();
     void writeFailureLeavesNoFile();
+    void fullDiskKeepsTheEarlierFile();
     void boardMenu();
     void printedPixelSharp();
     void printsToPdf();
@@ -331,6 +490,38 @@ void DrawingTest::badFilesChangeNothing_data()
     QTest::newRow("an unknown format") << withText(QStringLiteral("guscino-formato"), QStringLiteral("2"));
     QTest::newRow("an unknown indicator") << withText(QStringLiteral("guscino-verso"), QStringLiteral("*"));
     QTest::newRow("too large a file") << QByteArray(ui::maxDrawingFileBytes + 1, 'x');
+    addHostileFiles();
+}
+
+void DrawingTest::hostileFilesRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    addHostileFiles();
+}
+
+// Refused by the reading itself, not only by the page that would show the drawing.
+void DrawingTest::hostileFilesRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(!ui::decodeDrawing(bytes).has_value());
+}
+
+// A FIFO with no writer, a device and a folder are refused at once; a blocking open
+// would wait for good, so the alarm ends the test instead.
+void DrawingTest::notARegularFile()
+{
+    const QString fifo = m_dir.filePath(QStringLiteral("fifo.png"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const Seen model = Seen::of(m_shell->modelWindow());
+    for (const QString &path : {fifo, QStringLiteral("/dev/zero"), m_dir.path()}) {
+        ::alarm(20);
+        QVERIFY(!ui::readDrawing(path).has_value());
+        std::unique_ptr<QString> told(answerNextMessage(this));
+        QVERIFY(!m_shell->openFile(path));
+        ::alarm(0);
+        QCOMPARE(*told, QStringLiteral("Questo file non è un disegno di Guscino, o è rovinato."));
+        compareSeen(Seen::of(m_shell->modelWindow()), model);
+    }
 }
 
 void DrawingTest::badFilesChangeNothing()
@@ -377,6 +568,47 @@ void DrawingTest::writeFailureLeavesNoFile()
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     QVERIFY(!QFileInfo(path).isFile());
     QCOMPARE(page->codeBox()->toPlainText(), QStringLiteral("F"));
+}
+
+// A disk that fills up during the save: the earlier drawing stays byte for byte, no
+// temporary file is left, the page is unchanged and the message names the full disk. A
+// file size limit (as `ulimit -f` sets it, with its signal ignored) makes every write
+// beyond it fail as a full disk does, without root.
+void DrawingTest::fullDiskKeepsTheEarlierFile()
+{
+    ui::ModelWindow *page = m_shell->modelWindow();
+    QTest::mouseClick(button(page, "Command1"), Qt::LeftButton);
+    const QString path = m_dir.filePath(QStringLiteral("pieno.png"));
+    QVERIFY(page->saveTo(path));
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray before = saved.readAll();
+    saved.close();
+    QVERIFY(before.size() > 1024);
+    const QStringList entries
+        = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    QTest::mouseClick(button(page, "Command1"), Qt::LeftButton);
+    const Seen seen = Seen::of(page);
+    rlimit old {};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit full = old;
+    full.rlim_cur = 512;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &full), 0);
+    std::unique_ptr<QString> told(answerNextMessage(this));
+    const bool wrote = page->saveTo(path);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &old), 0);
+    std::signal(SIGXFSZ, oldSignal);
+
+    QVERIFY(!wrote);
+    QCOMPARE(*told,
+        QStringLiteral(
+            "Il disco è pieno: il disegno non si può salvare. Libera spazio o scegli un'altra cartella."));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), before);
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
+    compareSeen(Seen::of(page), seen);
 }
 
 void DrawingTest::boardMenu()
