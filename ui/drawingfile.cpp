@@ -80,7 +80,7 @@ std::optional<DrawingFile> decodeDrawing(const QByteArray &bytes)
     PngLimits limits;
     limits.maxWidth = maxPictureSide;
     limits.maxHeight = maxPictureSide;
-    limits.maxTextBytes = maxCodeLength * 3;
+    limits.maxTextLength = maxCodeLength;
     const auto png = checkPng(bytes, limits);
     if (!png)
         return std::nullopt;

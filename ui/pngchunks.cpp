@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -83,6 +84,9 @@ std::optional<QByteArray> inflateAll(QByteArrayView compressed, qsizetype limit)
     const auto state = inflater.feed(compressed, [&](QByteArrayView piece) {
         if (piece.size() > limit - out.size())
             return false;
+        // Grown by doubling up to the limit, never past it.
+        if (out.size() + piece.size() > out.capacity())
+            out.reserve(std::min(limit, std::max(2 * out.capacity(), out.size() + piece.size() + 65536)));
         out.append(piece);
         return true;
     });
@@ -142,7 +146,21 @@ bool validKey(QByteArrayView key)
     return true;
 }
 
-// The key and value of a text chunk, when it is well formed.
+// The UTF-16 length of well-formed UTF-8: one unit for each byte that begins a
+// character, two for a character beyond the 16-bit plane.
+qsizetype utf16Length(QByteArrayView utf8)
+{
+    qsizetype length = 0;
+    for (const char c : utf8) {
+        const auto u = static_cast<unsigned char>(c);
+        length += (u & 0xc0) != 0x80 ? 1 : 0;
+        length += u >= 0xf0 ? 1 : 0;
+    }
+    return length;
+}
+
+// The key and value of a text chunk, when it is well formed and its value holds at most
+// `limit` UTF-16 units: a Latin-1 value as many bytes, UTF-8 at most three bytes a unit.
 std::optional<std::pair<QString, QString>> readText(QByteArrayView type, QByteArrayView data, qsizetype limit)
 {
     const qsizetype nul = data.indexOf('\0');
@@ -178,16 +196,17 @@ std::optional<std::pair<QString, QString>> readText(QByteArrayView type, QByteAr
     }
     QByteArray utf8;
     if (compressed) {
-        auto text = inflateAll(rest, limit);
+        auto text = inflateAll(rest, 3 * limit);
         if (!text)
             return std::nullopt;
         utf8 = std::move(*text);
     } else {
-        if (rest.size() > limit)
+        if (rest.size() > 3 * limit)
             return std::nullopt;
         utf8 = rest.toByteArray();
     }
-    if (utf8.contains('\0'))
+    // Counted before it is decoded, so that a long text is refused before it doubles.
+    if (utf8.contains('\0') || utf16Length(utf8) > limit)
         return std::nullopt;
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString value = decoder.decode(utf8);
@@ -266,7 +285,7 @@ std::optional<CheckedPng> checkPng(QByteArrayView bytes, const PngLimits &limits
                 return std::nullopt;
             png.picture.append(whole);
         } else if (type == "tEXt" || type == "zTXt" || type == "iTXt") {
-            auto text = readText(type, data, limits.maxTextBytes);
+            auto text = readText(type, data, limits.maxTextLength);
             if (!text || png.texts.contains(text->first))
                 return std::nullopt;
             png.texts.insert(text->first, text->second);

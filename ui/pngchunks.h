@@ -13,7 +13,7 @@ namespace guscino::ui {
 struct PngLimits {
     int maxWidth = 4096; // of the picture, in pixels
     int maxHeight = 4096;
-    qsizetype maxTextBytes = 4 * 1024 * 1024; // one text value, once inflated
+    qsizetype maxTextLength = 1024 * 1024; // one text value, in UTF-16 code units
 };
 
 // A PNG file taken apart and found whole: every chunk's length within the file and its
