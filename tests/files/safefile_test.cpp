@@ -1,5 +1,6 @@
 #include "files/safefile.h"
 #include "files/xdg.h"
+#include "tests/support/fulldisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,6 +50,25 @@ private Q_SLOTS:
             QCOMPARE(writeWhole(locked + QStringLiteral("/a.txt"), "x"), WriteError::Denied);
             QVERIFY(QDir(locked).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
         }
+    }
+
+    // A disk that fills up part way: NoSpace, the earlier file as it was, no temporary
+    // file left.
+    void fullDiskChangesNothing()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a.txt"));
+        QCOMPARE(writeWhole(path, "the earlier one"), WriteError::None);
+        WriteError error = WriteError::None;
+        {
+            guscino::test::FullDisk full(1000);
+            QVERIFY(full.ok());
+            error = writeWhole(path, QByteArray(4000, 'x'));
+        }
+        QCOMPARE(error, WriteError::NoSpace);
+        QCOMPARE(readWhole(path, 100).bytes, QByteArray("the earlier one"));
+        QCOMPARE(
+            QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("a.txt")});
     }
 
     void refusesWhatIsNotAWholeRegularFile()

@@ -1,4 +1,5 @@
 #include "models/catalogue.h"
+#include "tests/support/fulldisk.h"
 #include "tests/support/pngfiles.h"
 #include "tests/support/widgets.h"
 #include "ui/drawingfile.h"
@@ -24,8 +25,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -206,6 +205,7 @@ private Q_SLOTS:
     void boardMenu();
     void printedPixelSharp();
     void printsToPdf();
+    void pdfOntoAFullDisk();
 
 private:
     void start(std::unique_ptr<ui::Shell> &shell);
@@ -518,17 +518,13 @@ void DrawingTest::fullDiskKeepsTheEarlierFile()
 
     QTest::mouseClick(button(page, "Command1"), Qt::LeftButton);
     const Seen seen = Seen::of(page);
-    rlimit old {};
-    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit full = old;
-    full.rlim_cur = 512;
-    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &full), 0);
+    bool wrote = true;
     std::unique_ptr<QString> told(answerNextMessage(this));
-    const bool wrote = page->saveTo(path);
-    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &old), 0);
-    std::signal(SIGXFSZ, oldSignal);
-
+    {
+        FullDisk full(512);
+        QVERIFY(full.ok());
+        wrote = page->saveTo(path);
+    }
     QVERIFY(!wrote);
     QCOMPARE(*told,
         QStringLiteral(
@@ -641,6 +637,30 @@ void DrawingTest::printsToPdf()
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.read(5) == "%PDF-");
     QVERIFY(pdf.size() > 1000);
+}
+
+// A PDF that cannot be written whole leaves no file, and says why.
+void DrawingTest::pdfOntoAFullDisk()
+{
+    ui::ModelWindow *page = m_shell->modelWindow();
+    QTest::mouseClick(button(page, "Command1"), Qt::LeftButton);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString path = m_dir.filePath(QStringLiteral("pieno.pdf"));
+    printer.setOutputFileName(path);
+    const QStringList before
+        = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    std::unique_ptr<QString> told(answerNextMessage(this));
+    {
+        FullDisk full(512);
+        QVERIFY(full.ok());
+        page->printOn(printer);
+    }
+    QCOMPARE(*told,
+        QStringLiteral(
+            "Il disco è pieno: il PDF non si può salvare. Libera spazio o scegli un'altra cartella."));
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    QVERIFY(!QFile::exists(path));
 }
 
 QTEST_MAIN(DrawingTest)
