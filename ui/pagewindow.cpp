@@ -5,6 +5,7 @@
 #include "ui/drawingfile.h"
 #include "ui/layout.h"
 #include "ui/printing.h"
+#include "ui/savedialog.h"
 #include "ui/signcombo.h"
 
 #include <QAction>
@@ -294,11 +295,7 @@ void PageWindow::askSavePath()
         folder = QDir::homePath();
     const QString name = QStringLiteral("disegno-%1.png")
                              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmm")));
-    auto *dialog = new QFileDialog(this, QStringLiteral("Salva il disegno"), QDir(folder).filePath(name),
-        QStringLiteral("Disegni (*.png)"));
-    dialog->setObjectName(QStringLiteral("saveDialog"));
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setDefaultSuffix(QStringLiteral("png"));
+    auto *dialog = new SaveDialog(this, QDir(folder).filePath(name));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &path) { saveTo(path); });
     dialog->open();

@@ -6,6 +6,7 @@
 #include "ui/freewindow.h"
 #include "ui/modelwindow.h"
 #include "ui/printing.h"
+#include "ui/savedialog.h"
 #include "ui/shell.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -206,6 +208,9 @@ private Q_SLOTS:
     void printedPixelSharp();
     void printsToPdf();
     void pdfOntoAFullDisk();
+    void saveDialogTakesTheNameAsTyped_data();
+    void saveDialogTakesTheNameAsTyped();
+    void saveDialogAsksBeforeReplacing();
 
 private:
     void start(std::unique_ptr<ui::Shell> &shell);
@@ -661,6 +666,74 @@ void DrawingTest::pdfOntoAFullDisk()
             "Il disco è pieno: il PDF non si può salvare. Libera spazio o scegli un'altra cartella."));
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
     QVERIFY(!QFile::exists(path));
+}
+
+void DrawingTest::saveDialogTakesTheNameAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved"); // the file chosen, none when the dialog says why not
+
+    QTest::newRow("a plain name") << QStringLiteral("casa") << QStringLiteral("casa.png");
+    QTest::newRow("a name with a quote")
+        << QStringLiteral("la \"casa\" di Leo") << QStringLiteral("la \"casa\" di Leo.png");
+    QTest::newRow("a quote and .png") << QStringLiteral("a\"b.png") << QStringLiteral("a\"b.png");
+    QTest::newRow("a dot and a word") << QStringLiteral(".casa") << QStringLiteral(".casa.png");
+    QTest::newRow("255 bytes with .png") << QString(251, u'a') << QString(251, u'a') + QStringLiteral(".png");
+    QTest::newRow("260 letters") << QString(260, u'a') << QString();
+    QTest::newRow("a quote and 300 letters") << QString(300, u'"') << QString();
+}
+
+void DrawingTest::saveDialogTakesTheNameAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QTemporaryDir folder;
+    ui::SaveDialog dialog(m_shell->modelWindow(), folder.filePath(QStringLiteral("disegno.png")));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    QStringList chosen;
+    connect(&dialog, &QFileDialog::fileSelected, this, [&](const QString &path) { chosen << path; });
+    dialog.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(edit);
+    edit->setText(typed);
+    std::unique_ptr<QString> told(answerNextMessage(this));
+    dialog.accept();
+    if (saved.isEmpty()) {
+        QCOMPARE(*told, QStringLiteral("Il nome è troppo lungo: scegline uno più corto."));
+        QVERIFY(chosen.isEmpty());
+        QVERIFY(dialog.isVisible());
+    } else {
+        QCOMPARE(chosen, QStringList {folder.filePath(saved)});
+        QVERIFY(!dialog.isVisible());
+    }
+}
+
+// A name with a quote that is already there: asked first, replaced only on "Sì".
+void DrawingTest::saveDialogAsksBeforeReplacing()
+{
+    QTemporaryDir folder;
+    const QString typed = QStringLiteral("il \"mio\" disegno.png");
+    QFile there(folder.filePath(typed));
+    QVERIFY(there.open(QIODevice::WriteOnly));
+    there.close();
+    for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+        ui::SaveDialog dialog(m_shell->modelWindow(), folder.filePath(QStringLiteral("disegno.png")));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        QStringList chosen;
+        connect(&dialog, &QFileDialog::fileSelected, this, [&](const QString &path) { chosen << path; });
+        dialog.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(typed);
+        dialog.accept();
+        QMessageBox *ask = nullptr;
+        QTRY_VERIFY((ask = dialog.findChild<QMessageBox *>()) && ask->isVisible());
+        QVERIFY(ask->text().startsWith(typed));
+        ask->button(answer)->click();
+        QTest::qWait(10);
+        QCOMPARE(chosen, answer == QMessageBox::Yes ? QStringList {folder.filePath(typed)} : QStringList());
+        QCOMPARE(dialog.isVisible(), answer == QMessageBox::No);
+    }
 }
 
 QTEST_MAIN(DrawingTest)
