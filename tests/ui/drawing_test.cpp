@@ -273,6 +273,8 @@ void DrawingTest::roundTrip_data()
         << true << QStringLiteral("7") << 0 << QStringLiteral("FFF") << QStringLiteral("ciao");
     QTest::newRow("free page, no grid yet")
         << true << QString() << 0 << QStringLiteral("R") << QStringLiteral("-");
+    QTest::newRow("an empty selector, no program")
+        << true << QStringLiteral("30") << 0 << QString() << QString();
     QTest::newRow("a long program") << true << QStringLiteral("12") << 0 << QStringLiteral("V")
                                     << QStringLiteral("+");
 }
