@@ -1,9 +1,8 @@
 #include "ui/savedialog.h"
 
-#include "ui/pagecontrols.h"
-
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -48,7 +47,10 @@ void SaveDialog::accept()
     const QString path = fileFor(folder, typed);
     const QFileInfo file(path);
     if (QFile::encodeName(file.fileName()).size() > maxNameBytes(file.absolutePath())) {
-        DialogMessageBox(this).show(QStringLiteral("Il nome è troppo lungo: scegline uno più corto."));
+        auto *tell = new QMessageBox(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+            QStringLiteral("Il nome è troppo lungo: scegline uno più corto."), QMessageBox::Ok, this);
+        tell->setAttribute(Qt::WA_DeleteOnClose);
+        tell->open();
         return;
     }
     const QString typedName = QFileInfo(typed).fileName();

@@ -702,7 +702,7 @@ void DrawingTest::saveDialogTakesTheNameAsTyped()
     std::unique_ptr<QString> told(answerNextMessage(this));
     dialog.accept();
     if (saved.isEmpty()) {
-        QCOMPARE(*told, QStringLiteral("Il nome è troppo lungo: scegline uno più corto."));
+        QTRY_COMPARE(*told, QStringLiteral("Il nome è troppo lungo: scegline uno più corto."));
         QVERIFY(chosen.isEmpty());
         QVERIFY(dialog.isVisible());
     } else {
