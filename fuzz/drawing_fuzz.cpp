@@ -116,10 +116,22 @@ QByteArray structured(const std::uint8_t *data, std::size_t size)
     return ui::encodeDrawing(file);
 }
 
+// The image reader's own complaints about a damaged picture, which every refused input
+// would otherwise print, burying the fuzzer's lines; anything else still shows.
+void quietImageReader(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (context.category && qstrcmp(context.category, "qt.gui.imageio") == 0)
+        return;
+    if (message.startsWith(QLatin1String("libpng")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
+    qInstallMessageHandler(quietImageReader);
     fuzzing::startApplication(argc, argv);
     return 0;
 }

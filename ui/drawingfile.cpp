@@ -1,10 +1,11 @@
 #include "ui/drawingfile.h"
 
+#include "files/safefile.h"
+#include "ui/pngchunks.h"
+
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace guscino::ui {
 
@@ -28,6 +29,8 @@ const QString freePage = QStringLiteral("libero");
 // The largest picture a page has, 517 × 445, with room to spare: a bound on what the
 // decoder may allocate, in megabytes.
 constexpr int allocationLimitMb = 8;
+// Larger than any board, far smaller than what a hostile header may declare.
+constexpr int maxPictureSide = 4096;
 constexpr qsizetype maxSelectorLength = 256;
 
 std::optional<std::int16_t> readInt16(const QString &text)
@@ -72,36 +75,38 @@ std::optional<DrawingFile> decodeDrawing(const QByteArray &bytes)
 {
     if (bytes.size() > maxDrawingFileBytes)
         return std::nullopt;
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "png");
-    reader.setDecideFormatFromContent(false);
-    reader.setAllocationLimit(allocationLimitMb);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > 4096 || size.height() > 4096)
+    // Every chunk is checked, and the texts read, before a decoder sees anything: the
+    // image reader gets the picture's own chunks only, already found whole.
+    PngLimits limits;
+    limits.maxWidth = maxPictureSide;
+    limits.maxHeight = maxPictureSide;
+    limits.maxTextLength = maxCodeLength;
+    const auto png = checkPng(bytes, limits);
+    if (!png)
         return std::nullopt;
-    QImage image;
-    if (!reader.read(&image) || image.isNull())
+    const auto text = [&](const QString &key) { return png->texts.value(key); };
+    for (const QString &key :
+        {keyFormat, keyPage, keyCode, keyLato, keyX, keyY, keyHeading, keyIndicator, keySelector, keyModel})
+        if (!png->texts.contains(key))
+            return std::nullopt;
+    if (text(keyFormat) != format)
         return std::nullopt;
 
-    if (image.text(keyFormat) != format)
-        return std::nullopt;
     DrawingFile file;
     models::Drawing &d = file.drawing;
-    const QString page = image.text(keyPage);
+    const QString page = text(keyPage);
     if (page == modelPage)
         d.page = PageKind::Models;
     else if (page == freePage)
         d.page = PageKind::Free;
     else
         return std::nullopt;
-    const auto lato = readInt16(image.text(keyLato));
-    const auto x = readInt16(image.text(keyX));
-    const auto y = readInt16(image.text(keyY));
-    const auto heading = readInt16(image.text(keyHeading));
-    const auto model = readInt16(image.text(keyModel));
-    const QString indicator = image.text(keyIndicator);
+    const auto lato = readInt16(text(keyLato));
+    const auto x = readInt16(text(keyX));
+    const auto y = readInt16(text(keyY));
+    const auto heading = readInt16(text(keyHeading));
+    const auto model = readInt16(text(keyModel));
+    const QString indicator = text(keyIndicator);
     if (!lato || !x || !y || !heading || *heading < 0 || *heading > 3 || !model)
         return std::nullopt;
     if (indicator != QStringLiteral("+") && indicator != QStringLiteral("-"))
@@ -112,38 +117,38 @@ std::optional<DrawingFile> decodeDrawing(const QByteArray &bytes)
     d.heading = static_cast<Heading>(*heading);
     d.modello = *model;
     d.anticlockwise = indicator == QStringLiteral("+");
-    d.selector = image.text(keySelector);
-    d.code = image.text(keyCode);
+    d.selector = text(keySelector);
+    d.code = text(keyCode);
     if (d.selector.size() > maxSelectorLength || d.code.size() > maxCodeLength)
+        return std::nullopt;
+
+    QBuffer buffer;
+    buffer.setData(png->picture);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    reader.setDecideFormatFromContent(false);
+    reader.setAllocationLimit(allocationLimitMb);
+    QImage image;
+    if (!reader.read(&image) || image.isNull() || image.size() != QSize(png->width, png->height))
         return std::nullopt;
     file.picture = image.convertToFormat(QImage::Format_RGB32);
     return file;
 }
 
-bool writeDrawing(const QString &path, const DrawingFile &file)
+files::WriteError writeDrawing(const QString &path, const DrawingFile &file)
 {
     const QByteArray bytes = encodeDrawing(file);
     if (bytes.isEmpty())
-        return false;
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+        return files::WriteError::Other;
+    return files::writeWhole(path, bytes);
 }
 
 std::optional<DrawingFile> readDrawing(const QString &path)
 {
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly) || in.size() > maxDrawingFileBytes)
+    const files::ReadResult read = files::readWhole(path, maxDrawingFileBytes);
+    if (read.error != files::ReadError::None)
         return std::nullopt;
-    const QByteArray bytes = in.read(maxDrawingFileBytes + 1);
-    if (bytes.size() > maxDrawingFileBytes)
-        return std::nullopt;
-    return decodeDrawing(bytes);
+    return decodeDrawing(read.bytes);
 }
 
 } // namespace guscino::ui

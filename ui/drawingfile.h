@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/safefile.h"
 #include "models/drawing.h"
 
 #include <QByteArray>
@@ -26,17 +27,21 @@ inline constexpr qsizetype maxCodeLength = 1024 * 1024;
 QByteArray encodeDrawing(const DrawingFile &file);
 
 // A drawing read back from PNG bytes: nothing when the bytes are no drawing of this
-// program (another picture, damaged or cut short, text with wrong or out-of-range
-// values, more than the bounds above). The picture's size is checked by the page that
-// opens it.
+// program or not the whole of one (another picture; a chunk damaged, cut short, dropped
+// or with a length it does not have; a key missing; a NUL in a text; text with wrong or
+// out-of-range values; more than the bounds above). Nothing is allocated for what a
+// header declares before it is checked against the bytes there are. The picture's size
+// is checked by the page that opens it.
 std::optional<DrawingFile> decodeDrawing(const QByteArray &bytes);
 
-// Writes the file through a temporary one that takes its place only once it is whole:
-// a full disk or a folder without permission leaves no file behind. False on failure.
-bool writeDrawing(const QString &path, const DrawingFile &file);
+// Writes the file through a temporary one that takes its place only once it is whole,
+// synced to the disk: on a full disk, a quota, a folder without permission or an I/O
+// error the file that stood at `path` stays as it was, byte for byte, and no temporary
+// file is left. Says why it failed, or WriteError::None.
+files::WriteError writeDrawing(const QString &path, const DrawingFile &file);
 
-// Reads a file of at most maxDrawingFileBytes; nothing when it cannot be read or is
-// larger, or is no drawing.
+// Reads a regular file of at most maxDrawingFileBytes, never blocking on a FIFO or a
+// device; nothing when it cannot be read, is something else or larger, or is no drawing.
 std::optional<DrawingFile> readDrawing(const QString &path);
 
 } // namespace guscino::ui

@@ -5,6 +5,7 @@
 #include "ui/drawingfile.h"
 #include "ui/layout.h"
 #include "ui/printing.h"
+#include "ui/savedialog.h"
 #include "ui/signcombo.h"
 
 #include <QAction>
@@ -76,7 +77,8 @@ PageWindow::PageWindow(PageKind kind, const QString &title, QSize client)
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         colours.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
     setPalette(colours);
-    // The message box and other dialogs of the page share its colours and font.
+    // The page's children share its font and colours; its dialogs are windows of their
+    // own and follow the desktop's theme.
     setAttribute(Qt::WA_WindowPropagation);
     setFont(msSansSerif(8.25));
     setMouseTracking(true);
@@ -293,11 +295,7 @@ void PageWindow::askSavePath()
         folder = QDir::homePath();
     const QString name = QStringLiteral("disegno-%1.png")
                              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmm")));
-    auto *dialog = new QFileDialog(this, QStringLiteral("Salva il disegno"), QDir(folder).filePath(name),
-        QStringLiteral("Disegni (*.png)"));
-    dialog->setObjectName(QStringLiteral("saveDialog"));
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setDefaultSuffix(QStringLiteral("png"));
+    auto *dialog = new SaveDialog(this, QDir(folder).filePath(name));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &path) { saveTo(path); });
     dialog->open();
@@ -308,9 +306,13 @@ bool PageWindow::saveTo(const QString &path)
     if (m_page->busy())
         return false;
     const DrawingFile file {m_page->drawing(), m_board->board().image()};
-    if (writeDrawing(path, file))
+    const files::WriteError error = writeDrawing(path, file);
+    if (error == files::WriteError::None)
         return true;
-    m_messages->show(QStringLiteral("Il disegno non si può salvare qui: scegli un'altra cartella."));
+    m_messages->show(error == files::WriteError::NoSpace
+            ? QStringLiteral(
+                "Il disco è pieno: il disegno non si può salvare. Libera spazio o scegli un'altra cartella.")
+            : QStringLiteral("Il disegno non si può salvare qui: scegli un'altra cartella."));
     return false;
 }
 
@@ -329,14 +331,26 @@ void PageWindow::askPrint()
 
 void PageWindow::printOn(QPrinter &printer)
 {
+    const PrintedDrawing drawing {windowTitle(),
+        QLocale().toString(QDate::currentDate(), QLocale::LongFormat), m_board->board().image(),
+        m_page->drawing().code};
+    // A PDF is made whole in memory and then written as a drawing is saved, so that a
+    // full disk leaves no half file and says so.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        const files::WriteError error
+            = printToPdf(printer.outputFileName(), printer.pageLayout(), printer.resolution(), drawing);
+        if (error != files::WriteError::None)
+            m_messages->show(error == files::WriteError::NoSpace
+                    ? QStringLiteral("Il disco è pieno: il PDF non si può salvare. Libera spazio o scegli "
+                                     "un'altra cartella.")
+                    : QStringLiteral("Il PDF non si può salvare qui: scegli un'altra cartella."));
+        return;
+    }
     QPainter painter;
     if (!painter.begin(&printer)) {
         m_messages->show(QStringLiteral("Il disegno non si può stampare."));
         return;
     }
-    const PrintedDrawing drawing {windowTitle(),
-        QLocale().toString(QDate::currentDate(), QLocale::LongFormat), m_board->board().image(),
-        m_page->drawing().code};
     const QRect page(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
     paintDrawing(painter, page, drawing, [&printer] { return printer.newPage(); });
     painter.end();

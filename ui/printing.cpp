@@ -1,7 +1,9 @@
 #include "ui/printing.h"
 
+#include <QBuffer>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -79,6 +81,33 @@ void paintDrawing(
         y += line.height();
     }
     painter.restore();
+}
+
+files::WriteError printToPdf(
+    const QString &path, const QPageLayout &layout, int resolution, const PrintedDrawing &drawing)
+{
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        if (!buffer.open(QIODevice::WriteOnly))
+            return files::WriteError::Other;
+        QPdfWriter writer(&buffer);
+        writer.setCreator(QStringLiteral("Guscino"));
+        writer.setTitle(drawing.title);
+        writer.setResolution(resolution);
+        if (!writer.setPageLayout(layout))
+            return files::WriteError::Other;
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return files::WriteError::Other;
+        const QRect page(QPoint(0, 0), writer.pageLayout().paintRectPixels(writer.resolution()).size());
+        paintDrawing(painter, page, drawing, [&writer] { return writer.newPage(); });
+        if (!painter.end())
+            return files::WriteError::Other;
+    }
+    if (bytes.isEmpty())
+        return files::WriteError::Other;
+    return files::writeWhole(path, bytes);
 }
 
 } // namespace guscino::ui

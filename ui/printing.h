@@ -1,6 +1,9 @@
 #pragma once
 
+#include "files/safefile.h"
+
 #include <QImage>
+#include <QPageLayout>
 #include <QString>
 
 #include <functional>
@@ -29,5 +32,11 @@ void paintDrawing(QPainter &painter, const QRect &page, const PrintedDrawing &dr
 // Where the board stands on a page: the largest whole number of device pixels per board
 // pixel that fits the width and most of the height.
 QRect boardPlace(const QRect &page, QSize board, int headerHeight);
+
+// Writes the drawing as a PDF file at `path`, on pages of `layout` at `resolution` dots
+// per inch, only once the whole PDF is made: on failure the file that stood at `path`
+// is left as it was. Says why it failed, or WriteError::None.
+files::WriteError printToPdf(
+    const QString &path, const QPageLayout &layout, int resolution, const PrintedDrawing &drawing);
 
 } // namespace guscino::ui

@@ -1,15 +1,53 @@
 #include "files/safefile.h"
 #include "files/xdg.h"
+#include "tests/support/fulldisk.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace guscino::files;
+
+namespace {
+
+constexpr int cannotMount = 77;
+
+// In a child of its own mount namespace: a 64 KiB tmpfs over `dir`, a file saved on it,
+// the rest filled, then the same file saved again, bigger. 0 when the failure is NoSpace
+// and nothing changed.
+int onAFullTmpfs(const QString &dir)
+{
+    const QByteArray native = QFile::encodeName(dir);
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+        || ::mount("guscino-test", native.constData(), "tmpfs", 0, "size=64k") != 0)
+        return cannotMount;
+    const QString path = dir + QStringLiteral("/disegno.png");
+    const QByteArray earlier(8192, 'a');
+    if (writeWhole(path, earlier) != WriteError::None)
+        return 1;
+    const int fd = ::open((native + "/riempitivo").constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return 2;
+    const QByteArray block(4096, 'x');
+    while (::write(fd, block.constData(), static_cast<size_t>(block.size())) > 0) { }
+    ::close(fd);
+    if (writeWhole(path, QByteArray(16384, 'b')) != WriteError::NoSpace)
+        return 3;
+    if (readWhole(path, 100000).bytes != earlier)
+        return 4;
+    const QStringList left = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    return left == QStringList {QStringLiteral("disegno.png"), QStringLiteral("riempitivo")} ? 0 : 5;
+}
+
+} // namespace
 
 class SafeFileTest : public QObject {
     Q_OBJECT
@@ -49,6 +87,42 @@ private Q_SLOTS:
             QCOMPARE(writeWhole(locked + QStringLiteral("/a.txt"), "x"), WriteError::Denied);
             QVERIFY(QDir(locked).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
         }
+    }
+
+    // A disk that fills up part way: NoSpace, the earlier file as it was, no temporary
+    // file left.
+    void fullDiskChangesNothing()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a.txt"));
+        QCOMPARE(writeWhole(path, "the earlier one"), WriteError::None);
+        WriteError error = WriteError::None;
+        {
+            guscino::test::FullDisk full(1000);
+            QVERIFY(full.ok());
+            error = writeWhole(path, QByteArray(4000, 'x'));
+        }
+        QCOMPARE(error, WriteError::NoSpace);
+        QCOMPARE(readWhole(path, 100).bytes, QByteArray("the earlier one"));
+        QCOMPARE(
+            QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("a.txt")});
+    }
+
+    // The same on a file system that is really full, where the test may mount one.
+    void reallyFullDisk()
+    {
+        if (::geteuid() != 0)
+            QSKIP("mounting a small tmpfs needs root");
+        QTemporaryDir dir;
+        const pid_t child = ::fork();
+        if (child == 0)
+            ::_exit(onAFullTmpfs(dir.path()));
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        if (WEXITSTATUS(status) == cannotMount)
+            QSKIP("no tmpfs can be mounted here");
+        QCOMPARE(WEXITSTATUS(status), 0);
     }
 
     void refusesWhatIsNotAWholeRegularFile()

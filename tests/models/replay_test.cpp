@@ -142,6 +142,8 @@ void ReplayTest::speedChangesTheWaitUnderWay_data()
     QTest::newRow("three -") << QStringLiteral("---") << 0.5 * 1.2 * 1.2 * 1.2;
     QTest::newRow("two +") << QStringLiteral("++") << 0.5 * 0.8 * 0.8;
     QTest::newRow("+ then -") << QStringLiteral("+-") << 0.5 * 0.8 * 1.2;
+    // 4550 s: longer than the hour the timer waits at most, so the wait is started again.
+    QTest::newRow("fifty -") << QString(50, u'-') << 0.5 * std::pow(1.2, 50);
 }
 
 void ReplayTest::speedChangesTheWaitUnderWay()
@@ -161,7 +163,7 @@ void ReplayTest::speedChangesTheWaitUnderWay()
         f->page.stop();
     });
     f->replay();
-    QVERIFY2(std::abs(secondStep - firstWait) < 1e-5, qPrintable(QString::number(secondStep)));
+    QVERIFY2(std::abs(secondStep - firstWait) < firstWait * 1e-5, qPrintable(QString::number(secondStep)));
 }
 
 void ReplayTest::speedSteps()

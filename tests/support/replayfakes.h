@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -33,10 +34,12 @@ struct TimerScript final : models::Timer {
     // Runs `click` right after the n-th step of a replay (1-based), before its wait.
     void onStep(int n, std::function<void()> click) { stepClicks.emplace(n, std::move(click)); }
 
+    // As the program's own timer does, a wait longer than `cap` seconds comes back after
+    // `cap`, early, for its owner to start again.
     void start(double seconds, std::function<void()> due) override
     {
         ++starts;
-        dueAt = clock.time + seconds;
+        dueAt = clock.time + std::min(seconds, cap);
         callback = std::move(due);
     }
     void stop() override
@@ -82,6 +85,7 @@ struct TimerScript final : models::Timer {
     std::map<int, std::function<void()>> stepClicks;
     std::optional<double> dueAt;
     std::function<void()> callback;
+    double cap = 3600.0;
     int starts = 0; // timers started, a re-started wait included
     int fired = 0;
     int steps = 0;

@@ -27,20 +27,35 @@ template <typename Window> std::unique_ptr<Window> shownOnScreen()
     return window;
 }
 
-// Starts openbox on the test's X server and waits until it manages the screen.
+// The window that `window`'s _NET_SUPPORTING_WM_CHECK names; empty when it names none or
+// that window is gone.
+inline QString supportingWmCheck(const QStringList &window)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), window + QStringList {QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+    xprop.waitForFinished();
+    const QString out = QString::fromLatin1(xprop.readAllStandardOutput());
+    const qsizetype at = out.indexOf(QStringLiteral("window id # "));
+    if (xprop.exitCode() != 0 || at < 0)
+        return QString();
+    return out.mid(at + 12).trimmed();
+}
+
+// Starts openbox on the test's X server and waits until it manages the screen. The root
+// window's mark alone proves nothing (a window manager that ran before leaves it behind):
+// it must name a new window that is there and names itself, while openbox still runs.
 inline bool startWindowManager(QProcess &wm)
 {
+    const QStringList root {QStringLiteral("-root")};
+    const QString before = supportingWmCheck(root);
     wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
     if (!wm.waitForStarted())
         return false;
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < 10000) {
-        QProcess root;
-        root.start(
-            QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-        root.waitForFinished();
-        if (root.readAllStandardOutput().contains("window id"))
+    while (waited.elapsed() < 10000 && wm.state() == QProcess::Running) {
+        const QString check = supportingWmCheck(root);
+        if (!check.isEmpty() && check != before && supportingWmCheck({QStringLiteral("-id"), check}) == check)
             return true;
         QTest::qWait(50);
     }

@@ -1,9 +1,12 @@
 #include "models/catalogue.h"
+#include "tests/support/fulldisk.h"
+#include "tests/support/pngfiles.h"
 #include "tests/support/widgets.h"
 #include "ui/drawingfile.h"
 #include "ui/freewindow.h"
 #include "ui/modelwindow.h"
 #include "ui/printing.h"
+#include "ui/savedialog.h"
 #include "ui/shell.h"
 
 #include <QApplication>
@@ -13,6 +16,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -22,6 +26,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace guscino;
 using namespace guscino::test;
@@ -101,6 +108,83 @@ QString *answerNextMessage(QObject *context)
     return text;
 }
 
+// Files that are not a whole drawing, each made from a real one.
+void addHostileFiles()
+{
+    ui::DrawingFile good;
+    good.drawing.page = PageKind::Models;
+    good.drawing.lato = 12;
+    good.drawing.x = 24;
+    good.drawing.y = 12;
+    good.drawing.selector = QStringLiteral("+");
+    good.drawing.code = QStringLiteral("FF+FF");
+    good.picture = QImage(517, 229, QImage::Format_RGB32);
+    good.picture.fill(Qt::white);
+    const QByteArray bytes = ui::encodeDrawing(good);
+    QVERIFY(ui::decodeDrawing(bytes).has_value());
+    const QList<Chunk> chunks = chunksOf(bytes);
+    QCOMPARE(pngOf(chunks), bytes);
+
+    // The first text chunk, at its place in the file.
+    qsizetype firstText = 8;
+    qsizetype index = 0;
+    while (!isText(chunks.at(index)))
+        firstText += chunks.at(index++).data.size() + 12;
+    const Chunk text = chunks.at(index);
+    auto lying = [&](quint32 length) {
+        return bytes.left(firstText) + chunkBytes(text, length)
+            + bytes.mid(firstText + text.data.size() + 12);
+    };
+    QTest::newRow("a text chunk of 0x7fffffff bytes") << lying(0x7fffffffu);
+    QTest::newRow("a text chunk of 0xffffffff bytes") << lying(0xffffffffu);
+    QTest::newRow("a text chunk one byte longer than the file")
+        << lying(quint32(bytes.size() - firstText - 12 + 1));
+    QByteArray badCrc = bytes;
+    badCrc[firstText + 12 + text.data.size() - 1] = char(badCrc[firstText + 12 + text.data.size() - 1] ^ 1);
+    QTest::newRow("a wrong CRC") << badCrc;
+
+    const QByteArray key = QByteArrayLiteral("guscino-codice");
+    QTest::newRow("no program chunk") << withProgram(bytes, std::nullopt);
+    QByteArray spoiltZlib = deflated("FF+FF");
+    spoiltZlib[2] = char(spoiltZlib[2] ^ 0x55);
+    QTest::newRow("the program's zlib data damaged")
+        << withProgram(bytes, Chunk {"zTXt", key + '\0' + '\0' + spoiltZlib});
+    QTest::newRow("the program's zlib data cut short")
+        << withProgram(bytes, Chunk {"zTXt", key + '\0' + '\0' + deflated(QByteArray(5000, 'F')).chopped(8)});
+    QTest::newRow("the program inflating to 16 MB")
+        << withProgram(bytes, Chunk {"zTXt", key + '\0' + '\0' + deflated(QByteArray(16 << 20, 'F'))});
+    QTest::newRow("a NUL in the program")
+        << withProgram(bytes, Chunk {"tEXt", key + '\0' + QByteArray("FF\0+FF", 6)});
+    QTest::newRow("a NUL in the compressed program")
+        << withProgram(bytes, Chunk {"zTXt", key + '\0' + '\0' + deflated(QByteArray("FF\0+FF", 6))});
+    QTest::newRow("the program as bad UTF-8")
+        << withProgram(bytes, Chunk {"iTXt", key + QByteArray("\0\0\0\0\0", 5) + "FF\xff+FF"});
+    QList<Chunk> twice = chunks;
+    twice.insert(1, Chunk {"tEXt", key + '\0' + "FFFF"});
+    QTest::newRow("the program twice") << pngOf(twice);
+
+    // The picture's rows: cut short, or with a stranger after the end.
+    QList<Chunk> rows = chunks;
+    for (Chunk &c : rows)
+        if (c.type == "IDAT")
+            c.data.chop(c.data.size() / 2);
+    QTest::newRow("the rows cut short") << pngOf(rows);
+    QTest::newRow("bytes after the end") << bytes + QByteArray("FF");
+    QList<Chunk> unknown = chunks;
+    unknown.insert(1, Chunk {"ABCD", "x"});
+    QTest::newRow("an unknown critical chunk") << pngOf(unknown);
+
+    // A header that declares a size no board has: a wide strip a decoder would happily
+    // allocate, and the largest size a PNG may state.
+    ui::DrawingFile wide = good;
+    wide.picture = QImage(5000, 1, QImage::Format_RGB32);
+    wide.picture.fill(Qt::white);
+    QTest::newRow("a picture 5000 pixels wide") << ui::encodeDrawing(wide);
+    QList<Chunk> huge = chunks;
+    huge[0].data.replace(0, 8, bigEndian(0x7fffffffu) + bigEndian(0x7fffffffu));
+    QTest::newRow("a header of 2^31-1 by 2^31-1") << pngOf(huge);
+}
+
 } // namespace
 
 // Saving, opening and printing a drawing with its program.
@@ -114,11 +198,19 @@ private Q_SLOTS:
     void roundTrip();
     void badFilesChangeNothing_data();
     void badFilesChangeNothing();
+    void hostileFilesRefused_data();
+    void hostileFilesRefused();
+    void notARegularFile();
     void writeFailureLeavesNoFile_data();
     void writeFailureLeavesNoFile();
+    void fullDiskKeepsTheEarlierFile();
     void boardMenu();
     void printedPixelSharp();
     void printsToPdf();
+    void pdfOntoAFullDisk();
+    void saveDialogTakesTheNameAsTyped_data();
+    void saveDialogTakesTheNameAsTyped();
+    void saveDialogAsksBeforeReplacing();
 
 private:
     void start(std::unique_ptr<ui::Shell> &shell);
@@ -181,6 +273,8 @@ void DrawingTest::roundTrip_data()
         << true << QStringLiteral("7") << 0 << QStringLiteral("FFF") << QStringLiteral("ciao");
     QTest::newRow("free page, no grid yet")
         << true << QString() << 0 << QStringLiteral("R") << QStringLiteral("-");
+    QTest::newRow("an empty selector, no program")
+        << true << QStringLiteral("30") << 0 << QString() << QString();
     QTest::newRow("a long program") << true << QStringLiteral("12") << 0 << QStringLiteral("V")
                                     << QStringLiteral("+");
 }
@@ -331,6 +425,38 @@ void DrawingTest::badFilesChangeNothing_data()
     QTest::newRow("an unknown format") << withText(QStringLiteral("guscino-formato"), QStringLiteral("2"));
     QTest::newRow("an unknown indicator") << withText(QStringLiteral("guscino-verso"), QStringLiteral("*"));
     QTest::newRow("too large a file") << QByteArray(ui::maxDrawingFileBytes + 1, 'x');
+    addHostileFiles();
+}
+
+void DrawingTest::hostileFilesRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    addHostileFiles();
+}
+
+// Refused by the reading itself, not only by the page that would show the drawing.
+void DrawingTest::hostileFilesRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(!ui::decodeDrawing(bytes).has_value());
+}
+
+// A FIFO with no writer, a device and a folder are refused at once; a blocking open
+// would wait for good, so the alarm ends the test instead.
+void DrawingTest::notARegularFile()
+{
+    const QString fifo = m_dir.filePath(QStringLiteral("fifo.png"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const Seen model = Seen::of(m_shell->modelWindow());
+    for (const QString &path : {fifo, QStringLiteral("/dev/zero"), m_dir.path()}) {
+        ::alarm(20);
+        QVERIFY(!ui::readDrawing(path).has_value());
+        std::unique_ptr<QString> told(answerNextMessage(this));
+        QVERIFY(!m_shell->openFile(path));
+        ::alarm(0);
+        QCOMPARE(*told, QStringLiteral("Questo file non è un disegno di Guscino, o è rovinato."));
+        compareSeen(Seen::of(m_shell->modelWindow()), model);
+    }
 }
 
 void DrawingTest::badFilesChangeNothing()
@@ -377,6 +503,43 @@ void DrawingTest::writeFailureLeavesNoFile()
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     QVERIFY(!QFileInfo(path).isFile());
     QCOMPARE(page->codeBox()->toPlainText(), QStringLiteral("F"));
+}
+
+// A disk that fills up during the save: the earlier drawing stays byte for byte, no
+// temporary file is left, the page is unchanged and the message names the full disk. A
+// file size limit (as `ulimit -f` sets it, with its signal ignored) makes every write
+// beyond it fail as a full disk does, without root.
+void DrawingTest::fullDiskKeepsTheEarlierFile()
+{
+    ui::ModelWindow *page = m_shell->modelWindow();
+    QTest::mouseClick(button(page, "Command1"), Qt::LeftButton);
+    const QString path = m_dir.filePath(QStringLiteral("pieno.png"));
+    QVERIFY(page->saveTo(path));
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray before = saved.readAll();
+    saved.close();
+    QVERIFY(before.size() > 1024);
+    const QStringList entries
+        = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    QTest::mouseClick(button(page, "Command1"), Qt::LeftButton);
+    const Seen seen = Seen::of(page);
+    bool wrote = true;
+    std::unique_ptr<QString> told(answerNextMessage(this));
+    {
+        FullDisk full(512);
+        QVERIFY(full.ok());
+        wrote = page->saveTo(path);
+    }
+    QVERIFY(!wrote);
+    QCOMPARE(*told,
+        QStringLiteral(
+            "Il disco è pieno: il disegno non si può salvare. Libera spazio o scegli un'altra cartella."));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), before);
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
+    compareSeen(Seen::of(page), seen);
 }
 
 void DrawingTest::boardMenu()
@@ -481,6 +644,98 @@ void DrawingTest::printsToPdf()
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.read(5) == "%PDF-");
     QVERIFY(pdf.size() > 1000);
+}
+
+// A PDF that cannot be written whole leaves no file, and says why.
+void DrawingTest::pdfOntoAFullDisk()
+{
+    ui::ModelWindow *page = m_shell->modelWindow();
+    QTest::mouseClick(button(page, "Command1"), Qt::LeftButton);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString path = m_dir.filePath(QStringLiteral("pieno.pdf"));
+    printer.setOutputFileName(path);
+    const QStringList before
+        = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    std::unique_ptr<QString> told(answerNextMessage(this));
+    {
+        FullDisk full(512);
+        QVERIFY(full.ok());
+        page->printOn(printer);
+    }
+    QCOMPARE(*told,
+        QStringLiteral(
+            "Il disco è pieno: il PDF non si può salvare. Libera spazio o scegli un'altra cartella."));
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    QVERIFY(!QFile::exists(path));
+}
+
+void DrawingTest::saveDialogTakesTheNameAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved"); // the file chosen, none when the dialog says why not
+
+    QTest::newRow("a plain name") << QStringLiteral("casa") << QStringLiteral("casa.png");
+    QTest::newRow("a name with a quote")
+        << QStringLiteral("la \"casa\" di Leo") << QStringLiteral("la \"casa\" di Leo.png");
+    QTest::newRow("a quote and .png") << QStringLiteral("a\"b.png") << QStringLiteral("a\"b.png");
+    QTest::newRow("a dot and a word") << QStringLiteral(".casa") << QStringLiteral(".casa.png");
+    QTest::newRow("255 bytes with .png") << QString(251, u'a') << QString(251, u'a') + QStringLiteral(".png");
+    QTest::newRow("260 letters") << QString(260, u'a') << QString();
+    QTest::newRow("a quote and 300 letters") << QString(300, u'"') << QString();
+}
+
+void DrawingTest::saveDialogTakesTheNameAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QTemporaryDir folder;
+    ui::SaveDialog dialog(m_shell->modelWindow(), folder.filePath(QStringLiteral("disegno.png")));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    QStringList chosen;
+    connect(&dialog, &QFileDialog::fileSelected, this, [&](const QString &path) { chosen << path; });
+    dialog.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(edit);
+    edit->setText(typed);
+    std::unique_ptr<QString> told(answerNextMessage(this));
+    dialog.accept();
+    if (saved.isEmpty()) {
+        QTRY_COMPARE(*told, QStringLiteral("Il nome è troppo lungo: scegline uno più corto."));
+        QVERIFY(chosen.isEmpty());
+        QVERIFY(dialog.isVisible());
+    } else {
+        QCOMPARE(chosen, QStringList {folder.filePath(saved)});
+        QVERIFY(!dialog.isVisible());
+    }
+}
+
+// A name with a quote that is already there: asked first, replaced only on "Sì".
+void DrawingTest::saveDialogAsksBeforeReplacing()
+{
+    QTemporaryDir folder;
+    const QString typed = QStringLiteral("il \"mio\" disegno.png");
+    QFile there(folder.filePath(typed));
+    QVERIFY(there.open(QIODevice::WriteOnly));
+    there.close();
+    for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+        ui::SaveDialog dialog(m_shell->modelWindow(), folder.filePath(QStringLiteral("disegno.png")));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        QStringList chosen;
+        connect(&dialog, &QFileDialog::fileSelected, this, [&](const QString &path) { chosen << path; });
+        dialog.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(typed);
+        dialog.accept();
+        QMessageBox *ask = nullptr;
+        QTRY_VERIFY((ask = dialog.findChild<QMessageBox *>()) && ask->isVisible());
+        QVERIFY(ask->text().startsWith(typed));
+        ask->button(answer)->click();
+        QTest::qWait(10);
+        QCOMPARE(chosen, answer == QMessageBox::Yes ? QStringList {folder.filePath(typed)} : QStringList());
+        QCOMPARE(dialog.isVisible(), answer == QMessageBox::No);
+    }
 }
 
 QTEST_MAIN(DrawingTest)

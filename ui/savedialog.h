@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QFileDialog>
+
+namespace guscino::ui {
+
+// The dialog that asks where a drawing is saved. It takes a typed name as it is typed:
+// a name holding a quote is one name (the toolkit's dialog would read the quotes as a
+// list of names), a name of a dot and a word gets ".png" like any name without one, and
+// a name too long for the folder is answered with a message instead of nothing. What
+// the toolkit's own dialog does well (folders, overwriting, the rest) it still does; a
+// desktop's native dialog is left to itself.
+class SaveDialog final : public QFileDialog {
+    Q_OBJECT
+
+public:
+    // Proposes `path` (a folder and a file name).
+    SaveDialog(QWidget *parent, const QString &path);
+
+    // The file that `typed`, written in `folder`, names: ".png" added to a name without
+    // a suffix or made of a dot and a word.
+    static QString fileFor(const QString &folder, const QString &typed);
+
+    // The longest file name, in bytes, that `folder` takes.
+    static int maxNameBytes(const QString &folder);
+
+public Q_SLOTS:
+    void accept() override;
+
+private:
+    void choose(const QString &path);
+};
+
+} // namespace guscino::ui
