@@ -165,7 +165,7 @@ const Key table[] = {
      false, false,
      [](QStringView v, Settings &s) { return parseFolder(v, s.modelli); },
      [](const Settings &s) { return s.modelli; }},
-    {"stelle", "si, sessione o no",
+    {"stelle", "si (o sì), sessione o no",
      "Le stelle dei modelli copiati bene: si le conserva per ogni utente, sessione le tiene solo finché il "
      "programma resta aperto, no le toglie.",
      false, false,
