@@ -45,7 +45,7 @@ int runProgram(int argc, char *argv[])
     QApplication app(qtArgc, qtArgv);
     configureApplication();
     Shell shell;
-    shell.start();
+    shell.start(settings::readAtStart());
     return QApplication::exec();
 }
 

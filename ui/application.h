@@ -7,8 +7,8 @@ namespace guscino::ui {
 // dialog buttons), the Fusion style and the window icon.
 void configureApplication();
 
-// The whole program: the application configured, the model page shown, the event loop
-// run until FINE. The command line is not read, and Qt is given none of it either, so
+// The whole program: the application configured, the settings files read, the first page
+// shown, the event loop run until FINE. The command line is not read, and Qt is given none of it either, so
 // that no option of Qt's (-reverse, -qwindowtitle, -style …) changes the program.
 int runProgram(int argc, char *argv[]);
 

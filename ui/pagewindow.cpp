@@ -282,8 +282,10 @@ void PageWindow::enableActions(bool onlyWhatCanAct)
     const bool free = !m_page->busy();
     m_undo->setEnabled(!onlyWhatCanAct || m_page->canUndo());
     m_redo->setEnabled(!onlyWhatCanAct || m_page->canRedo());
-    for (QAction *a : {m_save, m_open, m_print})
-        a->setEnabled(!onlyWhatCanAct || free);
+    for (QAction *a : {m_save, m_open, m_print}) {
+        if (a != nullptr)
+            a->setEnabled(!onlyWhatCanAct || free);
+    }
 }
 
 void PageWindow::askSavePath()
@@ -316,9 +318,15 @@ bool PageWindow::saveTo(const QString &path)
     return false;
 }
 
+void PageWindow::removePrinting()
+{
+    delete m_print; // leaves the menu and the page with it
+    m_print = nullptr;
+}
+
 void PageWindow::askPrint()
 {
-    if (m_page->busy())
+    if (m_print == nullptr || m_page->busy())
         return;
     if (!m_printer)
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);

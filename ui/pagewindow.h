@@ -65,6 +65,9 @@ public:
     bool saveTo(const QString &path);
     // Prints the page's drawing on `printer`.
     void printOn(QPrinter &printer);
+    // Takes "Stampa…" out of the board's menu and Ctrl+P off the page, for a classroom
+    // where children do not print.
+    void removePrinting();
 
 Q_SIGNALS:
     void openRequested(); // the board's menu or Ctrl+O: a drawing to open

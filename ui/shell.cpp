@@ -23,11 +23,18 @@ Shell::Shell(models::Clock *clock, models::Timer *timer)
 
 Shell::~Shell() = default;
 
-void Shell::start()
+void Shell::start(const settings::Settings &settings)
 {
+    m_printing = settings.stampa;
+    if (!m_printing)
+        m_model->removePrinting();
     m_model->load();
     m_model->centreOnScreen();
-    m_model->show();
+    // The model page is loaded in any case; shown later, its first display prepares its boards.
+    if (settings.paginaIniziale == settings::StartPage::Free)
+        showFreePage();
+    else
+        m_model->show();
 }
 
 void Shell::showFreePage()
@@ -44,6 +51,8 @@ void Shell::makeFreePage()
     if (m_free)
         return;
     m_free = std::make_unique<FreeWindow>();
+    if (!m_printing)
+        m_free->removePrinting();
     connect(m_free.get(), &PageWindow::endRequested, this, &Shell::end);
     connect(m_free.get(), &PageWindow::switchRequested, this, &Shell::showModelPage);
     connect(m_free.get(), &PageWindow::openRequested, this, &Shell::askOpen);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/settings.h"
+
 #include <QObject>
 
 #include <memory>
@@ -27,8 +29,9 @@ public:
     explicit Shell(models::Clock *clock = nullptr, models::Timer *timer = nullptr);
     ~Shell() override;
 
-    // load(), then the first display, centred, which prepares both boards.
-    void start();
+    // load(), then the first display, centred, which prepares both boards. The settings
+    // choose the page shown first and whether the pages can print.
+    void start(const settings::Settings &settings = {});
     void showFreePage(); // DISEGNO DA SOLO
     void showModelPage(); // INDIETRO
     // Ends the program: nothing more runs, not even a replay waiting between two steps.
@@ -51,6 +54,7 @@ private:
     std::unique_ptr<ModelWindow> m_model;
     std::unique_ptr<FreeWindow> m_free;
     bool m_ending = false;
+    bool m_printing = true;
 };
 
 } // namespace guscino::ui

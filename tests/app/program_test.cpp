@@ -3,9 +3,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -20,6 +23,7 @@ private Q_SLOTS:
     void configured();
     void commandLineIgnored();
     void qtTextsInItalian();
+    void settingsRead();
 
 private:
     static ui::ModelWindow *modelPage()
@@ -70,8 +74,29 @@ void ProgramTest::qtTextsInItalian()
     QVERIFY2(texts.contains(QStringLiteral("Annulla")), qPrintable(texts.join(u',')));
 }
 
+void ProgramTest::settingsRead()
+{
+    // The user's file of main() below turns printing off.
+    ui::ModelWindow *page = modelPage();
+    QVERIFY(page);
+    QVERIFY(page->findChild<QAction *>(QStringLiteral("salva")));
+    QVERIFY(!page->findChild<QAction *>(QStringLiteral("stampa")));
+}
+
 int main(int, char *argv[])
 {
+    // Settings of this test's own, none of the machine's or the developer's.
+    QTemporaryDir settings;
+    if (!settings.isValid() || !QDir().mkpath(settings.filePath(QStringLiteral("config/guscino"))))
+        return 1;
+    QFile user(settings.filePath(QStringLiteral("config/guscino/guscino.conf")));
+    const QByteArray noPrinting("stampa=false\n");
+    if (!user.open(QIODevice::WriteOnly) || user.write(noPrinting) != noPrinting.size() || !user.flush())
+        return 1;
+    user.close();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.filePath(QStringLiteral("config"))));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(settings.filePath(QStringLiteral("etc"))));
+
     static int result = 1;
     // Runs inside the program once its application exists, before any window.
     qAddPreRoutine([] {

@@ -2,6 +2,9 @@
 # Runs the program on a private accessibility bus and reads it with the AT-SPI client
 # in $2. Started by CTest inside xvfb-run.
 set -u
+# Settings folders of the test's own, none of the machine's or the developer's.
+settings=$(mktemp -d)
+export XDG_CONFIG_HOME="$settings/config" XDG_CONFIG_DIRS="$settings/etc"
 eval "$(dbus-launch --sh-syntax)"
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bus=$!
@@ -11,4 +14,5 @@ program=$!
 /usr/bin/python3 "$2"
 result=$?
 kill "$program" "$bus" "$DBUS_SESSION_BUS_PID" 2>/dev/null
+rm -rf "$settings"
 exit "$result"

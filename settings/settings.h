@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <functional>
+#include <span>
+
+namespace guscino::settings {
+
+// The window size: the largest step that fits the screen's free area (`adatta`), or a
+// factor in steps of a quarter.
+struct Scale {
+    bool fit = false;
+    qint16 quarters = 4; // the factor times 4: 4 is 1×, 5 is 1.25×, up to 32 (8×)
+    friend bool operator==(const Scale &, const Scale &) = default;
+};
+
+enum class StartPage : quint8 { Models, Free }; // modelli, libera
+enum class Stars : quint8 { Kept, Session, Off }; // si, sessione, no
+
+// What the settings files say, each member as its key's default until a file says
+// otherwise. With no file at all, the program is as it has always been.
+struct Settings {
+    Scale scala;
+    bool schermoIntero = false;
+    StartPage paginaIniziale = StartPage::Models;
+    bool stampa = true;
+    QString cartella; // an absolute folder; empty: the Pictures folder
+    QString modelli; // an absolute folder; empty: none beyond the usual ones
+    Stars stelle = Stars::Kept;
+    QString lingua; // a language code; empty: the usual choice
+    QStringList bloccate; // keys the user's file cannot change, as the system files list them
+    friend bool operator==(const Settings &, const Settings &) = default;
+};
+
+// One key of the settings file. Every key is one row of keys(): a new key is a row, a
+// member of Settings and its use.
+struct Key {
+    const char *name;
+    const char *values; // what the key takes, as the commented file and the manual show it
+    const char *explanation; // Italian, for the commented file and the manual
+    bool systemOnly; // read from the administrator's files only
+    bool used; // false while the feature it sets is still to come: read and checked only
+    // Sets the key's member from `value`; false, and `into` unchanged, for a bad value.
+    bool (*parse)(QStringView value, Settings &into);
+    QString (*format)(const Settings &from);
+};
+
+std::span<const Key> keys();
+// Null when no key has this name.
+const Key *findKey(QStringView name);
+
+// One settings file, and whether it is the administrator's.
+struct File {
+    QString path;
+    bool system = false;
+};
+
+// The settings files read at start, least important first: `guscino/guscino.conf` under
+// each folder of $XDG_CONFIG_DIRS from the last to the first, then under $XDG_CONFIG_HOME.
+QList<File> filesToRead();
+QString userFile();
+
+// Larger files are not read: a settings file holds a few lines and their comments.
+inline constexpr qint64 sizeLimit = 64 * 1024;
+
+// Where a line about a file that is ignored in part or as a whole goes.
+using Report = std::function<void(const QString &line)>;
+
+// Reads `files` in turn, each over the ones before it. A missing file is skipped; an
+// unreadable, oversized or damaged (not UTF-8) file is skipped with one line to `report`;
+// an unknown key, a bad value, a line without "=" or a locked key in the user's file is
+// skipped with one line. A key that a system file lists in `bloccate` keeps the value it
+// has at the end of that file: no later file changes it.
+Settings read(const QList<File> &files, const Report &report);
+// read(filesToRead()), its lines to standard error.
+Settings readAtStart();
+
+enum class SaveResult {
+    Saved,
+    Locked, // the administrator locked the key: the user's file is left as it was
+    BadValue, // no key of that name, or not a value it takes, or a key of the system's files
+    Unreadable, // the user's file is too large, damaged or not a regular file: left alone
+    Failed, // the write failed; the file stands as before
+};
+
+// The user's settings file `text` with `key` set to `value`: the last line of that key
+// changed, or a line appended. Every other byte stays as it was.
+QByteArray withValue(const QByteArray &text, QByteArrayView key, QByteArrayView value);
+
+// Sets `key` to `value` in the settings file at `path`, written whole, unless `locked`
+// holds the key. Two programs saving at once both keep their change: the reading and
+// writing of the file is held by a lock file beside it.
+SaveResult save(const QString &path, const QStringList &locked, const QString &key, const QString &value);
+// save() into userFile(), with the locks of the system files.
+SaveResult saveForUser(const QString &key, const QString &value);
+
+// The commented system file: every key commented out, with its values, its default and
+// its explanation.
+QByteArray commentedFile();
+
+} // namespace guscino::settings
