@@ -2,7 +2,7 @@
 // runs, so that a busy machine disturbs it as little as possible.
 
 #include "engine/engine.h"
-#include "engine/imageboard.h"
+#include "board/imageboard.h"
 #include "tests/support/fakes.h"
 
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/controls.h"
-#include "engine/imageboard.h"
+#include "board/imageboard.h"
 
 #include <QFrame>
 #include <QImage>

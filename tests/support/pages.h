@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "engine/imageboard.h"
+#include "board/imageboard.h"
 #include "tests/support/fakes.h"
 
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "engine/imageboard.h"
+#include "board/imageboard.h"
 
 #include <QPen>
 
