@@ -30,8 +30,8 @@ struct Extent {
 
 std::optional<Extent> extentOf(const Board &board)
 {
-    const auto width = round16(board.ScaleWidth());
-    const auto height = round16(board.ScaleHeight());
+    const auto width = round16(board.width());
+    const auto height = round16(board.height());
     if (!width || !height)
         return std::nullopt;
     return Extent {*width, *height};
@@ -89,13 +89,13 @@ ResetResult Engine::preparalavagna(ResetVariant variant, std::int16_t lato)
         return ResetResult::SizeTooLarge;
     const Extent extent = *extentOf(target);
 
-    target.setForeColor(colours::gridGrey);
-    target.Cls();
-    target.setDrawWidth(1);
+    target.setPenColor(colours::gridGrey);
+    target.clear();
+    target.setPenWidth(1);
     if (alsoUpper) {
-        m_links.upper->setForeColor(colours::gridGrey);
-        m_links.upper->Cls();
-        m_links.upper->setDrawWidth(1);
+        m_links.upper->setPenColor(colours::gridGrey);
+        m_links.upper->clear();
+        m_links.upper->setPenWidth(1);
     }
 
     m_lato = newLato;
@@ -106,19 +106,19 @@ ResetResult Engine::preparalavagna(ResetVariant variant, std::int16_t lato)
     // every cell, for a fraction of the segments.
     for (int x = 0; x <= extent.width; x += m_lato) {
         const auto fx = static_cast<float>(x);
-        target.Line(fx, 0, fx, target.ScaleHeight());
+        target.line(fx, 0, fx, target.height());
         if (alsoUpper)
-            m_links.upper->Line(fx, 0, fx, m_links.upper->ScaleHeight());
+            m_links.upper->line(fx, 0, fx, m_links.upper->height());
     }
     for (int y = 0; y <= extent.height; y += m_lato) {
         const auto fy = static_cast<float>(y);
-        target.Line(0, fy, target.ScaleWidth(), fy);
+        target.line(0, fy, target.width(), fy);
         if (alsoUpper)
-            m_links.upper->Line(0, fy, m_links.upper->ScaleWidth(), fy);
+            m_links.upper->line(0, fy, m_links.upper->width(), fy);
     }
 
-    target.setDrawWidth(3);
-    target.PSet(m_lato, m_lato, colours::drawRed);
+    target.setPenWidth(3);
+    target.point(m_lato, m_lato, colours::drawRed);
     goHome();
     if (onUpper || alsoUpper)
         m_modelStrokes.clear();
@@ -246,7 +246,7 @@ void Engine::drawModel(const QString &text)
     Q_ASSERT(m_links.upper != nullptr);
     m_modo = Modo::Model;
     if (preparalavagna(ResetVariant::CliccaQui) == ResetResult::Done) {
-        m_links.upper->setForeColor(colours::modelGreen);
+        m_links.upper->setPenColor(colours::modelGreen);
         for (const QChar c : text)
             runCommand(c);
     }
@@ -331,9 +331,9 @@ void Engine::move(Heading direction, bool draws)
         const auto b = static_cast<float>(*next);
         const auto c = static_cast<float>(across);
         if (horizontal)
-            board.Line(a, c, b, c);
+            board.line(a, c, b, c);
         else
-            board.Line(c, a, c, b);
+            board.line(c, a, c, b);
         if (&board == &m_links.lower && m_pen != Pen::Erase)
             ++m_lines;
         if (m_kind == PageKind::Models) {
@@ -350,8 +350,8 @@ void Engine::move(Heading direction, bool draws)
 void Engine::noteStroke(int x1, int y1, int x2, int y2, bool onUpper)
 {
     Board &board = onUpper ? *m_links.upper : m_links.lower;
-    const int width = static_cast<int>(board.ScaleWidth());
-    const int height = static_cast<int>(board.ScaleHeight());
+    const int width = static_cast<int>(board.width());
+    const int height = static_cast<int>(board.height());
     const auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < width && y < height; };
     if (!inside(x1, y1) || !inside(x2, y2))
         return; // off the board, or only partly on it: it does not count
@@ -406,16 +406,16 @@ void Engine::record(QChar letter)
 void Engine::drawForward(bool blue)
 {
     m_pen = blue ? Pen::Template : Pen::Draw;
-    m_links.lower.setForeColor(blue ? colours::templateBlue : colours::drawRed);
-    m_links.lower.setDrawWidth(1);
+    m_links.lower.setPenColor(blue ? colours::templateBlue : colours::drawRed);
+    m_links.lower.setPenWidth(1);
     seleziona();
 }
 
 void Engine::eraseForward()
 {
     m_pen = Pen::Erase;
-    m_links.lower.setForeColor(colours::gridGrey);
-    m_links.lower.setDrawWidth(1);
+    m_links.lower.setPenColor(colours::gridGrey);
+    m_links.lower.setPenWidth(1);
     seleziona();
 }
 

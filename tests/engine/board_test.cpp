@@ -69,10 +69,10 @@ void BoardTest::modelPageResize()
     QVERIFY(isBareGrid(page->lower, 12, true));
     // The upper board gets the same grid but no start dot, and keeps the thin pen.
     QVERIFY(isBareGrid(page->upper, 12, false));
-    QCOMPARE(page->upper.DrawWidth(), 1);
-    QCOMPARE(page->upper.ForeColor(), colours::gridGrey);
-    QCOMPARE(page->lower.DrawWidth(), 3);
-    QCOMPARE(page->lower.ForeColor(), colours::gridGrey);
+    QCOMPARE(page->upper.penWidth(), 1);
+    QCOMPARE(page->upper.penColor(), colours::gridGrey);
+    QCOMPARE(page->lower.penWidth(), 3);
+    QCOMPARE(page->lower.penColor(), colours::gridGrey);
 
     QCOMPARE(e.posx(), 12);
     QCOMPARE(e.posy(), 12);
@@ -148,7 +148,7 @@ void BoardTest::cliccaQuiDotsTheUpperBoard()
     page->engine.placeTurtle(100, 100, Heading::Right);
     QCOMPARE(page->engine.preparalavagna(ResetVariant::CliccaQui), ResetResult::Done);
     QVERIFY(isBareGrid(page->upper, 12, true));
-    QCOMPARE(page->upper.DrawWidth(), 3);
+    QCOMPARE(page->upper.penWidth(), 3);
     QCOMPARE(page->engine.posx(), 12);
     QCOMPARE(page->markers.places[2].left, 14);
 }
@@ -195,7 +195,7 @@ void BoardTest::unusableSizesChangeNothing()
     QCOMPARE(page->lower.image(), before);
     QCOMPARE(page->engine.lato(), 20);
     QCOMPARE(page->engine.posx(), 40);
-    QCOMPARE(page->lower.DrawWidth(), 1);
+    QCOMPARE(page->lower.penWidth(), 1);
 }
 
 // A window repaints what the board reports as changed: every changed pixel is inside it,

@@ -159,7 +159,7 @@ void MovesTest::penOfF()
     model->engine.beginTemplate();
     model->engine.commandF();
     QCOMPARE(pixel(model->lower, 30, 12), colours::templateBlue);
-    QCOMPARE(model->lower.DrawWidth(), 1);
+    QCOMPARE(model->lower.penWidth(), 1);
 
     // The free page has no template: F is red whatever.
     auto free = PageFixture::freePage(20);
@@ -179,9 +179,9 @@ void MovesTest::modelDrawnOnTheUpperBoard()
     for (int y = 11; y <= 13; ++y)
         QCOMPARE(pixel(page->upper, 18, y), colours::modelGreen);
     QCOMPARE(pixel(page->upper, 18, 10), colours::boardWhite);
-    QCOMPARE(page->upper.DrawWidth(), 3);
-    QCOMPARE(page->lower.ForeColor(), colours::drawRed);
-    QCOMPARE(page->lower.DrawWidth(), 1);
+    QCOMPARE(page->upper.penWidth(), 3);
+    QCOMPARE(page->lower.penColor(), colours::drawRed);
+    QCOMPARE(page->lower.penWidth(), 1);
     QCOMPARE(page->lower.image(), lowerBefore);
     QCOMPARE(page->markers.places[2].left, 26);
     QVERIFY(page->code.current.isEmpty());

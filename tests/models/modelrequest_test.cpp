@@ -61,7 +61,7 @@ void ModelRequestTest::catalogue()
     const bool leavesHome = std::any_of(segments.begin(), segments.end(),
         [](const QLine &s) { return s.p1() == QPoint(12, 12) || s.p2() == QPoint(12, 12); });
     QCOMPARE(pixel(f.engineFixture.upper, 12, 12) == colours::drawRed, !leavesHome);
-    QCOMPARE(f.engineFixture.upper.DrawWidth(), 3);
+    QCOMPARE(f.engineFixture.upper.penWidth(), 3);
 
     // What the board shows, against figures worked out by hand: the green cell sides, and the
     // rightmost and lowest green pixels (the pen is 3 pixels wide).
