@@ -1,8 +1,8 @@
 // Prints one figure per line as "name: value unit". Each figure is the best of several
 // runs, so that a busy machine disturbs it as little as possible.
 
-#include "engine/engine.h"
 #include "board/imageboard.h"
+#include "engine/engine.h"
 #include "tests/support/fakes.h"
 
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/controls.h"
 #include "board/imageboard.h"
+#include "engine/controls.h"
 
 #include <QFrame>
 #include <QImage>

@@ -105,7 +105,7 @@ void CommandsTest::vaiRebuildsTheDrawing()
         page->engine.commandF();
         page->engine.commandf();
         page->engine.commandC();
-        const QImage drawn = page->lower.image().copy();
+        const Raster drawn = page->lower.image().copy();
         QCOMPARE(page->code.current, QStringLiteral("F-FfC"));
 
         if (freePage)
@@ -123,7 +123,7 @@ void CommandsTest::vaiRebuildsTheDrawing()
 void CommandsTest::vaiOfEmptyCode()
 {
     auto page = PageFixture::modelPage();
-    const QImage before = page->lower.image().copy();
+    const Raster before = page->lower.image().copy();
     page->engine.vai();
     QCOMPARE(page->lower.image(), before);
     QCOMPARE(page->engine.posx(), 12);
@@ -148,7 +148,7 @@ void CommandsTest::cancellaCodice()
 {
     auto page = PageFixture::freePage(20);
     page->run(QStringLiteral("FF+F"));
-    const QImage drawn = page->lower.image().copy();
+    const Raster drawn = page->lower.image().copy();
     page->engine.cancellaCodice();
     QVERIFY(page->code.current.isEmpty());
     QCOMPARE(page->lower.image(), drawn);

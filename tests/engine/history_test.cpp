@@ -119,7 +119,7 @@ void HistoryTest::undoKeepsStrokesWhoseCodeIsGone()
 void HistoryTest::typedCodeIsNoHistory()
 {
     auto played = page(false);
-    const QImage bare = played->lower.image().copy();
+    const Raster bare = played->lower.image().copy();
     played->code.current = QStringLiteral("FFFF");
     QVERIFY(!played->engine.undo());
     QCOMPARE(played->lower.image(), bare);
@@ -166,7 +166,7 @@ void HistoryTest::resetStartsANewHistory()
     auto model = page(false);
     play(*model, QStringLiteral("FF"));
     QVERIFY(model->engine.preparalavagna(ResetVariant::Aggiorna) == ResetResult::Done);
-    const QImage bare = model->lower.image().copy();
+    const Raster bare = model->lower.image().copy();
     QVERIFY(!model->engine.canUndo());
     QVERIFY(!model->engine.undo());
     QCOMPARE(model->lower.image(), bare);

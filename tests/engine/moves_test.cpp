@@ -16,9 +16,9 @@ Rgb colourOf(Paint p)
 
 // Checks that the board differs from `before` only on the 1-pixel segment from (x1, y1)
 // to (x2, y2), end points included, and that every pixel of it on the board has `colour`.
-bool onlySegmentPainted(const QImage &before, ImageBoard &board, QRect segment, Rgb colour)
+bool onlySegmentPainted(const Raster &before, RasterBoard &board, QRect segment, Rgb colour)
 {
-    const QImage &after = board.image();
+    const Raster &after = board.image();
     for (int y = 0; y < after.height(); ++y) {
         for (int x = 0; x < after.width(); ++x) {
             const bool inSegment = segment.contains(x, y);
@@ -121,7 +121,7 @@ void MovesTest::edges()
 
     auto page = freePage ? PageFixture::freePage(20) : PageFixture::modelPage();
     QVERIFY(page->engine.placeTurtle(std::int16_t(start.x()), std::int16_t(start.y()), Heading(heading)));
-    const QImage before = page->lower.image().copy();
+    const Raster before = page->lower.image().copy();
 
     page->run(commands);
 
@@ -141,7 +141,7 @@ void MovesTest::freePageBeforeGriglia()
 {
     PageFixture page(PageKind::Free);
     QCOMPARE(page.markers.places[2].left, 1);
-    const QImage blank = page.lower.image().copy();
+    const Raster blank = page.lower.image().copy();
     page.run(QStringLiteral("FfC+F-F"));
     QCOMPARE(page.engine.posx(), 0);
     QCOMPARE(page.engine.posy(), 0);
@@ -171,7 +171,7 @@ void MovesTest::penOfF()
 void MovesTest::modelDrawnOnTheUpperBoard()
 {
     auto page = PageFixture::modelPage();
-    const QImage lowerBefore = page->lower.image().copy();
+    const Raster lowerBefore = page->lower.image().copy();
 
     page->engine.drawModel(QStringLiteral("F"));
 
@@ -192,7 +192,7 @@ void MovesTest::walkingOffAndBack()
     // From home heading left, two F walk off without a line; turned round, two F come
     // back drawing, and only the part on the board is seen.
     auto page = PageFixture::modelPage();
-    const QImage before = page->lower.image().copy();
+    const Raster before = page->lower.image().copy();
     page->engine.placeTurtle(12, 12, Heading::Left);
     page->run(QStringLiteral("FF"));
     QCOMPARE(page->engine.posx(), -12);

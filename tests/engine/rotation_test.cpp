@@ -50,7 +50,7 @@ void RotationTest::turns()
 
     auto page = freePage ? PageFixture::freePage(20) : PageFixture::modelPage();
     QVERIFY(page->engine.placeTurtle(60, 60, Heading(before)));
-    const QImage board = page->lower.image().copy();
+    const Raster board = page->lower.image().copy();
     page->selector.current = sign;
 
     page->engine.ruota();

@@ -105,7 +105,7 @@ void BravoTest::oncePerMatch()
     f.page.cliccaQui();
     QSignalSpy bravo(&f.page, &models::ModelPage::bravo);
     play(f, square);
-    const QImage drawn = f.engineFixture.lower.image().copy();
+    const Raster drawn = f.engineFixture.lower.image().copy();
     // Still the same drawing: no second celebration.
     play(f, QStringLiteral("f+-FF"));
     QCOMPARE(bravo.count(), 1);

@@ -65,7 +65,7 @@ void ModelRequestTest::catalogue()
 
     // What the board shows, against figures worked out by hand: the green cell sides, and the
     // rightmost and lowest green pixels (the pen is 3 pixels wide).
-    ImageBoard &upper = f.engineFixture.upper;
+    RasterBoard &upper = f.engineFixture.upper;
     int drawn = 0, maxX = 0, maxY = 0;
     for (int y = 0; y < modelBoardHeight; ++y) {
         for (int x = 0; x < boardWidth; ++x) {
@@ -92,7 +92,7 @@ void ModelRequestTest::requestsComeInTurn()
 {
     ModelFixture f;
     QCOMPARE(f.page.modello(), 0);
-    const QImage emptyUpper = f.engineFixture.upper.image().copy();
+    const Raster emptyUpper = f.engineFixture.upper.image().copy();
     int shown[26] = {};
     for (int request = 1; request <= 26; ++request) {
         f.page.cliccaQui();
@@ -112,7 +112,7 @@ void ModelRequestTest::requestsComeInTurn()
 void ModelRequestTest::requestResetsTheLowerBoardAndCode()
 {
     ModelFixture f;
-    const QImage bareLower = f.engineFixture.lower.image().copy();
+    const Raster bareLower = f.engineFixture.lower.image().copy();
     f.engineFixture.code.current = QStringLiteral("typed by the child");
     f.run(QStringLiteral("F-FF"));
     f.engineFixture.selector.current = QStringLiteral("-");

@@ -83,7 +83,7 @@ void ReplayTest::templateShowsWhereNotYetReplayed()
     bool looked = false;
     f->timer.onStep(1, [&] {
         looked = true;
-        ImageBoard &lower = f->engineFixture.lower;
+        RasterBoard &lower = f->engineFixture.lower;
         QCOMPARE(pixel(lower, 18, 12), colours::drawRed);
         QCOMPARE(pixel(lower, 30, 12), colours::templateBlue);
         QCOMPARE(pixel(lower, 120, 60), colours::templateBlue);

@@ -10,7 +10,7 @@
 
 namespace guscino::test {
 
-// The model page's logic with QImage boards, fake controls, a fake clock and a scripted
+// The model page's logic with boards of pixels, fake controls, a fake clock and a scripted
 // timer, as the window's Load and first display leave it.
 struct ModelFixture {
     ModelFixture()
@@ -61,7 +61,7 @@ inline QList<QLine> segmentsOf(const QString &text, int lato = 12)
 }
 
 // True when the middle of every segment carries `colour`, `width` pixels across.
-inline bool drawsSegments(ImageBoard &board, const QList<QLine> &segments, Rgb colour, int width)
+inline bool drawsSegments(RasterBoard &board, const QList<QLine> &segments, Rgb colour, int width)
 {
     for (const QLine &s : segments) {
         const QPoint mid = s.center();

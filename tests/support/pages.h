@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "board/imageboard.h"
 #include "tests/support/fakes.h"
+#include "tests/support/rasterboard.h"
 
-#include <QImage>
 #include <QTest>
 
 #include <memory>
@@ -16,7 +15,7 @@ inline constexpr int boardWidth = 517;
 inline constexpr int modelBoardHeight = 229;
 inline constexpr int freeBoardHeight = 445;
 
-// A page's boards and controls: QImage boards and fakes that keep what they were told.
+// A page's boards and controls: boards of pixels and fakes that keep what they were told.
 struct PageControls {
     explicit PageControls(PageKind kind)
         : lower(boardWidth, kind == PageKind::Models ? modelBoardHeight : freeBoardHeight)
@@ -30,8 +29,8 @@ struct PageControls {
             code, messages};
     }
 
-    ImageBoard lower;
-    ImageBoard upper;
+    RasterBoard lower;
+    RasterBoard upper;
     MarkersFake markers;
     IndicatorsFake indicators;
     SelectorFake selector;
@@ -73,14 +72,6 @@ struct PageFixture : PageControls {
 
     Engine engine;
 };
-
-// The colour of one pixel, as the boards' colours are spelt.
-inline Rgb pixel(ImageBoard &board, int x, int y)
-{
-    const QRgb p = board.image().pixel(x, y);
-    return Rgb {static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)),
-        static_cast<std::uint8_t>(qBlue(p))};
-}
 
 } // namespace guscino::test
 
