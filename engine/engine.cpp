@@ -453,7 +453,7 @@ void Engine::ruota()
         sequence = m_orario;
         record(u'-');
     } else {
-        m_links.messages.show(QStringLiteral("si può inserire solo + o -"));
+        m_links.messages.show(QStringLiteral("si può inserire solo + o -"), {});
     }
     turn(sequence);
 }

@@ -35,11 +35,20 @@ void ModelPage::setView(const View &view)
     Q_EMIT viewChanged();
 }
 
+void ModelPage::holdRuns(bool held)
+{
+    m_codeRun.hold(held);
+    m_replay.hold(held);
+}
+
 void ModelPage::aggiorna()
 {
+    if (!takesInput())
+        return;
     m_engine.preparalavagna(ResetVariant::Aggiorna);
     halt();
     boardChanged();
+    updateState();
 }
 
 void ModelPage::halt()
@@ -59,6 +68,8 @@ void ModelPage::boardChanged()
 
 void ModelPage::cliccaQui()
 {
+    if (!takesInput())
+        return;
     m_codeRun.stop();
     m_code.setText(QString());
     View view = m_view;
@@ -87,17 +98,15 @@ void ModelPage::showSpeedArea(bool during)
     setView(view);
 }
 
-void ModelPage::highlightLast(bool on)
+std::optional<qsizetype> ModelPage::lastLetter() const
 {
-    View view = m_view;
-    const qsizetype length = on ? m_code.text().size() : 0;
-    view.highlighted = length > 0 ? std::optional<qsizetype>(length - 1) : std::nullopt;
-    setView(view);
+    const qsizetype length = m_code.text().size();
+    return length > 0 ? std::optional<qsizetype>(length - 1) : std::nullopt;
 }
 
 void ModelPage::help()
 {
-    if (m_ended || m_modello < 1 || m_modello > modelCount)
+    if (!takesInput() || m_ended || m_modello < 1 || m_modello > modelCount)
         return; // HELP is hidden until the first model request
     // A replay or a run of the child's code still waiting makes no further step: this one
     // takes its place.
@@ -130,25 +139,29 @@ void ModelPage::help()
              esegui(command);
          },
             [this] { return static_cast<double>(m_ritardo); }, [this] { finishReplay(); }});
+    updateState();
 }
 
 void ModelPage::esegui(QChar command)
 {
     m_engine.replayStep(command);
+    // The step and its mark in one view, so that the window follows once per step.
     View view = m_view;
     view.step = m_cursore;
+    view.highlighted = lastLetter();
     setView(view);
-    highlightLast(true);
 }
 
 void ModelPage::finishReplay()
 {
-    highlightLast(false);
     View view = m_view;
+    view.highlighted.reset();
     view.aggiornaEnabled = true;
     view.step = 0;
+    view.speedArea = false;
+    view.help = true;
     setView(view);
-    showSpeedArea(false);
+    updateState();
 }
 
 Drawing ModelPage::drawing() const
@@ -160,8 +173,8 @@ Drawing ModelPage::drawing() const
 
 bool ModelPage::open(const Drawing &drawing, const BoardPicture &picture)
 {
-    if (drawing.modello < 0 || drawing.modello > modelCount || drawing.page != PageKind::Models
-        || !m_engine.canRestore(drawing.lato, drawing.x, drawing.y))
+    if (!takesInput() || drawing.modello < 0 || drawing.modello > modelCount
+        || drawing.page != PageKind::Models || !m_engine.canRestore(drawing.lato, drawing.x, drawing.y))
         return false;
     // A replay under way ends here: the page becomes the drawing.
     m_codeRun.cancel();
@@ -181,16 +194,19 @@ bool ModelPage::open(const Drawing &drawing, const BoardPicture &picture)
     view.help = m_modello != 0;
     view.frame = m_modello != 0;
     setView(view);
+    updateState();
     return true;
 }
 
 void ModelPage::stop()
 {
+    if (!takesInput())
+        return;
     halt();
     m_codeRun.stop();
     View view = m_view;
     view.highlighted.reset();
-    view.help = m_modello >= 1 || !m_codeRun.running();
+    view.help = m_modello >= 1;
     view.speedArea = false;
     view.frame = false;
     setView(view);
@@ -198,6 +214,8 @@ void ModelPage::stop()
 
 void ModelPage::piu()
 {
+    if (!takesInput())
+        return;
     m_ritardo = static_cast<float>(static_cast<double>(m_ritardo) * 0.8);
     m_replay.delayChanged();
     m_codeRun.delayChanged();
@@ -205,6 +223,8 @@ void ModelPage::piu()
 
 void ModelPage::meno()
 {
+    if (!takesInput())
+        return;
     // No bound but the float's own: the largest finite value stays.
     m_ritardo = static_cast<float>(std::min(
         static_cast<double>(m_ritardo) * 1.2, static_cast<double>(std::numeric_limits<float>::max())));
@@ -221,7 +241,7 @@ void ModelPage::end()
 
 void ModelPage::runCode()
 {
-    if (m_ended || m_replay.running() || m_codeRun.running())
+    if (!takesInput() || m_ended || m_replay.running() || m_codeRun.running())
         return;
     View view = m_view;
     view.aggiornaEnabled = false;
@@ -238,6 +258,7 @@ void ModelPage::runCode()
              boardChanged();
          },
             [this] { return static_cast<double>(m_ritardo); }, [this] { codeRunOver(); }});
+    updateState();
 }
 
 void ModelPage::codeRunOver()
@@ -249,6 +270,7 @@ void ModelPage::codeRunOver()
     view.help = m_modello >= 1;
     view.frame = m_modello >= 1;
     setView(view);
+    updateState();
 }
 
 } // namespace guscino::models

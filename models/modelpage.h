@@ -68,12 +68,11 @@ public:
     // being run marked, nothing recorded. STOP ends it after its wait, HELP replaces it,
     // CLICCA QUI ends it after its wait. Nothing during a guided replay.
     void runCode() override;
-    bool runningCode() const { return m_codeRun.running(); }
 
     // The model shown goes with the drawing; opening one ends a replay under way, draws
     // its model again on the upper board and counts it as the last one asked for.
     Drawing drawing() const override;
-    bool open(const Drawing &drawing, const BoardPicture &picture) override;
+    [[nodiscard]] bool open(const Drawing &drawing, const BoardPicture &picture) override;
 
     const View &view() const { return m_view; }
     std::int16_t contatore() const { return m_contatore; }
@@ -82,7 +81,6 @@ public:
     float ritardo() const { return m_ritardo; }
     bool fermo() const { return m_fermo; }
     bool replaying() const { return m_replay.running(); }
-    bool busy() const override { return m_replay.running() || m_codeRun.running(); }
 
     void setRitardo(float ritardo) { m_ritardo = ritardo; }
     void setContatore(std::int16_t contatore) { m_contatore = contatore; }
@@ -94,7 +92,10 @@ Q_SIGNALS:
 
 private:
     void boardChanged() override;
+    bool running() const override { return m_replay.running() || m_codeRun.running(); }
     bool runningSteps() const override { return m_codeRun.running(); }
+    void endSteps() override { m_codeRun.finishNow(); }
+    void holdRuns(bool held) override;
     void codeRunOver();
     // AGGIORNA, CLICCA QUI and STOP: a replay under way ends after its wait.
     void halt();
@@ -103,7 +104,8 @@ private:
     void finishReplay();
     void setView(const View &view);
     void showSpeedArea(bool during);
-    void highlightLast(bool on);
+    // The last letter of the code box, as the mark of the step just replayed.
+    std::optional<qsizetype> lastLetter() const;
 
     Clock &m_clock;
     Timer &m_timer;

@@ -216,7 +216,10 @@ void PageWindow::connectCommon(models::Page &page)
             p->vai();
     });
     auto *code = static_cast<CodeEdit *>(m_txtVai);
-    code->setStepByStepAllowed([p] { return !p->busy(); });
+    code->setStepByStepAllowed([p] { return !p->state().busy; });
+    // While the child's code runs step by step, the program shown stays as it is.
+    connect(
+        p, &models::Page::stateChanged, this, [this, p] { m_txtVai->setReadOnly(p->state().codeReadOnly); });
     connect(code, &CodeEdit::stepByStepRequested, this, [p] { p->runCode(); });
     connect(button("cmdCanc"), &QPushButton::clicked, this, [p] { p->cancellaCodice(); });
     m_board->setKeyHandler([this, p](QKeyEvent *event) { return boardKey(*p, event); });
@@ -277,9 +280,10 @@ void PageWindow::buildFileActions(models::Page &page)
 
 void PageWindow::enableActions(bool onlyWhatCanAct)
 {
-    const bool free = !m_page->busy();
-    m_undo->setEnabled(!onlyWhatCanAct || m_page->canUndo());
-    m_redo->setEnabled(!onlyWhatCanAct || m_page->canRedo());
+    const models::Page::State &state = m_page->state();
+    const bool free = !state.busy;
+    m_undo->setEnabled(!onlyWhatCanAct || state.canUndo);
+    m_redo->setEnabled(!onlyWhatCanAct || state.canRedo);
     for (QAction *a : {m_save, m_open, m_print})
         a->setEnabled(!onlyWhatCanAct || free);
 }
@@ -310,7 +314,7 @@ bool PageWindow::saveTo(const QString &path)
     const DrawingFile file {m_page->drawing(), m_board->board().image()};
     if (writeDrawing(path, file))
         return true;
-    m_messages->show(QStringLiteral("Il disegno non si può salvare qui: scegli un'altra cartella."));
+    m_page->tell(QStringLiteral("Il disegno non si può salvare qui: scegli un'altra cartella."));
     return false;
 }
 
@@ -331,7 +335,7 @@ void PageWindow::printOn(QPrinter &printer)
 {
     QPainter painter;
     if (!painter.begin(&printer)) {
-        m_messages->show(QStringLiteral("Il disegno non si può stampare."));
+        m_page->tell(QStringLiteral("Il disegno non si può stampare."));
         return;
     }
     const PrintedDrawing drawing {windowTitle(),

@@ -95,7 +95,7 @@ bool Shell::openFile(const QString &path)
         }
     }
     if (!opened)
-        DialogMessageBox(from).show(QStringLiteral("Questo file non è un disegno di Guscino, o è rovinato."));
+        from->page().tell(QStringLiteral("Questo file non è un disegno di Guscino, o è rovinato."));
     return opened;
 }
 

@@ -116,7 +116,7 @@ void ModelRequestTest::requestResetsTheLowerBoardAndCode()
     f.engineFixture.code.current = QStringLiteral("typed by the child");
     f.run(QStringLiteral("F-FF"));
     f.engineFixture.selector.current = QStringLiteral("-");
-    f.engine().selectorClicked();
+    f.page.selectorChosen();
     f.page.setRitardo(0.32f);
 
     f.page.cliccaQui();

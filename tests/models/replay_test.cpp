@@ -227,8 +227,8 @@ void ReplayTest::buttonsBetweenSteps()
 {
     auto f = withModel1();
     f->timer.at(0.2, [&] {
-        f->engine().commandf(); // recorded, and the replay goes on from there
-        f->engine().cancellaCodice();
+        f->page.commandf(); // recorded, and the replay goes on from there
+        f->page.cancellaCodice();
     });
     f->timer.onStep(3, [&] { f->page.stop(); });
     f->replay();
@@ -267,7 +267,7 @@ void ReplayTest::aggiornaOutsideAReplay()
     auto f = withModel1();
     f->run(QStringLiteral("F-F"));
     f->engineFixture.selector.current = QStringLiteral("-");
-    f->engine().selectorClicked();
+    f->page.selectorChosen();
     f->page.aggiorna();
     QVERIFY(f->page.fermo());
     QCOMPARE(f->engine().posx(), 12);

@@ -20,12 +20,25 @@ struct ModelFixture {
         page.firstDisplay();
     }
 
-    Engine &engine() { return page.engine(); }
+    const Engine &engine() const { return page.engine(); }
     QString code() const { return engineFixture.code.current; }
+    // The commands given through the page, as its buttons give them: "+" and "-" written
+    // into the selector, then RUOTA.
     void run(const QString &commands)
     {
-        for (const QChar c : commands)
-            engine().runCommand(c);
+        for (const QChar c : commands) {
+            switch (c.unicode()) {
+            case u'F': page.commandF(); break;
+            case u'f': page.commandf(); break;
+            case u'C': page.commandC(); break;
+            case u'+':
+            case u'-':
+                engineFixture.selector.current = c;
+                page.ruota();
+                break;
+            default: break;
+            }
+        }
     }
     // HELP, and the replay to its end.
     void replay()

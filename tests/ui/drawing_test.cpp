@@ -1,4 +1,5 @@
 #include "models/catalogue.h"
+#include "tests/support/messages.h"
 #include "tests/support/widgets.h"
 #include "ui/drawingfile.h"
 #include "ui/freewindow.h"
@@ -86,19 +87,6 @@ void compareSeen(const Seen &a, const Seen &b)
     QCOMPARE(a.anti, b.anti);
     QCOMPARE(a.orario, b.orario);
     QCOMPARE(a.help, b.help);
-}
-
-// Answers the next message box, keeping its text.
-QString *answerNextMessage(QObject *context)
-{
-    auto *text = new QString;
-    QTimer::singleShot(0, context, [text] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            *text = box->text();
-            box->accept();
-        }
-    });
-    return text;
 }
 
 } // namespace
@@ -241,7 +229,7 @@ void DrawingTest::roundTrip()
     QVERIFY(m_shell->openFile(path));
     compareSeen(Seen::of(page), saved);
     // The history starts afresh.
-    QVERIFY(!page->page().canUndo());
+    QVERIFY(!page->page().state().canUndo);
 }
 
 void DrawingTest::badFilesChangeNothing_data()
@@ -348,9 +336,8 @@ void DrawingTest::badFilesChangeNothing()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     file.close();
-    std::unique_ptr<QString> told(answerNextMessage(this));
     QVERIFY(!m_shell->openFile(path));
-    QCOMPARE(*told, QStringLiteral("Questo file non è un disegno di Guscino, o è rovinato."));
+    QCOMPARE(answerMessage(), QStringLiteral("Questo file non è un disegno di Guscino, o è rovinato."));
     compareSeen(Seen::of(m_shell->modelWindow()), model);
     compareSeen(Seen::of(free), seenFree);
     QVERIFY(m_shell->modelWindow()->isVisible());
@@ -371,9 +358,8 @@ void DrawingTest::writeFailureLeavesNoFile()
     ui::ModelWindow *page = m_shell->modelWindow();
     QTest::mouseClick(button(page, "Command1"), Qt::LeftButton);
     const QStringList before = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    std::unique_ptr<QString> told(answerNextMessage(this));
     QVERIFY(!page->saveTo(path));
-    QCOMPARE(*told, QStringLiteral("Il disegno non si può salvare qui: scegli un'altra cartella."));
+    QCOMPARE(answerMessage(), QStringLiteral("Il disegno non si può salvare qui: scegli un'altra cartella."));
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     QVERIFY(!QFileInfo(path).isFile());
     QCOMPARE(page->codeBox()->toPlainText(), QStringLiteral("F"));
