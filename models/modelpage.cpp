@@ -24,7 +24,13 @@ void ModelPage::load()
 
 void ModelPage::firstDisplay()
 {
-    m_engine.preparalavagna(ResetVariant::ModelResize);
+    reset(ResetVariant::ModelResize);
+}
+
+void ModelPage::reset(ResetVariant variant)
+{
+    const ResetResult result = m_engine.preparalavagna(variant);
+    Q_ASSERT(result == ResetResult::Done); // the model page's boards are made for its grid
 }
 
 void ModelPage::setView(const View &view)
@@ -45,7 +51,7 @@ void ModelPage::aggiorna()
 {
     if (!takesInput())
         return;
-    m_engine.preparalavagna(ResetVariant::Aggiorna);
+    reset(ResetVariant::Aggiorna);
     halt();
     boardChanged();
     updateState();
@@ -174,7 +180,8 @@ Drawing ModelPage::drawing() const
 bool ModelPage::open(const Drawing &drawing, const BoardPicture &picture)
 {
     if (!takesInput() || drawing.modello < 0 || drawing.modello > modelCount
-        || drawing.page != PageKind::Models || !m_engine.canRestore(drawing.lato, drawing.x, drawing.y))
+        || drawing.page != PageKind::Models
+        || !m_engine.canRestore(SavedBoard {drawing.lato, drawing.x, drawing.y}))
         return false;
     // A replay under way ends here: the page becomes the drawing.
     m_codeRun.cancel();
@@ -183,7 +190,7 @@ bool ModelPage::open(const Drawing &drawing, const BoardPicture &picture)
 
     m_modello = drawing.modello;
     if (m_modello == 0)
-        m_engine.preparalavagna(ResetVariant::ModelResize);
+        reset(ResetVariant::ModelResize);
     else
         m_engine.drawModel(modelText(m_modello));
     m_contatore = m_modello; // the next request shows the next model

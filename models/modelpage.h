@@ -97,6 +97,8 @@ private:
     void endSteps() override { m_codeRun.finishNow(); }
     void holdRuns(bool held) override;
     void codeRunOver();
+    // A board reset of the model page, which always takes its grid.
+    void reset(ResetVariant variant);
     // AGGIORNA, CLICCA QUI and STOP: a replay under way ends after its wait.
     void halt();
     // One step of the replay: the command at `m_cursore` in red, marked in the code box.

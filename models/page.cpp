@@ -155,13 +155,13 @@ bool Page::opens(const Drawing &drawing) const
     // The free page shows no model.
     return takesInput() && !busy() && drawing.page == m_engine.kind()
         && (drawing.page == PageKind::Models || drawing.modello == 0)
-        && m_engine.canRestore(drawing.lato, drawing.x, drawing.y);
+        && m_engine.canRestore(SavedBoard {drawing.lato, drawing.x, drawing.y});
 }
 
 void Page::putBack(const Drawing &drawing, const BoardPicture &picture)
 {
     const bool restored = m_engine.restore(
-        drawing.lato, drawing.x, drawing.y, drawing.heading, drawing.anticlockwise, picture);
+        SavedBoard {drawing.lato, drawing.x, drawing.y}, drawing.heading, drawing.anticlockwise, picture);
     Q_ASSERT(restored); // opens() has checked the values
     m_code.setText(drawing.code);
     m_selector.setText(drawing.selector);

@@ -135,7 +135,7 @@ void BoardTest::widthExactMultiple()
     MessageBoxFake messages;
     Engine e(PageKind::Models, PageLinks {lower, &upper, markers, indicators, selector, code, messages});
     e.load();
-    e.preparalavagna(ResetVariant::ModelResize);
+    QCOMPARE(e.preparalavagna(ResetVariant::ModelResize), ResetResult::Done);
     QCOMPARE(e.maxx(), 516);
     QCOMPARE(greyRunsAlongRow(lower, 5), 43);
     QCOMPARE(pixel(lower, 515, 5), colours::boardWhite);
@@ -144,7 +144,7 @@ void BoardTest::widthExactMultiple()
 void BoardTest::cliccaQuiDotsTheUpperBoard()
 {
     auto page = PageFixture::modelPage();
-    page->engine.placeTurtle(100, 100, Heading::Right);
+    QVERIFY(page->engine.placeTurtle(100, 100, Heading::Right));
     QCOMPARE(page->engine.preparalavagna(ResetVariant::CliccaQui), ResetResult::Done);
     QVERIFY(isBareGrid(page->upper, 12, true));
     QCOMPARE(page->upper.penWidth(), 3);

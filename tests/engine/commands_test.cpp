@@ -109,9 +109,9 @@ void CommandsTest::vaiRebuildsTheDrawing()
         QCOMPARE(page->code.current, QStringLiteral("F-FfC"));
 
         if (freePage)
-            page->engine.preparalavagna(ResetVariant::Griglia, 20);
+            QCOMPARE(page->engine.preparalavagna(ResetVariant::Griglia, 20), ResetResult::Done);
         else
-            page->engine.preparalavagna(ResetVariant::Aggiorna);
+            QCOMPARE(page->engine.preparalavagna(ResetVariant::Aggiorna), ResetResult::Done);
         QVERIFY(page->lower.image() != drawn);
         page->engine.vai();
 

@@ -202,9 +202,9 @@ void HistoryTest::boundedForLongPrograms()
         played->engine.vai();
     for (int run = 0; run < 3; ++run)
         never->engine.vai();
-    const std::size_t kept = Engine::historyPictureEvery * Engine::historyPictures;
+    const std::size_t kept = History::pictureEvery * History::pictures;
     QVERIFY(played->engine.undoDepth() <= kept);
-    QVERIFY(played->engine.undoDepth() >= kept - Engine::historyPictureEvery);
+    QVERIFY(played->engine.undoDepth() >= kept - History::pictureEvery);
 
     // Ten commands back equals the twin that ran ten fewer.
     for (int i = 0; i < 10; ++i)

@@ -193,12 +193,12 @@ void MovesTest::walkingOffAndBack()
     // back drawing, and only the part on the board is seen.
     auto page = PageFixture::modelPage();
     const Raster before = page->lower.image().copy();
-    page->engine.placeTurtle(12, 12, Heading::Left);
+    QVERIFY(page->engine.placeTurtle(12, 12, Heading::Left));
     page->run(QStringLiteral("FF"));
     QCOMPARE(page->engine.posx(), -12);
     QCOMPARE(page->markers.places[3].left, -10);
     QCOMPARE(page->lower.image(), before);
-    page->engine.placeTurtle(page->engine.posx(), page->engine.posy(), Heading::Right);
+    QVERIFY(page->engine.placeTurtle(page->engine.posx(), page->engine.posy(), Heading::Right));
     page->run(QStringLiteral("FF"));
     QCOMPARE(page->engine.posx(), 12);
     QVERIFY(onlySegmentPainted(before, page->lower, QRect(QPoint(0, 12), QPoint(12, 12)), colours::drawRed));
@@ -222,7 +222,7 @@ void MovesTest::sixteenBitLimit()
     QFETCH(QPoint, end);
 
     auto page = PageFixture::modelPage();
-    page->engine.placeTurtle(12, 12, Heading(heading));
+    QVERIFY(page->engine.placeTurtle(12, 12, Heading(heading)));
     const QString walk(3000, u'F');
     page->code.current = walk;
     page->engine.vai();

@@ -95,7 +95,7 @@ void RotationTest::badSelectorText()
     QFETCH(int, heading);
 
     auto page = PageFixture::modelPage();
-    page->engine.placeTurtle(12, 12, Heading(heading));
+    QVERIFY(page->engine.placeTurtle(12, 12, Heading(heading)));
     page->selector.current = text;
 
     page->engine.ruota();

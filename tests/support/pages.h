@@ -54,13 +54,15 @@ struct PageFixture : PageControls {
     static std::unique_ptr<PageFixture> modelPage()
     {
         auto page = std::make_unique<PageFixture>(PageKind::Models);
-        page->engine.preparalavagna(ResetVariant::ModelResize);
+        const ResetResult reset = page->engine.preparalavagna(ResetVariant::ModelResize);
+        Q_ASSERT(reset == ResetResult::Done);
         return page;
     }
     static std::unique_ptr<PageFixture> freePage(std::int16_t lato)
     {
         auto page = std::make_unique<PageFixture>(PageKind::Free);
-        page->engine.preparalavagna(ResetVariant::Griglia, lato);
+        const ResetResult reset = page->engine.preparalavagna(ResetVariant::Griglia, lato);
+        Q_ASSERT(reset == ResetResult::Done);
         return page;
     }
 
