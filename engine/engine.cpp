@@ -76,8 +76,7 @@ ResetResult Engine::preparalavagna(ResetVariant variant, std::int16_t lato)
             m_links.upper->line(0, fy, m_links.upper->width(), fy);
     }
 
-    // The start dot, 3 × 3; the pen is set again before every line drawn on the lower
-    // board, and the model's green lines are 3 wide anyway.
+    // The start dot, 3 × 3. The pen stays 3 wide: every drawing sets its own pen anew.
     target.setPenWidth(3);
     target.point(newLato, newLato, colours::drawRed);
     m_moves.goHome();
@@ -89,11 +88,6 @@ ResetResult Engine::preparalavagna(ResetVariant variant, std::int16_t lato)
         startHistory();
     }
     return ResetResult::Done;
-}
-
-bool Engine::placeTurtle(std::int16_t x, std::int16_t y, Heading heading)
-{
-    return m_moves.place(x, y, heading);
 }
 
 bool Engine::restore(
@@ -132,6 +126,7 @@ void Engine::drawModel(const QString &text)
     m_modo = Modo::Model;
     if (preparalavagna(ResetVariant::CliccaQui) == ResetResult::Done) {
         m_links.upper->setPenColor(colours::modelGreen);
+        m_links.upper->setPenWidth(3);
         for (const QChar c : text)
             runCommand(c);
     }

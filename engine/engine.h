@@ -73,11 +73,6 @@ public:
     // (lato, lato) must lie on it.
     std::int16_t largestLato() const { return largestLatoOn(m_links.lower); }
 
-    // Puts the turtle at (x, y) heading `heading`, its markers at (x + 2, y + 2), without
-    // drawing or recording anything. False, with nothing changed, when a marker place
-    // would leave the 16-bit range.
-    [[nodiscard]] bool placeTurtle(std::int16_t x, std::int16_t y, Heading heading);
-
     // The command buttons F (Command1), f (Command2), C (cmdCancella) and RUOTA
     // (cmdRuota), with the recording rule.
     void commandF();
@@ -128,8 +123,6 @@ public:
     bool redo();
     bool canUndo() const { return m_history.canUndo(); }
     bool canRedo() const { return m_history.canRedo(); }
-    // How many commands can be taken back now.
-    std::size_t undoDepth() const { return m_history.depth(); }
 
     // A saved board put back: its picture, the grid size, the turtle and the indicator,
     // with a new history. canRestore() says whether the values keep the page's rules;
@@ -151,11 +144,7 @@ public:
     std::int16_t maxy() const { return m_moves.maxy(); }
     std::int16_t posx() const { return m_moves.posx(); }
     std::int16_t posy() const { return m_moves.posy(); }
-    Modo modo() const { return m_modo; }
     bool anticlockwiseShown() const { return m_anticlockwise; }
-    bool guida() const { return m_guida; }
-    const QString &orario() const { return m_orario; }
-    const QString &antiorario() const { return m_antiorario; }
     // The heading is the lowest-numbered visible marker; none before any is shown.
     std::optional<Heading> heading() const { return m_moves.heading(); }
     const MarkerState &marker(int index) const { return m_moves.marker(index); }
@@ -168,6 +157,8 @@ public:
     std::size_t linesDrawn() const { return m_lines; }
 
 private:
+    friend struct EngineSeam; // for the tests
+
     void resetSequences();
     void setIndicator(bool anticlockwise); // shows one, hides the other
     void record(QChar letter);

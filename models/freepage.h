@@ -39,7 +39,8 @@ public:
 
     // "Esegui passo passo" (Shift+VAI): the code box's program from the turtle's place,
     // one command and then half a second, the command being run marked, nothing
-    // recorded. stopCode() (Escape) ends it after its wait; end() at once.
+    // recorded, the code box read-only. stopCode() (Escape) ends it after its wait; a
+    // command button, a command key or VAI at once, then acts; end() at once, for good.
     void runCode() override;
     void stopCode();
     void end() { m_codeRun.cancel(); }

@@ -8,10 +8,10 @@
 
 namespace guscino::models {
 
-ModelPage::ModelPage(PageLinks links, Clock &clock, Timer &timer)
+ModelPage::ModelPage(PageLinks links, Clock &clock, Timer &replayTimer, Timer &stepTimer)
     : Page(PageKind::Models, links)
-    , m_clock(clock)
-    , m_timer(timer)
+    , m_codeRun(clock, stepTimer)
+    , m_replay(clock, replayTimer)
 { }
 
 void ModelPage::load()

@@ -38,8 +38,9 @@ public:
         friend bool operator==(const View &, const View &) = default;
     };
 
-    // `links.upper` is the model's board.
-    ModelPage(PageLinks links, Clock &clock, Timer &timer);
+    // `links.upper` is the model's board. Each run waits on a timer of its own: the guided
+    // replay on `replayTimer`, the child's code step by step on `stepTimer`.
+    ModelPage(PageLinks links, Clock &clock, Timer &replayTimer, Timer &stepTimer);
 
     // The window's Load: the page state and the engine's, before the first display.
     void load();
@@ -65,8 +66,9 @@ public:
     void end();
     // "Esegui passo passo" (Shift+VAI): the code box's program from the turtle's place,
     // one command and then a wait of `ritardo`, with the speed area shown, the command
-    // being run marked, nothing recorded. STOP ends it after its wait, HELP replaces it,
-    // CLICCA QUI ends it after its wait. Nothing during a guided replay.
+    // being run marked, nothing recorded, the code box read-only. STOP ends it after its
+    // wait, HELP replaces it, CLICCA QUI ends it after its wait; a command button, a
+    // command key or VAI ends it at once, then acts. Nothing during a guided replay.
     void runCode() override;
 
     // The model shown goes with the drawing; opening one ends a replay under way, draws
@@ -82,15 +84,14 @@ public:
     bool fermo() const { return m_fermo; }
     bool replaying() const { return m_replay.running(); }
 
-    void setRitardo(float ritardo) { m_ritardo = ritardo; }
-    void setContatore(std::int16_t contatore) { m_contatore = contatore; }
-
 Q_SIGNALS:
     void viewChanged();
     // The child's drawing has just come to match the model shown: time to celebrate.
     void bravo();
 
 private:
+    friend struct ModelPageSeam; // for the tests
+
     void boardChanged() override;
     bool running() const override { return m_replay.running() || m_codeRun.running(); }
     bool runningSteps() const override { return m_codeRun.running(); }
@@ -109,11 +110,9 @@ private:
     // The last letter of the code box, as the mark of the step just replayed.
     std::optional<qsizetype> lastLetter() const;
 
-    Clock &m_clock;
-    Timer &m_timer;
     View m_view;
-    CodeRun m_codeRun {m_clock, m_timer};
-    CodeRun m_replay {m_clock, m_timer};
+    CodeRun m_codeRun;
+    CodeRun m_replay;
 
     std::int16_t m_contatore = 0;
     std::int16_t m_modello = 0;

@@ -17,7 +17,7 @@ QString ModelWindow::credit()
     return QStringLiteral("Officina Guscino");
 }
 
-ModelWindow::ModelWindow(models::Clock *clock, models::Timer *timer)
+ModelWindow::ModelWindow(models::Clock *clock, models::Timer *replayTimer, models::Timer *stepTimer)
     : PageWindow(PageKind::Models, QStringLiteral("Guscino fa quello che comandi tu! - di ") + credit(),
         QSize(792, 553))
 {
@@ -124,7 +124,8 @@ ModelWindow::ModelWindow(models::Clock *clock, models::Timer *timer)
         button("cmdCanc"), button("Command4"), button("cmdInizio"), button("cmdPasso"), button("cmdFerma"),
         button("cmdGriglia"), button("cmdPiu"), button("cmdMeno")});
 
-    m_page.emplace(links(&m_upper->board()), clock ? *clock : m_qtClock, timer ? *timer : m_qtTimer);
+    m_page.emplace(links(&m_upper->board()), clock ? *clock : m_qtClock,
+        replayTimer ? *replayTimer : m_qtReplayTimer, stepTimer ? *stepTimer : m_qtStepTimer);
     models::ModelPage *p = &*m_page;
     connectCommon(*p);
     connect(button("cmdInizio"), &QPushButton::clicked, this, [p] { p->cliccaQui(); });

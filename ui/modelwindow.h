@@ -18,8 +18,10 @@ public:
     // The program's credit, after " - di " in both titles.
     static QString credit();
 
-    // The replay's clock and timer are the real ones unless a test gives its own.
-    explicit ModelWindow(models::Clock *clock = nullptr, models::Timer *timer = nullptr);
+    // The page's clock and the timers of its replay and its step run are the real ones
+    // unless a test gives its own.
+    explicit ModelWindow(models::Clock *clock = nullptr, models::Timer *replayTimer = nullptr,
+        models::Timer *stepTimer = nullptr);
 
     // Before the first display.
     void load();
@@ -37,7 +39,8 @@ private:
     BoardWidget *m_upper = nullptr;
     BravoWidget *m_bravo = nullptr;
     models::QtClock m_qtClock;
-    models::QtTimer m_qtTimer;
+    models::QtTimer m_qtReplayTimer;
+    models::QtTimer m_qtStepTimer;
     std::optional<models::ModelPage> m_page;
     bool m_shown = false;
 };

@@ -13,8 +13,8 @@
 
 namespace guscino::ui {
 
-Shell::Shell(models::Clock *clock, models::Timer *timer)
-    : m_model(std::make_unique<ModelWindow>(clock, timer))
+Shell::Shell(models::Clock *clock, models::Timer *replayTimer, models::Timer *stepTimer)
+    : m_model(std::make_unique<ModelWindow>(clock, replayTimer, stepTimer))
 {
     connect(m_model.get(), &PageWindow::endRequested, this, &Shell::end);
     connect(m_model.get(), &PageWindow::switchRequested, this, &Shell::showFreePage);

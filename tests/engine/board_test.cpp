@@ -1,4 +1,5 @@
 #include "tests/support/pages.h"
+#include "tests/support/seams.h"
 
 #include <QTest>
 
@@ -144,7 +145,7 @@ void BoardTest::widthExactMultiple()
 void BoardTest::cliccaQuiDotsTheUpperBoard()
 {
     auto page = PageFixture::modelPage();
-    QVERIFY(page->engine.placeTurtle(100, 100, Heading::Right));
+    QVERIFY(EngineSeam::placeTurtle(page->engine, 100, 100, Heading::Right));
     QCOMPARE(page->engine.preparalavagna(ResetVariant::CliccaQui), ResetResult::Done);
     QVERIFY(isBareGrid(page->upper, 12, true));
     QCOMPARE(page->upper.penWidth(), 3);

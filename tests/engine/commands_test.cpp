@@ -1,4 +1,5 @@
 #include "tests/support/pages.h"
+#include "tests/support/seams.h"
 
 #include <QTest>
 
@@ -59,7 +60,7 @@ void CommandsTest::recordingRule()
         break;
     }
     QCOMPARE(page->code.current, recorded);
-    QCOMPARE(page->engine.modo(), Modo::Manual);
+    QCOMPARE(EngineSeam::modo(page->engine), Modo::Manual);
     QCOMPARE(page->engine.heading(), std::optional<Heading>(Heading::Right));
 }
 
@@ -90,7 +91,7 @@ void CommandsTest::vaiSkipsWhatIsNoCommand()
     QCOMPARE(pixel(page->lower, 36, 18), colours::drawRed);
     QCOMPARE(pixel(page->lower, 36, 30), colours::drawRed);
     QCOMPARE(page->code.current, text);
-    QCOMPARE(page->engine.modo(), Modo::Manual);
+    QCOMPARE(EngineSeam::modo(page->engine), Modo::Manual);
     QCOMPARE(page->selector.current, QStringLiteral("-"));
     QVERIFY(page->messages.shown.isEmpty());
 }

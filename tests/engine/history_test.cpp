@@ -1,4 +1,5 @@
 #include "tests/support/pages.h"
+#include "tests/support/seams.h"
 
 #include <QTest>
 
@@ -203,8 +204,8 @@ void HistoryTest::boundedForLongPrograms()
     for (int run = 0; run < 3; ++run)
         never->engine.vai();
     const std::size_t kept = History::pictureEvery * History::pictures;
-    QVERIFY(played->engine.undoDepth() <= kept);
-    QVERIFY(played->engine.undoDepth() >= kept - History::pictureEvery);
+    QVERIFY(EngineSeam::undoDepth(played->engine) <= kept);
+    QVERIFY(EngineSeam::undoDepth(played->engine) >= kept - History::pictureEvery);
 
     // Ten commands back equals the twin that ran ten fewer.
     for (int i = 0; i < 10; ++i)

@@ -1,4 +1,5 @@
 #include "tests/support/pages.h"
+#include "tests/support/seams.h"
 
 #include <QTest>
 
@@ -120,7 +121,8 @@ void MovesTest::edges()
     QFETCH(QRect, segment);
 
     auto page = freePage ? PageFixture::freePage(20) : PageFixture::modelPage();
-    QVERIFY(page->engine.placeTurtle(std::int16_t(start.x()), std::int16_t(start.y()), Heading(heading)));
+    QVERIFY(EngineSeam::placeTurtle(
+        page->engine, std::int16_t(start.x()), std::int16_t(start.y()), Heading(heading)));
     const Raster before = page->lower.image().copy();
 
     page->run(commands);
@@ -193,12 +195,12 @@ void MovesTest::walkingOffAndBack()
     // back drawing, and only the part on the board is seen.
     auto page = PageFixture::modelPage();
     const Raster before = page->lower.image().copy();
-    QVERIFY(page->engine.placeTurtle(12, 12, Heading::Left));
+    QVERIFY(EngineSeam::placeTurtle(page->engine, 12, 12, Heading::Left));
     page->run(QStringLiteral("FF"));
     QCOMPARE(page->engine.posx(), -12);
     QCOMPARE(page->markers.places[3].left, -10);
     QCOMPARE(page->lower.image(), before);
-    QVERIFY(page->engine.placeTurtle(page->engine.posx(), page->engine.posy(), Heading::Right));
+    QVERIFY(EngineSeam::placeTurtle(page->engine, page->engine.posx(), page->engine.posy(), Heading::Right));
     page->run(QStringLiteral("FF"));
     QCOMPARE(page->engine.posx(), 12);
     QVERIFY(onlySegmentPainted(before, page->lower, QRect(QPoint(0, 12), QPoint(12, 12)), colours::drawRed));
@@ -222,7 +224,7 @@ void MovesTest::sixteenBitLimit()
     QFETCH(QPoint, end);
 
     auto page = PageFixture::modelPage();
-    QVERIFY(page->engine.placeTurtle(12, 12, Heading(heading)));
+    QVERIFY(EngineSeam::placeTurtle(page->engine, 12, 12, Heading(heading)));
     const QString walk(3000, u'F');
     page->code.current = walk;
     page->engine.vai();

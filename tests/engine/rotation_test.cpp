@@ -1,4 +1,5 @@
 #include "tests/support/pages.h"
+#include "tests/support/seams.h"
 
 #include <QTest>
 
@@ -49,7 +50,7 @@ void RotationTest::turns()
     QFETCH(int, after);
 
     auto page = freePage ? PageFixture::freePage(20) : PageFixture::modelPage();
-    QVERIFY(page->engine.placeTurtle(60, 60, Heading(before)));
+    QVERIFY(EngineSeam::placeTurtle(page->engine, 60, 60, Heading(before)));
     const Raster board = page->lower.image().copy();
     page->selector.current = sign;
 
@@ -95,7 +96,7 @@ void RotationTest::badSelectorText()
     QFETCH(int, heading);
 
     auto page = PageFixture::modelPage();
-    QVERIFY(page->engine.placeTurtle(12, 12, Heading(heading)));
+    QVERIFY(EngineSeam::placeTurtle(page->engine, 12, 12, Heading(heading)));
     page->selector.current = text;
 
     page->engine.ruota();

@@ -126,7 +126,7 @@ void CodeRunTest::fineDuringAWait()
     f.page.runCode();
     f.timer.run();
     QCOMPARE(f.engine().posx(), 36);
-    QVERIFY(!f.timer.dueAt.has_value());
+    QVERIFY(!f.timer.pending());
 }
 
 void CodeRunTest::helpTakesOver()
@@ -187,7 +187,7 @@ void CodeRunTest::commandsEndTheRun()
         case Press::Vai: f.page.vai(); break;
         }
         // Over before the wait's end, with nothing more to come.
-        over = !f.timer.dueAt && !f.page.state().busy && !f.page.state().codeReadOnly
+        over = !f.timer.pending() && !f.page.state().busy && !f.page.state().codeReadOnly
             && !f.controls.visible[Control::Ferma] && f.controls.aggiornaEnabled && !f.controls.highlightOn;
     });
     f.timer.run();

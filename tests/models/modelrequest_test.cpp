@@ -1,4 +1,6 @@
 #include "tests/support/modelfixture.h"
+#include "tests/support/modelseam.h"
+#include "tests/support/seams.h"
 
 #include <QTest>
 
@@ -49,7 +51,7 @@ void ModelRequestTest::catalogue()
     QFETCH(int, strokes);
 
     ModelFixture f;
-    f.page.setContatore(std::int16_t(number - 1));
+    models::ModelPageSeam::setContatore(f.page, std::int16_t(number - 1));
     f.page.cliccaQui();
 
     const QString &text = models::modelText(number);
@@ -85,7 +87,7 @@ void ModelRequestTest::catalogue()
     QCOMPARE(f.engine().posx(), 12);
     QCOMPARE(f.engine().posy(), 12);
     QCOMPARE(f.engine().heading(), std::optional<Heading>(Heading::Right));
-    QCOMPARE(f.engine().modo(), Modo::Manual);
+    QCOMPARE(EngineSeam::modo(f.engine()), Modo::Manual);
 }
 
 void ModelRequestTest::requestsComeInTurn()
@@ -117,7 +119,7 @@ void ModelRequestTest::requestResetsTheLowerBoardAndCode()
     f.run(QStringLiteral("F-FF"));
     f.engineFixture.selector.current = QStringLiteral("-");
     f.page.selectorChosen();
-    f.page.setRitardo(0.32f);
+    models::ModelPageSeam::setRitardo(f.page, 0.32f);
 
     f.page.cliccaQui();
 
@@ -129,14 +131,14 @@ void ModelRequestTest::requestResetsTheLowerBoardAndCode()
     QVERIFY(f.controls.visible[Control::Shape1]);
     QVERIFY(f.page.fermo());
     QCOMPARE(f.page.ritardo(), 0.32f);
-    QCOMPARE(f.engine().orario(), QStringLiteral("2130"));
-    QCOMPARE(f.engine().antiorario(), QStringLiteral("2031"));
+    QCOMPARE(EngineSeam::orario(f.engine()), QStringLiteral("2130"));
+    QCOMPARE(EngineSeam::antiorario(f.engine()), QStringLiteral("2031"));
 }
 
 void ModelRequestTest::countPast32767()
 {
     ModelFixture f;
-    f.page.setContatore(32766);
+    models::ModelPageSeam::setContatore(f.page, 32766);
     int models[4];
     for (int &m : models) {
         f.page.cliccaQui();

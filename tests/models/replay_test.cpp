@@ -1,4 +1,6 @@
 #include "tests/support/modelfixture.h"
+#include "tests/support/modelseam.h"
+#include "tests/support/seams.h"
 
 #include <QTest>
 
@@ -64,7 +66,7 @@ void ReplayTest::fullReplay()
     QVERIFY(f->controls.restingState());
     QVERIFY(f->controls.aggiornaEnabled);
     QVERIFY(f->controls.visible[Control::Shape1]);
-    QVERIFY(!f->engine().guida());
+    QVERIFY(!EngineSeam::guida(f->engine()));
     QVERIFY(!f->page.replaying());
     // 39 steps, 39 waits of 0.5 s, one wait call each: nothing spins.
     QCOMPARE(f->timer.starts, 39);
@@ -119,7 +121,7 @@ void ReplayTest::cliccaQuiEndsTheReplay()
 {
     auto f = withModel1();
     ModelFixture reference;
-    reference.page.setContatore(1);
+    models::ModelPageSeam::setContatore(reference.page, 1);
     reference.page.cliccaQui();
     f->timer.at(0.75, [&] { f->page.cliccaQui(); });
 
@@ -171,7 +173,7 @@ void ReplayTest::speedSteps()
     QCOMPARE(f.page.ritardo(), 0.4f);
     f.page.piu();
     QCOMPARE(f.page.ritardo(), 0.32f);
-    f.page.setRitardo(0.5f);
+    models::ModelPageSeam::setRitardo(f.page, 0.5f);
     f.page.meno();
     QCOMPARE(f.page.ritardo(), 0.6f);
     f.page.meno();
@@ -255,7 +257,7 @@ void ReplayTest::ritardoAtItsExtremes()
     QVERIFY(f.page.ritardo() >= 0.0f);
 
     // So small that every wait is due at once: STOP is still answered between steps.
-    f.page.setRitardo(1e-30f);
+    models::ModelPageSeam::setRitardo(f.page, 1e-30f);
     f.page.cliccaQui();
     f.timer.onStep(3, [&] { f.page.stop(); });
     f.replay();
@@ -281,7 +283,7 @@ void ReplayTest::firstTurnShowsTheMarkerAtTheCorner()
     // Model 4 begins with a turn: until the first move the marker stands at (lato, lato),
     // where the template pass's closing steps put it, two pixels short of the moves' place.
     ModelFixture f;
-    f.page.setContatore(3);
+    models::ModelPageSeam::setContatore(f.page, 3);
     f.page.cliccaQui();
     QCOMPARE(f.page.modello(), 4);
     f.timer.onStep(1, [&] {
@@ -335,7 +337,7 @@ void ReplayTest::undoOnlyOutsideAReplay()
     QVERIFY(!undoneDuringReplay);
     QCOMPARE(f->code(), QStringLiteral("FF"));
     // Afterwards it takes the last replayed command back.
-    f->page.setRitardo(0.0f);
+    models::ModelPageSeam::setRitardo(f->page, 0.0f);
     QVERIFY(f->page.undo());
     QCOMPARE(f->code(), QStringLiteral("F"));
     QCOMPARE(f->engine().posx(), 24);

@@ -10,11 +10,11 @@
 
 namespace guscino::test {
 
-// The model page's logic with boards of pixels, fake controls, a fake clock and a scripted
-// timer, as the window's Load and first display leave it.
+// The model page's logic with boards of pixels, fake controls, a fake clock and scripted
+// timers, as the window's Load and first display leave it.
 struct ModelFixture {
     ModelFixture()
-        : page(engineFixture.links(), clock, timer)
+        : page(engineFixture.links(), clock, timer, timer.second)
     {
         page.load();
         page.firstDisplay();

@@ -16,8 +16,10 @@ inline constexpr int modelBoardHeight = 229;
 inline constexpr int freeBoardHeight = 445;
 
 // A page's boards and controls: boards of pixels and fakes that keep what they were told.
-struct PageControls {
-    explicit PageControls(PageKind kind)
+// The engine's and the pages' tests draw on RasterBoard, which needs Qt Core only; tests
+// of what the windows keep use ImageBoard (tests/support/imagepages.h).
+template <typename AnyBoard> struct BoardsAndControls {
+    explicit BoardsAndControls(PageKind kind)
         : lower(boardWidth, kind == PageKind::Models ? modelBoardHeight : freeBoardHeight)
         , upper(boardWidth, modelBoardHeight)
         , m_kind(kind)
@@ -29,8 +31,8 @@ struct PageControls {
             code, messages};
     }
 
-    RasterBoard lower;
-    RasterBoard upper;
+    AnyBoard lower;
+    AnyBoard upper;
     MarkersFake markers;
     IndicatorsFake indicators;
     SelectorFake selector;
@@ -40,6 +42,8 @@ struct PageControls {
 private:
     PageKind m_kind;
 };
+
+using PageControls = BoardsAndControls<RasterBoard>;
 
 // One page's engine wired to those controls, after the window's Load.
 struct PageFixture : PageControls {

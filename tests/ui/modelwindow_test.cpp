@@ -2,6 +2,7 @@
 #include "tests/support/controls.h"
 #include "tests/support/messages.h"
 #include "tests/support/replayfakes.h"
+#include "tests/support/seams.h"
 #include "ui/layout.h"
 #include "ui/modelwindow.h"
 
@@ -230,7 +231,7 @@ void ModelWindowTest::afterFirstDisplay()
     QCOMPARE(e.maxx(), 516);
     QCOMPARE(e.maxy(), 228);
     QCOMPARE(e.posx(), 12);
-    QCOMPARE(e.modo(), Modo::Manual);
+    QCOMPARE(EngineSeam::modo(e), Modo::Manual);
     QCOMPARE(m_window->selector()->currentText(), QStringLiteral("+"));
     QVERIFY(m_window->codeBox()->toPlainText().isEmpty());
     ImageBoard &lower = m_window->board()->board();
@@ -333,7 +334,7 @@ namespace {
 // A model page whose replay runs on a fake clock and a scripted timer.
 struct TimedWindow {
     TimedWindow()
-        : window(&clock, &timer)
+        : window(&clock, &timer, &timer.second)
     {
         window.load();
         window.show();

@@ -1,4 +1,5 @@
 #include "models/catalogue.h"
+#include "tests/support/modelseam.h"
 #include "tests/support/replayfakes.h"
 #include "tests/support/widgets.h"
 #include "ui/application.h"
@@ -63,7 +64,7 @@ private:
 void ShellTest::init()
 {
     m_timer = std::make_unique<TimerScript>(m_clock);
-    m_shell = std::make_unique<ui::Shell>(&m_clock, m_timer.get());
+    m_shell = std::make_unique<ui::Shell>(&m_clock, m_timer.get(), &m_timer->second);
     m_shell->start();
     QVERIFY(QTest::qWaitForWindowExposed(m_shell->modelWindow()));
     settle();
@@ -131,7 +132,7 @@ void ShellTest::indietroBringsBackTheModelPage()
     QTest::mouseClick(button(model, "Command1"), Qt::LeftButton);
     model->codeBox()->appendPlainText(QStringLiteral("ciao"));
     model->selector()->setEditText(QStringLiteral("-"));
-    model->page().setRitardo(0.3f);
+    models::ModelPageSeam::setRitardo(model->page(), 0.3f);
     const QImage upper = model->upperBoard()->board().image().copy();
     const QImage lower = model->board()->board().image().copy();
     const QString code = model->codeBox()->toPlainText();
@@ -275,7 +276,7 @@ void ShellTest::fineDuringAReplayEndsAtOnce()
     m_timer->run();
     // No step after FINE, however long it would have waited.
     QVERIFY(m_shell->ending());
-    QVERIFY(!m_timer->dueAt.has_value());
+    QVERIFY(!m_timer->pending());
     QCOMPARE(codeAtFine, QStringLiteral("FFF"));
     QCOMPARE(model->codeBox()->toPlainText(), codeAtFine);
     QVERIFY(codeAtFine.size() < models::modelText(1).size());
