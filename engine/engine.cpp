@@ -105,8 +105,8 @@ bool Engine::restore(
         m_moves.placeMarkers(1, 1, heading);
     } else {
         m_moves.setGrid(saved.lato, *extentOf(m_links.lower));
-        const bool placed = m_moves.place(saved.x, saved.y, heading);
-        Q_ASSERT(placed); // canRestore() has checked the marker places
+        if (!m_moves.place(saved.x, saved.y, heading))
+            Q_ASSERT_X(false, "Engine::restore", "canRestore() checks the marker places");
     }
     setIndicator(anticlockwise);
     // What the picture's strokes were made of is not kept: no check against the model

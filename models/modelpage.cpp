@@ -29,8 +29,8 @@ void ModelPage::firstDisplay()
 
 void ModelPage::reset(ResetVariant variant)
 {
-    const ResetResult result = m_engine.preparalavagna(variant);
-    Q_ASSERT(result == ResetResult::Done); // the model page's boards are made for its grid
+    if (m_engine.preparalavagna(variant) != ResetResult::Done)
+        Q_ASSERT_X(false, "ModelPage::reset", "the model page's boards are made for its grid");
 }
 
 void ModelPage::setView(const View &view)

@@ -163,6 +163,8 @@ void Page::putBack(const Drawing &drawing, const BoardPicture &picture)
     const bool restored = m_engine.restore(
         SavedBoard {drawing.lato, drawing.x, drawing.y}, drawing.heading, drawing.anticlockwise, picture);
     Q_ASSERT(restored); // opens() has checked the values
+    if (!restored)
+        return;
     m_code.setText(drawing.code);
     m_selector.setText(drawing.selector);
 }

@@ -221,10 +221,7 @@ void DrawingTest::roundTrip()
     compareSeen(Seen::of(twin), saved);
 
     // On the same page after a fresh board and other strokes.
-    if (free)
-        QTest::mouseClick(button(page, "cmdGriglia"), Qt::LeftButton);
-    else
-        QTest::mouseClick(button(page, "cmdGriglia"), Qt::LeftButton); // AGGIORNA
+    QTest::mouseClick(button(page, "cmdGriglia"), Qt::LeftButton); // GRIGLIA, or AGGIORNA
     QTest::mouseClick(button(page, "Command1"), Qt::LeftButton);
     QVERIFY(m_shell->openFile(path));
     compareSeen(Seen::of(page), saved);
