@@ -96,14 +96,6 @@ void ModelPage::cliccaQui()
                                            : static_cast<std::int16_t>(m_contatore + 1);
 }
 
-void ModelPage::showSpeedArea(bool during)
-{
-    View view = m_view;
-    view.speedArea = during;
-    view.help = !during;
-    setView(view);
-}
-
 std::optional<qsizetype> ModelPage::lastLetter() const
 {
     const qsizetype length = m_code.text().size();
@@ -122,9 +114,10 @@ void ModelPage::help()
 
     View view = m_view;
     view.aggiornaEnabled = false;
+    view.speedArea = true;
+    view.help = false;
     setView(view);
     m_engine.beginTemplate();
-    showSpeedArea(true);
     aggiorna();
     m_fermo = false;
     m_code.setText(QString());

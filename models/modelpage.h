@@ -106,7 +106,6 @@ private:
     void esegui(QChar command);
     void finishReplay();
     void setView(const View &view);
-    void showSpeedArea(bool during);
     // The last letter of the code box, as the mark of the step just replayed.
     std::optional<qsizetype> lastLetter() const;
 

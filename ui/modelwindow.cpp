@@ -135,6 +135,9 @@ ModelWindow::ModelWindow(models::Clock *clock, models::Timer *replayTimer, model
     connect(button("cmdPiu"), &QPushButton::clicked, this, [p] { p->piu(); });
     connect(button("cmdMeno"), &QPushButton::clicked, this, [p] { p->meno(); });
     connect(this, &PageWindow::endRequested, this, [p] { p->end(); });
+    m_viewControls
+        = {child("cmdPasso"), {child("Label8"), child("cmdFerma"), child("cmdPiu"), child("cmdMeno")},
+            child("Shape1"), child("cmdGriglia")};
     connect(p, &models::ModelPage::viewChanged, this, &ModelWindow::showView);
     m_bravo = new BravoWidget(board()->canvas());
     connect(p, &models::ModelPage::bravo, m_bravo, &BravoWidget::celebrate);
@@ -161,11 +164,11 @@ void ModelWindow::showEvent(QShowEvent *event)
 void ModelWindow::showView()
 {
     const models::ModelPage::View &view = m_page->view();
-    child("cmdPasso")->setVisible(view.help);
-    for (const char *name : {"Label8", "cmdFerma", "cmdPiu", "cmdMeno"})
-        child(name)->setVisible(view.speedArea);
-    child("Shape1")->setVisible(view.frame);
-    button("cmdGriglia")->setEnabled(view.aggiornaEnabled);
+    m_viewControls.help->setVisible(view.help);
+    for (QWidget *w : m_viewControls.speedArea)
+        w->setVisible(view.speedArea);
+    m_viewControls.frame->setVisible(view.frame);
+    m_viewControls.aggiorna->setEnabled(view.aggiornaEnabled);
 
     showHighlight(view.highlighted);
 }

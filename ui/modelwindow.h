@@ -5,6 +5,7 @@
 #include "ui/bravowidget.h"
 #include "ui/pagewindow.h"
 
+#include <array>
 #include <optional>
 
 namespace guscino::ui {
@@ -36,6 +37,15 @@ private:
     // Shows what the page reports of its own controls: the one place they are set.
     void showView();
 
+    // The controls that showView() sets, found once.
+    struct ViewControls {
+        QWidget *help = nullptr;
+        std::array<QWidget *, 4> speedArea {};
+        QWidget *frame = nullptr;
+        QWidget *aggiorna = nullptr;
+    };
+
+    ViewControls m_viewControls;
     BoardWidget *m_upper = nullptr;
     BravoWidget *m_bravo = nullptr;
     models::QtClock m_qtClock;

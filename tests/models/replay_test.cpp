@@ -51,6 +51,8 @@ void ReplayTest::fullReplay()
 {
     auto f = withModel1();
     const double start = f->clock.time;
+    int views = 0;
+    QObject::connect(&f->page, &models::ModelPage::viewChanged, [&] { ++views; });
     bool looked = false;
     f->timer.onStep(1, [&] {
         looked = true;
@@ -70,6 +72,8 @@ void ReplayTest::fullReplay()
     QVERIFY(!f->page.replaying());
     // 39 steps, 39 waits of 0.5 s, one wait call each: nothing spins.
     QCOMPARE(f->timer.starts, 39);
+    // The window follows once as HELP shows the speed area, once a step, once at the end.
+    QCOMPARE(views, 1 + 39 + 1);
     QVERIFY(std::abs(f->clock.time - start - 19.5) < 1e-6);
     // The turtle where the model ends, the selector at its last turn.
     QCOMPARE(f->engine().posx(), 12);
