@@ -155,22 +155,16 @@ void Engine::setIndicator(bool anticlockwise)
     }
 }
 
-Board &Engine::moveBoard()
-{
-    if (m_kind == PageKind::Models && m_modo == Modo::Model)
-        return *m_links.upper;
-    return m_links.lower;
-}
-
 void Engine::forward(Pen pen)
 {
-    // `seleziona`: one drawing move in the current heading.
+    // `seleziona`: one drawing move in the current heading, on the upper board while a
+    // model is drawn.
     const auto drawn = m_moves.forward(true);
     if (!drawn)
         return;
-    Board &board = moveBoard();
+    const bool onUpper = m_kind == PageKind::Models && m_modo == Modo::Model;
+    Board &board = onUpper ? *m_links.upper : m_links.lower;
     board.line(drawn->x1, drawn->y1, drawn->x2, drawn->y2);
-    const bool onUpper = &board != &m_links.lower;
     if (!onUpper && pen != Pen::Erase)
         ++m_lines;
     if (m_kind != PageKind::Models)
@@ -179,12 +173,6 @@ void Engine::forward(Pen pen)
         m_match.noteModel(*drawn, board);
     else
         m_match.note(*drawn, pen, board);
-}
-
-void Engine::record(QChar letter)
-{
-    if (m_modo == Modo::Manual)
-        m_links.code.append(letter);
 }
 
 void Engine::perform(Command command, bool blue)
@@ -211,9 +199,11 @@ void Engine::perform(Command command, bool blue)
 
 void Engine::give(Command command)
 {
-    pushStep(command, m_modo == Modo::Manual);
-    record(letterOf(command));
-    perform(command, command == Command::Draw && m_kind == PageKind::Models && m_guida);
+    const bool blue = command == Command::Draw && m_guida && m_kind == PageKind::Models;
+    pushStep(command, blue);
+    if (m_modo == Modo::Manual)
+        m_links.code.append(letterOf(command));
+    perform(command, blue);
 }
 
 void Engine::commandF()
@@ -350,15 +340,14 @@ void Engine::startHistory()
     m_history.start(m_links.lower.picture(), snapshot());
 }
 
-void Engine::pushStep(Command command, bool recorded)
+void Engine::pushStep(Command command, bool blue)
 {
-    const bool before = m_anticlockwiseBeforeStep.value_or(m_anticlockwise);
     // Nothing is kept before the board's first reset, nor of a model drawn on the upper
     // board.
     if (!m_history.active() || m_modo == Modo::Model)
         return;
-    const bool blue = command == Command::Draw && m_kind == PageKind::Models && m_guida;
-    const History::Step step {command, blue, recorded, false, before, m_anticlockwise};
+    const bool before = m_anticlockwiseBeforeStep.value_or(m_anticlockwise);
+    const History::Step step {command, blue, m_modo == Modo::Manual, false, before, m_anticlockwise};
     if (m_history.wantsPicture())
         m_history.push(step, m_links.lower.picture(), snapshot());
     else

@@ -161,10 +161,8 @@ private:
 
     void resetSequences();
     void setIndicator(bool anticlockwise); // shows one, hides the other
-    void record(QChar letter);
-    // The board that moves draw on now: the upper one while a model is drawn.
-    Board &moveBoard();
-    // A command given: noted in the history, recorded when `modo` says so, then done.
+    // A command given: noted in the history, recorded when `modo` says so, then done;
+    // `blue` for an F of the template pass.
     void give(Command command);
     // What a command does on the board and the turtle, and nothing else: running and
     // undo's rebuilding share it. `blue` is F's template pen.
@@ -173,7 +171,7 @@ private:
     History::Snapshot snapshot() const;
     void startHistory();
     // Called before a command acts.
-    void pushStep(Command command, bool recorded);
+    void pushStep(Command command, bool blue);
     void rebuild(std::size_t steps);
 
     PageKind m_kind;

@@ -15,32 +15,6 @@ void History::clear()
     m_keeps.clear();
 }
 
-bool History::wantsPicture() const
-{
-    if (m_keeps.empty())
-        return false;
-    // The keeps beyond the commands done go with the commands undone.
-    auto last = m_keeps.rbegin();
-    while (last->at > m_done)
-        ++last;
-    return m_done - last->at >= pictureEvery;
-}
-
-void History::forgetUndone()
-{
-    Q_ASSERT(active());
-    m_steps.resize(m_done);
-    while (m_keeps.back().at > m_done)
-        m_keeps.pop_back();
-}
-
-void History::push(const Step &step)
-{
-    forgetUndone();
-    m_steps.push_back(step);
-    ++m_done;
-}
-
 void History::push(const Step &step, std::unique_ptr<BoardPicture> picture, Snapshot snapshot)
 {
     forgetUndone();

@@ -50,11 +50,26 @@ public:
     void start(std::unique_ptr<BoardPicture> picture, Snapshot snapshot);
     void clear();
 
-    // True when the next command must come with a new picture of the board.
-    bool wantsPicture() const;
+    // True when the next command must come with a new picture of the board. Inline, with
+    // push(), because every command of a long VAI comes here.
+    bool wantsPicture() const
+    {
+        if (m_keeps.empty())
+            return false;
+        // The keeps beyond the commands done go with the commands undone.
+        auto last = m_keeps.rbegin();
+        while (last->at > m_done)
+            ++last;
+        return m_done - last->at >= pictureEvery;
+    }
     // A new command: what was taken back can no longer be given back. When wantsPicture()
     // asks for it, the command comes with the board before it, `picture` and `snapshot`.
-    void push(const Step &step);
+    void push(const Step &step)
+    {
+        forgetUndone();
+        m_steps.push_back(step);
+        ++m_done;
+    }
     void push(const Step &step, std::unique_ptr<BoardPicture> picture, Snapshot snapshot);
 
     bool canUndo() const { return m_done > 0; }
@@ -76,7 +91,15 @@ public:
 
 private:
     // What was taken back can no longer be given back.
-    void forgetUndone();
+    void forgetUndone()
+    {
+        Q_ASSERT(active());
+        if (m_steps.size() == m_done && m_keeps.back().at <= m_done)
+            return; // nothing undone: the common case
+        m_steps.resize(m_done);
+        while (m_keeps.back().at > m_done)
+            m_keeps.pop_back();
+    }
 
     std::vector<Step> m_steps; // done, then undone
     std::size_t m_done = 0;

@@ -38,15 +38,6 @@ std::int16_t largestLatoOn(const Board &board)
     return static_cast<std::int16_t>(std::max(largest, 0));
 }
 
-std::optional<Heading> Moves::heading() const
-{
-    for (int i = 0; i < 4; ++i) {
-        if (m_place.markers[static_cast<std::size_t>(i)].visible)
-            return static_cast<Heading>(i);
-    }
-    return std::nullopt;
-}
-
 void Moves::setGrid(std::int16_t lato, Extent extent)
 {
     m_lato = lato;
@@ -125,13 +116,6 @@ void Moves::setTurtle(const TurtlePlace &place)
         placeMarker(i, marker.left, marker.top);
         setMarkerVisible(i, marker.visible);
     }
-}
-
-std::optional<Segment> Moves::forward(bool draws)
-{
-    if (const auto h = heading())
-        return move(*h, draws);
-    return std::nullopt;
 }
 
 std::optional<Segment> Moves::move(Heading direction, bool draws)

@@ -72,7 +72,14 @@ public:
     std::int16_t posx() const { return m_place.posx; }
     std::int16_t posy() const { return m_place.posy; }
     // The heading is the lowest-numbered visible marker; none before any is shown.
-    std::optional<Heading> heading() const;
+    std::optional<Heading> heading() const
+    {
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (m_place.markers[i].visible)
+                return static_cast<Heading>(i);
+        }
+        return std::nullopt;
+    }
     const MarkerState &marker(int index) const { return m_place.markers.at(static_cast<std::size_t>(index)); }
 
     // The grid of side `lato` on a board of `extent`; 0 for no grid. The turtle stays.
@@ -91,7 +98,12 @@ public:
     // One cell forward in the current heading (none when no marker shows). When `draws`,
     // gives the segment that the move draws; the free page's edge rule and the model
     // page's limits decide whether there is one.
-    std::optional<Segment> forward(bool draws);
+    std::optional<Segment> forward(bool draws)
+    {
+        if (const auto h = heading())
+            return move(*h, draws);
+        return std::nullopt;
+    }
     // A quarter turn along `sequence`, a rotation sequence of headings: the marker of the
     // heading after the present one is shown instead. A sequence without the present
     // heading, or a digit past 3, turns nothing.
