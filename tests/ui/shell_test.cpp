@@ -1,4 +1,5 @@
 #include "models/catalogue.h"
+#include "tests/support/messages.h"
 #include "tests/support/modelseam.h"
 #include "tests/support/replayfakes.h"
 #include "tests/support/widgets.h"
@@ -50,6 +51,7 @@ private Q_SLOTS:
     // These end the program; they come last.
     void closingAPageEndsTheProgram();
     void fineDuringAReplayEndsAtOnce();
+    void closingBehindAMessageEndsTheProgram();
 
 private:
     static QPushButton *button(QWidget *page, const char *name)
@@ -280,6 +282,31 @@ void ShellTest::fineDuringAReplayEndsAtOnce()
     QCOMPARE(codeAtFine, QStringLiteral("FFF"));
     QCOMPARE(model->codeBox()->toPlainText(), codeAtFine);
     QVERIFY(codeAtFine.size() < models::modelText(1).size());
+    QVERIFY(!model->isVisible());
+}
+
+// A replay held behind a message: closing the page still ends the program, and the replay
+// makes no further step.
+void ShellTest::closingBehindAMessageEndsTheProgram()
+{
+    ui::ModelWindow *model = m_shell->modelWindow();
+    QTest::mouseClick(button(model, "cmdInizio"), Qt::LeftButton);
+    QString codeAtClose;
+    m_timer->at(0.2, [&] {
+        model->selector()->setEditText(QStringLiteral("x"));
+        QTest::mouseClick(button(model, "cmdRuota"), Qt::LeftButton);
+    });
+    m_timer->at(3.0, [&] {
+        QVERIFY(openMessage());
+        codeAtClose = model->codeBox()->toPlainText();
+        model->close();
+    });
+    QTest::mouseClick(button(model, "cmdPasso"), Qt::LeftButton);
+    m_timer->run();
+    QVERIFY(m_shell->ending());
+    QVERIFY(!m_timer->pending());
+    QCOMPARE(codeAtClose, QStringLiteral("F")); // held at the first step
+    QCOMPARE(model->codeBox()->toPlainText(), codeAtClose);
     QVERIFY(!model->isVisible());
 }
 
