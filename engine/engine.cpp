@@ -159,20 +159,20 @@ void Engine::forward(Pen pen)
 {
     // `seleziona`: one drawing move in the current heading, on the upper board while a
     // model is drawn.
-    const auto drawn = m_moves.forward(true);
-    if (!drawn)
+    Segment drawn {};
+    if (!m_moves.forward(true, drawn))
         return;
     const bool onUpper = m_kind == PageKind::Models && m_modo == Modo::Model;
     Board &board = onUpper ? *m_links.upper : m_links.lower;
-    board.line(drawn->x1, drawn->y1, drawn->x2, drawn->y2);
+    board.line(drawn.x1, drawn.y1, drawn.x2, drawn.y2);
     if (!onUpper && pen != Pen::Erase)
         ++m_lines;
     if (m_kind != PageKind::Models)
         return;
     if (onUpper)
-        m_match.noteModel(*drawn, board);
+        m_match.noteModel(drawn, board);
     else
-        m_match.note(*drawn, pen, board);
+        m_match.note(drawn, pen, board);
 }
 
 void Engine::perform(Command command, bool blue)
@@ -183,10 +183,12 @@ void Engine::perform(Command command, bool blue)
         m_links.lower.setPenWidth(1);
         forward(blue ? Pen::Template : Pen::Draw);
         break;
-    case Command::Move:
+    case Command::Move: {
         // `selezionaSenzaTraccia`: the move draws nothing.
-        (void)m_moves.forward(false);
+        Segment none {};
+        (void)m_moves.forward(false, none);
         break;
+    }
     case Command::Erase:
         m_links.lower.setPenColor(colours::gridGrey);
         m_links.lower.setPenWidth(1);

@@ -15,7 +15,7 @@ void History::clear()
     m_keeps.clear();
 }
 
-void History::push(const Step &step, std::unique_ptr<BoardPicture> picture, Snapshot snapshot)
+void History::push(Step step, std::unique_ptr<BoardPicture> picture, Snapshot snapshot)
 {
     forgetUndone();
     m_keeps.push_back(Keep {m_done, std::move(picture), std::move(snapshot)});

@@ -64,13 +64,13 @@ public:
     }
     // A new command: what was taken back can no longer be given back. When wantsPicture()
     // asks for it, the command comes with the board before it, `picture` and `snapshot`.
-    void push(const Step &step)
+    void push(Step step)
     {
         forgetUndone();
         m_steps.push_back(step);
         ++m_done;
     }
-    void push(const Step &step, std::unique_ptr<BoardPicture> picture, Snapshot snapshot);
+    void push(Step step, std::unique_ptr<BoardPicture> picture, Snapshot snapshot);
 
     bool canUndo() const { return m_done > 0; }
     bool canRedo() const { return m_done < m_steps.size(); }

@@ -118,7 +118,7 @@ void Moves::setTurtle(const TurtlePlace &place)
     }
 }
 
-std::optional<Segment> Moves::move(Heading direction, bool draws)
+bool Moves::move(Heading direction, bool draws, Segment &drawn)
 {
     const bool horizontal = direction == Heading::Right || direction == Heading::Left;
     const int step = (direction == Heading::Right || direction == Heading::Down) ? m_lato : -m_lato;
@@ -136,7 +136,7 @@ std::optional<Segment> Moves::move(Heading direction, bool draws)
         if (reached(along)) {
             const auto back = add16(along, -step);
             if (!back)
-                return std::nullopt;
+                return false;
             along = *back;
         }
     } else {
@@ -147,14 +147,17 @@ std::optional<Segment> Moves::move(Heading direction, bool draws)
 
     const auto next = add16(along, step);
     if (!next || !add16(*next, 2))
-        return std::nullopt;
+        return false;
 
-    std::optional<Segment> drawn;
-    if (drawsLine)
-        drawn = horizontal ? Segment {along, across, *next, across} : Segment {across, along, across, *next};
+    if (drawsLine) {
+        drawn.x1 = horizontal ? along : across;
+        drawn.y1 = horizontal ? across : along;
+        drawn.x2 = horizontal ? *next : across;
+        drawn.y2 = horizontal ? across : *next;
+    }
     (horizontal ? m_place.posx : m_place.posy) = *next;
     disponi(m_place.posx, m_place.posy);
-    return drawn;
+    return drawsLine;
 }
 
 void Moves::turn(const QString &sequence)

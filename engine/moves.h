@@ -96,13 +96,15 @@ public:
     void placeMarker(int index, std::int16_t left, std::int16_t top);
 
     // One cell forward in the current heading (none when no marker shows). When `draws`,
-    // gives the segment that the move draws; the free page's edge rule and the model
-    // page's limits decide whether there is one.
-    std::optional<Segment> forward(bool draws)
+    // true with `drawn` set when the move draws a segment; the free page's edge rule and
+    // the model page's limits decide whether it does. (An out-parameter, not an optional:
+    // every step returns here, and an optional of four 16-bit values read back as one
+    // word stalls the processor.)
+    bool forward(bool draws, Segment &drawn)
     {
         if (const auto h = heading())
-            return move(*h, draws);
-        return std::nullopt;
+            return move(*h, draws, drawn);
+        return false;
     }
     // A quarter turn along `sequence`, a rotation sequence of headings: the marker of the
     // heading after the present one is shown instead. A sequence without the present
@@ -113,7 +115,7 @@ public:
     void setTurtle(const TurtlePlace &place);
 
 private:
-    std::optional<Segment> move(Heading direction, bool draws);
+    bool move(Heading direction, bool draws, Segment &drawn);
     void disponi(std::int16_t x, std::int16_t y);
     void setMarkerVisible(int index, bool visible);
     void showOnlyMarker(int index); // img(index) shown, then the rest hidden
