@@ -40,7 +40,8 @@ public:
     // "Esegui passo passo" (Shift+VAI): the code box's program from the turtle's place,
     // one command and then half a second, the command being run marked, nothing
     // recorded, the code box read-only. stopCode() (Escape) ends it after its wait; a
-    // command button, a command key or VAI at once, then acts; end() at once, for good.
+    // command button, a command key, VAI or CANCELLA IL CODICE
+    // at once, then acts; end() at once, for good.
     void runCode() override;
     void stopCode();
     void end() { m_codeRun.cancel(); }

@@ -68,7 +68,8 @@ public:
     // one command and then a wait of `ritardo`, with the speed area shown, the command
     // being run marked, nothing recorded, the code box read-only. STOP ends it after its
     // wait, HELP replaces it, CLICCA QUI ends it after its wait; a command button, a
-    // command key or VAI ends it at once, then acts. Nothing during a guided replay.
+    // command key, VAI or CANCELLA IL CODICE ends it at once,
+    // then acts. Nothing during a guided replay.
     void runCode() override;
 
     // The model shown goes with the drawing; opening one ends a replay under way, draws

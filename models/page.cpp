@@ -106,8 +106,11 @@ void Page::selectorChosen()
 
 void Page::cancellaCodice()
 {
-    if (takesInput())
-        m_engine.cancellaCodice();
+    if (!takesInput())
+        return;
+    endSteps(); // the program being shown goes: so does its run
+    m_engine.cancellaCodice();
+    updateState();
 }
 
 bool Page::key(QChar c)

@@ -42,7 +42,7 @@ public:
     // Shift+VAI, or "Esegui passo passo": the code box's program step by step.
     virtual void runCode() = 0;
     void selectorChosen(); // a sign chosen from the list
-    void cancellaCodice(); // CANCELLA IL CODICE
+    void cancellaCodice(); // CANCELLA IL CODICE, which also ends a step-by-step run at once
     // A key pressed on the board: the command letters play as their buttons (also ending
     // a step-by-step run first). False when the key is no command.
     bool key(QChar c);

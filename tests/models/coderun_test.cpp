@@ -40,7 +40,7 @@ struct Marks {
 };
 
 // What the child presses during a run.
-enum class Press { KeyF, KeyPlus, ButtonF, ButtonC, Ruota, Vai };
+enum class Press { KeyF, KeyPlus, ButtonF, ButtonC, Ruota, Vai, Cancella };
 
 } // namespace
 
@@ -159,10 +159,11 @@ void CodeRunTest::commandsEndTheRun_data()
     QTest::newRow("button C") << Press::ButtonC << QStringLiteral("FFC") << 36 << Heading::Right;
     QTest::newRow("RUOTA") << Press::Ruota << QStringLiteral("FF+") << 24 << Heading::Up;
     QTest::newRow("VAI") << Press::Vai << QStringLiteral("FF") << 48 << Heading::Right;
+    QTest::newRow("CANCELLA IL CODICE") << Press::Cancella << QString() << 24 << Heading::Right;
 }
 
 // While the child's code runs step by step its box is read-only; a command button, a
-// command key or VAI ends the run at once, the wait under way cut short and the speed
+// command key, VAI or CANCELLA IL CODICE ends the run at once, the wait under way cut short and the speed
 // area gone, and then acts.
 void CodeRunTest::commandsEndTheRun()
 {
@@ -185,6 +186,7 @@ void CodeRunTest::commandsEndTheRun()
         case Press::ButtonC: f.page.commandC(); break;
         case Press::Ruota: f.page.ruota(); break;
         case Press::Vai: f.page.vai(); break;
+        case Press::Cancella: f.page.cancellaCodice(); break;
         }
         // Over before the wait's end, with nothing more to come.
         over = !f.timer.pending() && !f.page.state().busy && !f.page.state().codeReadOnly
