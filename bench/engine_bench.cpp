@@ -1,8 +1,8 @@
 // Prints one figure per line as "name: value unit". Each figure is the best of several
 // runs, so that a busy machine disturbs it as little as possible.
 
+#include "board/imageboard.h"
 #include "engine/engine.h"
-#include "engine/imageboard.h"
 #include "tests/support/fakes.h"
 
 #include <QElapsedTimer>
@@ -66,7 +66,7 @@ int main(int argc, char *argv[])
     const double vai = bestMs(
         runs,
         [&] {
-            engine.preparalavagna(ResetVariant::Griglia, 12);
+            (void)engine.preparalavagna(ResetVariant::Griglia, 12);
             (void)board.image();
         },
         [&] {
@@ -97,7 +97,7 @@ int main(int argc, char *argv[])
     const double reset = bestMs(
         runs * 10, [] {},
         [&] {
-            engine.preparalavagna(ResetVariant::Griglia, 12);
+            (void)engine.preparalavagna(ResetVariant::Griglia, 12);
             (void)board.image();
         });
 
@@ -109,9 +109,9 @@ int main(int argc, char *argv[])
     const double vaiModel = bestMs(
         runs,
         [&] {
-            model.preparalavagna(ResetVariant::ModelResize);
+            (void)model.preparalavagna(ResetVariant::ModelResize);
             model.drawModel(QStringLiteral("FFFFFFFFF-FFFFFFFFF-FFFFFFFFF-FFFFFFFFF"));
-            model.preparalavagna(ResetVariant::Aggiorna);
+            (void)model.preparalavagna(ResetVariant::Aggiorna);
             (void)lower.image();
         },
         [&] {

@@ -34,32 +34,32 @@ public:
 // interface, so that it runs the same on a window's board and in a test.
 //
 // The board is the only record of what has been drawn: the engine never draws anything
-// twice and expects the board to keep its picture until the next Cls.
+// twice and expects the board to keep its picture until the next clear.
 class Board {
 public:
     virtual ~Board() = default;
 
     // Fills the whole board with board white.
-    virtual void Cls() = 0;
+    virtual void clear() = 0;
 
-    // The pen: every Line uses its colour and width, every PSet its width.
-    virtual void setForeColor(Rgb colour) = 0;
-    virtual Rgb ForeColor() const = 0;
-    virtual void setDrawWidth(int pixels) = 0;
-    virtual int DrawWidth() const = 0;
+    // The pen: every line uses its colour and width, every point its width.
+    virtual void setPenColor(Rgb colour) = 0;
+    virtual Rgb penColor() const = 0;
+    virtual void setPenWidth(int pixels) = 0;
+    virtual int penWidth() const = 0;
 
     // A straight segment from (x1, y1) to (x2, y2) in the pen's colour and width. The
-    // engine passes whole pixels, or the board's own ScaleWidth / ScaleHeight. Parts
+    // engine passes whole pixels, or the board's own width / height. Parts
     // outside the board are not seen.
-    virtual void Line(float x1, float y1, float x2, float y2) = 0;
+    virtual void line(float x1, float y1, float x2, float y2) = 0;
 
     // A filled dot as wide as the pen, centred on (x, y), in the given colour; the pen's
     // colour is not changed.
-    virtual void PSet(float x, float y, Rgb colour) = 0;
+    virtual void point(float x, float y, Rgb colour) = 0;
 
     // The drawable area in pixels.
-    virtual float ScaleWidth() const = 0;
-    virtual float ScaleHeight() const = 0;
+    virtual float width() const = 0;
+    virtual float height() const = 0;
 
     // A copy of the picture as it stands, and the picture put back from such a copy; the
     // pen is left as it is.

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 namespace guscino {
 
@@ -50,11 +51,13 @@ public:
     virtual void append(QChar letter) = 0;
 };
 
-// A modal message with a single OK button; returns when it has been closed.
+// A message with a single OK button. It runs no event loop of its own: show() returns at
+// once with the message open, and `closed` (when given) runs from the event loop once the
+// child has closed it. Whoever shows one decides what waits for it.
 class MessageBox {
 public:
     virtual ~MessageBox() = default;
-    virtual void show(const QString &text) = 0;
+    virtual void show(const QString &text, std::function<void()> closed) = 0;
 };
 
 } // namespace guscino

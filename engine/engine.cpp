@@ -2,8 +2,6 @@
 
 #include "engine/numbers.h"
 
-#include <algorithm>
-
 namespace guscino {
 
 namespace {
@@ -13,46 +11,12 @@ const QString minusSign = QStringLiteral("-");
 const QString anticlockwiseSequence = QStringLiteral("2031");
 const QString clockwiseSequence = QStringLiteral("2130");
 
-// A character of a rotation sequence read as a number; anything that is no digit, and a
-// position past the end, reads as 0.
-int sequenceDigit(const QString &sequence, qsizetype position)
-{
-    if (position < 1 || position > sequence.size())
-        return 0;
-    const QChar c = sequence.at(position - 1);
-    return (c >= u'0' && c <= u'9') ? c.unicode() - u'0' : 0;
-}
-
-// A board's size in whole pixels, when it fits in 16 bits.
-struct Extent {
-    std::int16_t width, height;
-};
-
-std::optional<Extent> extentOf(const Board &board)
-{
-    const auto width = round16(board.ScaleWidth());
-    const auto height = round16(board.ScaleHeight());
-    if (!width || !height)
-        return std::nullopt;
-    return Extent {*width, *height};
-}
-
-// The largest grid side a board takes: below its width and height, and with room for
-// the markers at lato + 2. 0 when the board takes none.
-std::int16_t largestLatoOn(const Board &board)
-{
-    const auto extent = extentOf(board);
-    if (!extent)
-        return 0;
-    const int largest = std::min({extent->width - 1, extent->height - 1, INT16_MAX - 2});
-    return static_cast<std::int16_t>(std::max(largest, 0));
-}
-
 } // namespace
 
 Engine::Engine(PageKind kind, PageLinks links)
     : m_kind(kind)
     , m_links(links)
+    , m_moves(kind, links.markers)
 {
     Q_ASSERT(kind == PageKind::Free || links.upper != nullptr);
 }
@@ -60,9 +24,7 @@ Engine::Engine(PageKind kind, PageLinks links)
 void Engine::load()
 {
     resetSequences();
-    for (int i = 0; i < 4; ++i)
-        placeMarker(i, 1, 1);
-    showOnlyMarker(2);
+    m_moves.placeMarkers(1, 1, Heading::Right);
     setIndicator(true);
     m_modo = Modo::Manual;
 }
@@ -89,154 +51,71 @@ ResetResult Engine::preparalavagna(ResetVariant variant, std::int16_t lato)
         return ResetResult::SizeTooLarge;
     const Extent extent = *extentOf(target);
 
-    target.setForeColor(colours::gridGrey);
-    target.Cls();
-    target.setDrawWidth(1);
+    target.setPenColor(colours::gridGrey);
+    target.clear();
+    target.setPenWidth(1);
     if (alsoUpper) {
-        m_links.upper->setForeColor(colours::gridGrey);
-        m_links.upper->Cls();
-        m_links.upper->setDrawWidth(1);
+        m_links.upper->setPenColor(colours::gridGrey);
+        m_links.upper->clear();
+        m_links.upper->setPenWidth(1);
     }
-
-    m_lato = newLato;
-    m_maxx = static_cast<std::int16_t>(extent.width / m_lato * m_lato);
-    m_maxy = static_cast<std::int16_t>(extent.height / m_lato * m_lato);
+    m_moves.setGrid(newLato, extent);
 
     // Each grid line is drawn once over its whole length: the same picture as crossing
     // every cell, for a fraction of the segments.
-    for (int x = 0; x <= extent.width; x += m_lato) {
+    for (int x = 0; x <= extent.width; x += newLato) {
         const auto fx = static_cast<float>(x);
-        target.Line(fx, 0, fx, target.ScaleHeight());
+        target.line(fx, 0, fx, target.height());
         if (alsoUpper)
-            m_links.upper->Line(fx, 0, fx, m_links.upper->ScaleHeight());
+            m_links.upper->line(fx, 0, fx, m_links.upper->height());
     }
-    for (int y = 0; y <= extent.height; y += m_lato) {
+    for (int y = 0; y <= extent.height; y += newLato) {
         const auto fy = static_cast<float>(y);
-        target.Line(0, fy, target.ScaleWidth(), fy);
+        target.line(0, fy, target.width(), fy);
         if (alsoUpper)
-            m_links.upper->Line(0, fy, m_links.upper->ScaleWidth(), fy);
+            m_links.upper->line(0, fy, m_links.upper->width(), fy);
     }
 
-    target.setDrawWidth(3);
-    target.PSet(m_lato, m_lato, colours::drawRed);
-    goHome();
+    // The start dot, 3 × 3. The pen stays 3 wide: every drawing sets its own pen anew.
+    target.setPenWidth(3);
+    target.point(newLato, newLato, colours::drawRed);
+    m_moves.goHome();
     if (onUpper || alsoUpper)
-        m_modelStrokes.clear();
+        m_match.clearModel();
     if (!onUpper) {
-        m_strokes = Strokes {};
+        m_match.resetDrawn(false);
         m_lines = 0;
         startHistory();
     }
     return ResetResult::Done;
 }
 
-void Engine::goHome()
+bool Engine::restore(
+    const SavedBoard &saved, Heading heading, bool anticlockwise, const BoardPicture &picture)
 {
-    const std::int16_t corner = static_cast<std::int16_t>(m_lato + 2); // checked by the reset
-    for (int i = 0; i < 4; ++i)
-        placeMarker(i, corner, corner);
-    showOnlyMarker(2);
-    m_posx = m_lato;
-    m_posy = m_lato;
-    placeMarker(2, corner, corner);
-}
-
-void Engine::disponi(std::int16_t x, std::int16_t y)
-{
-    // Every caller has checked that the places fit in 16 bits.
-    const auto left = add16(x, 2);
-    const auto top = add16(y, 2);
-    Q_ASSERT(left && top);
-    for (int i = 0; i < 4; ++i)
-        placeMarker(i, left.value_or(x), top.value_or(y));
-}
-
-void Engine::placeMarker(int index, std::int16_t left, std::int16_t top)
-{
-    auto &marker = m_markers.at(static_cast<std::size_t>(index));
-    marker.left = left;
-    marker.top = top;
-    m_links.markers.move(index, left, top);
-}
-
-void Engine::setMarkerVisible(int index, bool visible)
-{
-    m_markers.at(static_cast<std::size_t>(index)).visible = visible;
-    m_links.markers.setVisible(index, visible);
-}
-
-void Engine::showOnlyMarker(int index)
-{
-    setMarkerVisible(index, true);
-    for (int i = 0; i < 4; ++i) {
-        if (i != index)
-            setMarkerVisible(i, false);
-    }
-}
-
-std::int16_t Engine::largestLato() const
-{
-    return largestLatoOn(m_links.lower);
-}
-
-bool Engine::placeTurtle(std::int16_t x, std::int16_t y, Heading heading)
-{
-    if (!add16(x, 2) || !add16(y, 2))
-        return false;
-    m_posx = x;
-    m_posy = y;
-    disponi(x, y);
-    showOnlyMarker(static_cast<int>(heading));
-    return true;
-}
-
-bool Engine::canRestore(std::int16_t lato, std::int16_t x, std::int16_t y) const
-{
-    if (lato == 0)
-        return m_kind == PageKind::Free && x == 0 && y == 0;
-    if (lato < 1 || lato > largestLato() || (m_kind == PageKind::Models && lato != modelLato))
-        return false;
-    if (x % lato != 0 || y % lato != 0 || !add16(x, 2) || !add16(y, 2))
-        return false;
-    if (m_kind == PageKind::Models)
-        return true; // the turtle may stand off the board
-    // A size the board takes has an extent.
-    const Extent extent = *extentOf(m_links.lower);
-    return x >= lato && y >= lato && x <= extent.width / lato * lato && y <= extent.height / lato * lato;
-}
-
-bool Engine::restore(std::int16_t lato, std::int16_t x, std::int16_t y, Heading heading, bool anticlockwise,
-    const BoardPicture &picture)
-{
-    if (!canRestore(lato, x, y))
+    if (!canRestore(saved))
         return false;
     m_links.lower.setPicture(picture);
     m_modo = Modo::Manual;
     m_guida = false;
     resetSequences();
-    m_lato = lato;
-    if (lato == 0) {
-        m_maxx = m_maxy = 0;
-        m_posx = m_posy = 0;
-        for (int i = 0; i < 4; ++i)
-            placeMarker(i, 1, 1);
-        showOnlyMarker(static_cast<int>(heading));
-        m_steps.clear();
-        m_keeps.clear();
-        m_done = 0;
+    if (saved.lato == 0) {
+        m_moves.setGrid(0, Extent {0, 0});
+        m_moves.setPoint(0, 0);
+        m_moves.placeMarkers(1, 1, heading);
     } else {
-        const Extent extent = *extentOf(m_links.lower);
-        m_maxx = static_cast<std::int16_t>(extent.width / lato * lato);
-        m_maxy = static_cast<std::int16_t>(extent.height / lato * lato);
-        placeTurtle(x, y, heading);
+        m_moves.setGrid(saved.lato, *extentOf(m_links.lower));
+        if (!m_moves.place(saved.x, saved.y, heading))
+            Q_ASSERT_X(false, "Engine::restore", "canRestore() checks the marker places");
     }
     setIndicator(anticlockwise);
     // What the picture's strokes were made of is not kept: no check against the model
     // until the next reset.
-    m_strokes = Strokes {};
-    m_strokes.guided = true;
+    m_match.resetDrawn(true);
     m_lines = 0;
-    if (lato != 0)
+    if (saved.lato == 0)
+        m_history.clear();
+    else
         startHistory();
     return true;
 }
@@ -246,16 +125,14 @@ void Engine::drawModel(const QString &text)
     Q_ASSERT(m_links.upper != nullptr);
     m_modo = Modo::Model;
     if (preparalavagna(ResetVariant::CliccaQui) == ResetResult::Done) {
-        m_links.upper->setForeColor(colours::modelGreen);
+        m_links.upper->setPenColor(colours::modelGreen);
+        m_links.upper->setPenWidth(3);
         for (const QChar c : text)
             runCommand(c);
     }
     m_modo = Modo::Manual;
     // The child's strokes counted again against the new model.
-    m_strokes.inModel = 0;
-    for (const std::uint64_t stroke : m_strokes.drawn)
-        m_strokes.inModel += m_modelStrokes.count(stroke);
-    m_strokes.outside = m_strokes.drawn.size() - m_strokes.inModel;
+    m_match.recount();
 }
 
 void Engine::restartRotation()
@@ -278,202 +155,83 @@ void Engine::setIndicator(bool anticlockwise)
     }
 }
 
-std::optional<Heading> Engine::heading() const
+void Engine::forward(Pen pen)
 {
-    for (int i = 0; i < 4; ++i) {
-        if (m_markers[static_cast<std::size_t>(i)].visible)
-            return static_cast<Heading>(i);
-    }
-    return std::nullopt;
-}
-
-Board &Engine::moveBoard()
-{
-    if (m_kind == PageKind::Models && m_modo == Modo::Model)
-        return *m_links.upper;
-    return m_links.lower;
-}
-
-void Engine::move(Heading direction, bool draws)
-{
-    const bool horizontal = direction == Heading::Right || direction == Heading::Left;
-    const int step = (direction == Heading::Right || direction == Heading::Down) ? m_lato : -m_lato;
-    const std::int16_t limit = direction == Heading::Right ? m_maxx
-        : direction == Heading::Down                       ? m_maxy
-                                                           : m_lato;
-    const std::int16_t across = horizontal ? m_posy : m_posx;
-    std::int16_t along = horizontal ? m_posx : m_posy;
-    const auto reached = [&](std::int16_t at) { return step > 0 ? at >= limit : at <= limit; };
-
-    bool drawsLine = draws;
-    if (m_kind == PageKind::Free) {
-        // Held inside the board: standing on the edge it heads for, the turtle steps back
-        // one cell first, so the move ends where it started.
-        if (reached(along)) {
-            const auto back = add16(along, -step);
-            if (!back)
-                return;
-            along = *back;
-        }
-    } else {
-        // Not held: the line is drawn only while the turtle is short of the limit it is
-        // heading for, but it walks on all the same.
-        drawsLine = draws && !reached(along);
-    }
-
-    const auto next = add16(along, step);
-    if (!next || !add16(*next, 2))
+    // `seleziona`: one drawing move in the current heading, on the upper board while a
+    // model is drawn.
+    Segment drawn {};
+    if (!m_moves.forward(true, drawn))
         return;
-
-    if (drawsLine) {
-        Board &board = moveBoard();
-        const auto a = static_cast<float>(along);
-        const auto b = static_cast<float>(*next);
-        const auto c = static_cast<float>(across);
-        if (horizontal)
-            board.Line(a, c, b, c);
-        else
-            board.Line(c, a, c, b);
-        if (&board == &m_links.lower && m_pen != Pen::Erase)
-            ++m_lines;
-        if (m_kind == PageKind::Models) {
-            if (horizontal)
-                noteStroke(along, across, *next, across, &board != &m_links.lower);
-            else
-                noteStroke(across, along, across, *next, &board != &m_links.lower);
-        }
-    }
-    (horizontal ? m_posx : m_posy) = *next;
-    disponi(m_posx, m_posy);
-}
-
-void Engine::noteStroke(int x1, int y1, int x2, int y2, bool onUpper)
-{
+    const bool onUpper = m_kind == PageKind::Models && m_modo == Modo::Model;
     Board &board = onUpper ? *m_links.upper : m_links.lower;
-    const int width = static_cast<int>(board.ScaleWidth());
-    const int height = static_cast<int>(board.ScaleHeight());
-    const auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < width && y < height; };
-    if (!inside(x1, y1) || !inside(x2, y2))
-        return; // off the board, or only partly on it: it does not count
-    const auto key = (std::uint64_t(std::uint16_t(std::min(x1, x2))) << 32)
-        | (std::uint64_t(std::uint16_t(std::min(y1, y2))) << 16) | (y1 == y2 ? 1u : 0u);
-    if (onUpper) {
-        m_modelStrokes.insert(key);
+    board.line(drawn.x1, drawn.y1, drawn.x2, drawn.y2);
+    if (!onUpper && pen != Pen::Erase)
+        ++m_lines;
+    if (m_kind != PageKind::Models)
         return;
-    }
-    const bool inModel = m_modelStrokes.count(key) != 0;
-    switch (m_pen) {
-    case Pen::Template: m_strokes.guided = true; break;
-    case Pen::Draw:
-        if (m_strokes.drawn.insert(key).second)
-            ++(inModel ? m_strokes.inModel : m_strokes.outside);
+    if (onUpper)
+        m_match.noteModel(drawn, board);
+    else
+        m_match.note(drawn, pen, board);
+}
+
+void Engine::perform(Command command, bool blue)
+{
+    switch (command) {
+    case Command::Draw:
+        m_links.lower.setPenColor(blue ? colours::templateBlue : colours::drawRed);
+        m_links.lower.setPenWidth(1);
+        forward(blue ? Pen::Template : Pen::Draw);
         break;
-    case Pen::Erase:
-        if (m_strokes.drawn.erase(key) != 0)
-            --(inModel ? m_strokes.inModel : m_strokes.outside);
+    case Command::Move: {
+        // `selezionaSenzaTraccia`: the move draws nothing.
+        Segment none {};
+        (void)m_moves.forward(false, none);
         break;
+    }
+    case Command::Erase:
+        m_links.lower.setPenColor(colours::gridGrey);
+        m_links.lower.setPenWidth(1);
+        forward(Pen::Erase);
+        break;
+    case Command::TurnAnticlockwise: m_moves.turn(m_antiorario); break;
+    case Command::TurnClockwise: m_moves.turn(m_orario); break;
     }
 }
 
-bool Engine::matchesModel() const
+void Engine::give(Command command)
 {
-    return m_kind == PageKind::Models && !m_strokes.guided && !m_modelStrokes.empty()
-        && m_strokes.inModel == m_modelStrokes.size() && m_strokes.outside == 0;
-}
-
-void Engine::stepForward(bool draws)
-{
-    if (const auto h = heading())
-        move(*h, draws);
-}
-
-void Engine::seleziona()
-{
-    stepForward(true);
-}
-
-void Engine::selezionaSenzaTraccia()
-{
-    stepForward(false);
-}
-
-void Engine::record(QChar letter)
-{
+    const bool blue = command == Command::Draw && m_guida && m_kind == PageKind::Models;
+    pushStep(command, blue);
     if (m_modo == Modo::Manual)
-        m_links.code.append(letter);
-}
-
-void Engine::drawForward(bool blue)
-{
-    m_pen = blue ? Pen::Template : Pen::Draw;
-    m_links.lower.setForeColor(blue ? colours::templateBlue : colours::drawRed);
-    m_links.lower.setDrawWidth(1);
-    seleziona();
-}
-
-void Engine::eraseForward()
-{
-    m_pen = Pen::Erase;
-    m_links.lower.setForeColor(colours::gridGrey);
-    m_links.lower.setDrawWidth(1);
-    seleziona();
+        m_links.code.append(letterOf(command));
+    perform(command, blue);
 }
 
 void Engine::commandF()
 {
-    pushStep(u'F', m_modo == Modo::Manual);
-    record(u'F');
-    drawForward(m_kind == PageKind::Models && m_guida);
+    give(Command::Draw);
 }
 
 void Engine::commandf()
 {
-    pushStep(u'f', m_modo == Modo::Manual);
-    selezionaSenzaTraccia();
-    record(u'f');
+    give(Command::Move);
 }
 
 void Engine::commandC()
 {
-    pushStep(u'C', m_modo == Modo::Manual);
-    record(u'C');
-    eraseForward();
+    give(Command::Erase);
 }
 
 void Engine::ruota()
 {
     const QString text = m_links.selector.text();
-    QString sequence;
-    if (text == plusSign) {
-        pushStep(u'+', m_modo == Modo::Manual);
-        sequence = m_antiorario;
-        record(u'+');
-    } else if (text == minusSign) {
-        pushStep(u'-', m_modo == Modo::Manual);
-        sequence = m_orario;
-        record(u'-');
-    } else {
-        m_links.messages.show(QStringLiteral("si può inserire solo + o -"));
-    }
-    turn(sequence);
-}
-
-void Engine::turn(const QString &sequence)
-{
-    const auto h = heading();
-    if (!h)
-        return;
-    const int from = static_cast<int>(*h);
-    for (qsizetype p = 1; p <= 4; ++p) {
-        if (sequenceDigit(sequence, p) != from)
-            continue;
-        const int to = sequenceDigit(sequence, p % 4 + 1);
-        if (to > 3)
-            return;
-        setMarkerVisible(from, false);
-        setMarkerVisible(to, true);
-        return;
-    }
+    if (text == plusSign)
+        give(Command::TurnAnticlockwise);
+    else if (text == minusSign)
+        give(Command::TurnClockwise);
+    else
+        m_links.messages.show(QStringLiteral("si può inserire solo + o -"), {});
 }
 
 void Engine::selectorClicked()
@@ -487,19 +245,16 @@ void Engine::selectorClicked()
 
 void Engine::runCommand(QChar c)
 {
-    switch (c.unicode()) {
-    case u'F': commandF(); break;
-    case u'f': commandf(); break;
-    case u'+':
-        m_links.selector.setText(plusSign);
+    const auto command = commandOf(c);
+    if (!command)
+        return;
+    switch (*command) {
+    case Command::TurnAnticlockwise:
+    case Command::TurnClockwise:
+        m_links.selector.setText(*command == Command::TurnAnticlockwise ? plusSign : minusSign);
         ruota();
         break;
-    case u'-':
-        m_links.selector.setText(minusSign);
-        ruota();
-        break;
-    case u'C': commandC(); break;
-    default: break;
+    default: give(*command); break;
     }
 }
 
@@ -520,16 +275,17 @@ void Engine::cancellaCodice()
 
 bool Engine::playKey(QChar c)
 {
-    if (!isCommandLetter(c))
+    const auto command = commandOf(c);
+    if (!command)
         return false;
-    if (c == u'+' || c == u'-') {
+    if (*command == Command::TurnAnticlockwise || *command == Command::TurnClockwise) {
         m_anticlockwiseBeforeStep = m_anticlockwise;
-        m_links.selector.setText(c == u'+' ? plusSign : minusSign);
+        m_links.selector.setText(*command == Command::TurnAnticlockwise ? plusSign : minusSign);
         selectorClicked();
         ruota();
         m_anticlockwiseBeforeStep.reset();
     } else {
-        runCommand(c);
+        give(*command);
     }
     return true;
 }
@@ -552,17 +308,15 @@ void Engine::endTemplate()
 {
     resetSequences();
     // Home again: the hidden markers at (lato, lato), the shown one at the turtle + 2.
-    for (int i = 0; i < 4; ++i)
-        placeMarker(i, m_lato, m_lato);
-    showOnlyMarker(2);
+    const std::int16_t lato = m_moves.lato();
+    m_moves.placeMarkers(lato, lato, Heading::Right);
     setIndicator(true);
     m_links.selector.setText(plusSign);
     m_guida = false;
-    m_posx = m_lato;
-    m_posy = m_lato;
-    if (const auto corner = add16(m_lato, 2))
-        placeMarker(2, *corner, *corner);
-    if (!m_keeps.empty())
+    m_moves.setPoint(lato, lato);
+    if (const auto corner = add16(lato, 2))
+        m_moves.placeMarker(2, *corner, *corner);
+    if (m_history.active())
         startHistory();
 }
 
@@ -578,104 +332,61 @@ void Engine::replayStep(QChar c)
     m_anticlockwiseBeforeStep.reset();
 }
 
-bool Engine::keepsHistory() const
+History::Snapshot Engine::snapshot() const
 {
-    return !m_keeps.empty() && m_modo != Modo::Model;
-}
-
-Engine::Turtle Engine::turtle() const
-{
-    return Turtle {m_posx, m_posy, m_markers, m_anticlockwise};
-}
-
-void Engine::setTurtle(const Turtle &turtle)
-{
-    m_posx = turtle.posx;
-    m_posy = turtle.posy;
-    for (int i = 0; i < 4; ++i) {
-        const MarkerState &marker = turtle.markers[static_cast<std::size_t>(i)];
-        placeMarker(i, marker.left, marker.top);
-        setMarkerVisible(i, marker.visible);
-    }
-    setIndicator(turtle.anticlockwise);
+    return History::Snapshot {m_moves.turtle(), m_anticlockwise, m_match.strokes(), m_lines};
 }
 
 void Engine::startHistory()
 {
-    m_steps.clear();
-    m_done = 0;
-    m_keeps.clear();
-    m_keeps.push_back(Keep {0, m_links.lower.picture(), turtle(), m_strokes, m_lines});
+    m_history.start(m_links.lower.picture(), snapshot());
 }
 
-void Engine::pushStep(QChar letter, bool recorded)
+void Engine::pushStep(Command command, bool blue)
 {
-    const bool before = m_anticlockwiseBeforeStep.value_or(m_anticlockwise);
-    if (!keepsHistory())
+    // Nothing is kept before the board's first reset, nor of a model drawn on the upper
+    // board.
+    if (!m_history.active() || m_modo == Modo::Model)
         return;
-    // A new command: what was taken back can no longer be given back.
-    m_steps.resize(m_done);
-    while (m_keeps.back().at > m_done)
-        m_keeps.pop_back();
-
-    if (m_done - m_keeps.back().at >= historyPictureEvery) {
-        m_keeps.push_back(Keep {m_done, m_links.lower.picture(), turtle(), m_strokes, m_lines});
-        if (m_keeps.size() > historyPictures) {
-            // The oldest commands go, with the picture they were drawn on.
-            const std::size_t dropped = m_keeps[1].at;
-            m_steps.erase(m_steps.begin(), m_steps.begin() + static_cast<std::ptrdiff_t>(dropped));
-            m_keeps.erase(m_keeps.begin());
-            for (Keep &keep : m_keeps)
-                keep.at -= dropped;
-            m_done -= dropped;
-        }
-    }
-    const bool blue = letter == u'F' && m_kind == PageKind::Models && m_guida;
-    m_steps.push_back(Step {letter, blue, recorded, false, before, m_anticlockwise});
-    ++m_done;
-}
-
-void Engine::apply(const Step &step)
-{
-    switch (step.letter.unicode()) {
-    case u'F': drawForward(step.blue); break;
-    case u'f': selezionaSenzaTraccia(); break;
-    case u'C': eraseForward(); break;
-    case u'+': turn(m_antiorario); break;
-    case u'-': turn(m_orario); break;
-    default: break;
-    }
+    const bool before = m_anticlockwiseBeforeStep.value_or(m_anticlockwise);
+    const History::Step step {command, blue, m_modo == Modo::Manual, false, before, m_anticlockwise};
+    if (m_history.wantsPicture())
+        m_history.push(step, m_links.lower.picture(), snapshot());
+    else
+        m_history.push(step);
 }
 
 void Engine::rebuild(std::size_t steps)
 {
-    Q_ASSERT(m_modo != Modo::Model && !m_keeps.empty());
-    auto keep = m_keeps.rbegin();
-    while (keep->at > steps)
-        ++keep;
-    m_links.lower.setPicture(*keep->picture);
-    setTurtle(keep->turtle);
-    m_strokes = keep->strokes;
-    m_lines = keep->lines;
-    for (std::size_t i = keep->at; i < steps; ++i)
-        apply(m_steps[i]);
+    Q_ASSERT(m_modo != Modo::Model);
+    const History::Keep &keep = m_history.keepBefore(steps);
+    m_links.lower.setPicture(*keep.picture);
+    m_moves.setTurtle(keep.snapshot.turtle);
+    setIndicator(keep.snapshot.anticlockwise);
+    m_match.setStrokes(keep.snapshot.strokes);
+    m_lines = keep.snapshot.lines;
+    for (std::size_t i = keep.at; i < steps; ++i) {
+        const History::Step &step = m_history.step(i);
+        perform(step.command, step.blue);
+    }
 }
 
 bool Engine::undo()
 {
-    if (!canUndo() || m_done <= m_keeps.front().at)
+    if (!canUndo())
         return false;
-    Step &step = m_steps[m_done - 1];
-    rebuild(m_done - 1);
-    --m_done;
+    History::Step &step = m_history.lastDone();
+    rebuild(m_history.done() - 1);
+    m_history.stepBack();
     setIndicator(step.anticlockwiseBefore);
     step.letterTaken = false;
     if (step.recorded) {
+        const QChar letter = letterOf(step.command);
         const QString text = m_links.code.text();
         for (qsizetype i = text.size() - 1; i >= 0; --i) {
             if (!isCommandLetter(text.at(i)))
                 continue;
-            if (text.at(i) == step.letter) {
+            if (text.at(i) == letter) {
                 m_links.code.setText(QString(text).remove(i, 1));
                 step.letterTaken = true;
             }
@@ -687,16 +398,16 @@ bool Engine::undo()
 
 bool Engine::redo()
 {
-    if (!canRedo() || m_keeps.empty())
+    if (!canRedo())
         return false;
-    Step &step = m_steps[m_done];
-    apply(step);
+    History::Step &step = m_history.nextUndone();
+    perform(step.command, step.blue);
     setIndicator(step.anticlockwiseAfter);
     if (step.letterTaken) {
-        m_links.code.append(step.letter);
+        m_links.code.append(letterOf(step.command));
         step.letterTaken = false;
     }
-    ++m_done;
+    m_history.stepForward();
     return true;
 }
 

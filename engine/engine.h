@@ -1,25 +1,19 @@
 #pragma once
 
 #include "engine/board.h"
+#include "engine/commands.h"
 #include "engine/controls.h"
+#include "engine/history.h"
+#include "engine/match.h"
+#include "engine/moves.h"
+#include "engine/restore.h"
 
 #include <QString>
 
-#include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
-#include <unordered_set>
-#include <vector>
 
 namespace guscino {
-
-// Which page an engine serves. The pages share the logic and differ in three places:
-// the edge policy of the moves, the pen of F, and the model page's second board.
-enum class PageKind {
-    Models, // frmbase1: the turtle may walk off the board; F is blue while `guida`
-    Free, // frmbase2: the turtle is held inside the frame from lato to maxx / maxy
-};
 
 // `modo`: where commands come from, and so whether they are recorded.
 enum class Modo : std::int16_t {
@@ -30,7 +24,7 @@ enum class Modo : std::int16_t {
 
 // The four ways in which the pages reset a board (`preparalavagna`).
 enum class ResetVariant {
-    ModelResize, // model page Resize: lower board, plus grid only on the upper board
+    ModelResize, // the model page's first display: lower board, plus grid only on the upper
     Aggiorna, // lower board of the model page
     CliccaQui, // upper board of the model page, for a model
     Griglia, // the free page's board, with the size the child chose
@@ -42,14 +36,6 @@ enum class ResetResult {
     SizeTooLarge, // the home point (lato, lato) would not lie on the board, or a value
                   // of the geometry would leave the 16-bit range
 };
-
-enum class Heading : std::int8_t { Up = 0, Down = 1, Right = 2, Left = 3 };
-
-// F, f, C, + and -: the characters that the command table runs.
-constexpr bool isCommandLetter(QChar c)
-{
-    return c == u'F' || c == u'f' || c == u'C' || c == u'+' || c == u'-';
-}
 
 // What a page's engine needs of its window. `upper` is the model page's Picture2 and
 // is null on the free page; every other link must outlive the engine.
@@ -63,16 +49,14 @@ struct PageLinks {
     MessageBox &messages;
 };
 
-// One page's turtle engine: grid geometry, turtle, rotation and command code.
-//
-// All coordinates are board pixels held in 16 bits. A move on the model page whose new
-// position, or marker place (position + 2), would leave the 16-bit range leaves the
-// turtle where it is and draws nothing; the command is still recorded. The free page
-// never gets there: its turtle stays inside the board.
+// One page's turtle engine, as the page uses it: a façade over its parts, which are the
+// turtle's moves on the grid (Moves), the command table (commands.h), the history of
+// undo and redo (History), the check of the child's copy (ModelMatch) and the rules for a
+// saved board put back (restore.h). It adds what ties them together: the pens and the
+// board each command draws on, the rotation selector and indicator, and the recording of
+// commands in the code box.
 class Engine {
 public:
-    static constexpr std::int16_t modelLato = 12;
-
     Engine(PageKind kind, PageLinks links);
 
     PageKind kind() const { return m_kind; }
@@ -83,16 +67,11 @@ public:
 
     // The board reset. `lato` is used only by the Griglia variant; the model page always
     // uses 12. On a result other than Done nothing at all has changed.
-    ResetResult preparalavagna(ResetVariant variant, std::int16_t lato = modelLato);
+    [[nodiscard]] ResetResult preparalavagna(ResetVariant variant, std::int16_t lato = modelLato);
 
     // The largest `lato` that the Griglia reset takes on this page's board: the home point
     // (lato, lato) must lie on it.
-    std::int16_t largestLato() const;
-
-    // Puts the turtle at (x, y) heading `heading`, its markers at (x + 2, y + 2), without
-    // drawing or recording anything. False, with nothing changed, when a marker place
-    // would leave the 16-bit range.
-    bool placeTurtle(std::int16_t x, std::int16_t y, Heading heading);
+    std::int16_t largestLato() const { return largestLatoOn(m_links.lower); }
 
     // The command buttons F (Command1), f (Command2), C (cmdCancella) and RUOTA
     // (cmdRuota), with the recording rule.
@@ -135,25 +114,22 @@ public:
     // CANCELLA IL CODICE: empties the code box and nothing else.
     void cancellaCodice();
 
-    // The history of the commands that acted on the board the turtle stands on, whoever
-    // gave them, since that board's last reset. Undo takes the last one back: board,
-    // turtle, markers and indicator become exactly what they were before it, and its
-    // letter leaves the code box if it was recorded and is still the box's last command
-    // letter. Redo gives back what undo took, until a new command is given. Both return
-    // false, with nothing changed, when there is nothing to take back or give back.
+    // Undo takes the last command of the board's history back: board, turtle, markers
+    // and indicator become exactly what they were before it, and its letter leaves the
+    // code box if it was recorded and is still the box's last command letter. Redo gives
+    // back what undo took, until a new command is given. Both return false, with nothing
+    // changed, when there is nothing to take back or give back.
     bool undo();
     bool redo();
-    bool canUndo() const { return m_done > 0; }
-    bool canRedo() const { return m_done < m_steps.size(); }
+    bool canUndo() const { return m_history.canUndo(); }
+    bool canRedo() const { return m_history.canRedo(); }
 
     // A saved board put back: its picture, the grid size, the turtle and the indicator,
-    // with a new history. lato 0 stands for the free page before its first GRIGLIA, the
-    // turtle then as load() leaves it. canRestore() says whether the values keep the
-    // page's rules (the model page's lato 12, a size its board takes, a place on the grid
-    // and, on the free page, inside the frame); restore() changes nothing otherwise.
-    bool canRestore(std::int16_t lato, std::int16_t x, std::int16_t y) const;
-    bool restore(std::int16_t lato, std::int16_t x, std::int16_t y, Heading heading, bool anticlockwise,
-        const BoardPicture &picture);
+    // with a new history. canRestore() says whether the values keep the page's rules;
+    // restore() changes nothing, and says so, otherwise.
+    bool canRestore(const SavedBoard &saved) const { return fitsPage(saved, m_kind, m_links.lower); }
+    [[nodiscard]] bool restore(
+        const SavedBoard &saved, Heading heading, bool anticlockwise, const BoardPicture &picture);
 
     // The model request's drawing: the upper board reset for a model, then `text` run
     // through the command table onto it in green, 3 pixels wide, nothing recorded.
@@ -163,138 +139,55 @@ public:
     void restartRotation();
 
     // State.
-    std::int16_t lato() const { return m_lato; }
-    std::int16_t maxx() const { return m_maxx; }
-    std::int16_t maxy() const { return m_maxy; }
-    std::int16_t posx() const { return m_posx; }
-    std::int16_t posy() const { return m_posy; }
-    Modo modo() const { return m_modo; }
+    std::int16_t lato() const { return m_moves.lato(); }
+    std::int16_t maxx() const { return m_moves.maxx(); }
+    std::int16_t maxy() const { return m_moves.maxy(); }
+    std::int16_t posx() const { return m_moves.posx(); }
+    std::int16_t posy() const { return m_moves.posy(); }
     bool anticlockwiseShown() const { return m_anticlockwise; }
-    bool guida() const { return m_guida; }
-    const QString &orario() const { return m_orario; }
-    const QString &antiorario() const { return m_antiorario; }
     // The heading is the lowest-numbered visible marker; none before any is shown.
-    std::optional<Heading> heading() const;
+    std::optional<Heading> heading() const { return m_moves.heading(); }
+    const MarkerState &marker(int index) const { return m_moves.marker(index); }
 
-    struct MarkerState {
-        std::int16_t left = 0;
-        std::int16_t top = 0;
-        bool visible = false;
-    };
-    const MarkerState &marker(int index) const { return m_markers.at(static_cast<std::size_t>(index)); }
-
-    // The model page's check of the child's copy: true when the cell sides last drawn
-    // with F on the lower board (not erased by a later C, and on the board) are exactly
-    // those the model's F commands drew on the upper board, in whatever order, direction
-    // and path, and the lower board has had no guided replay since its last reset.
-    bool matchesModel() const;
+    // The model page's check of the child's copy (see ModelMatch); always false on the
+    // free page.
+    bool matchesModel() const { return m_kind == PageKind::Models && m_match.matches(); }
     // The lines drawn with F on the board the turtle stands on since its last reset (a
     // side drawn twice counts twice; C erases none of them).
     std::size_t linesDrawn() const { return m_lines; }
 
-    // Bounds on what the history keeps: a picture of the board every
-    // `historyPictureEvery` commands, at most `historyPictures` of them. Older commands
-    // can no longer be taken back.
-    static constexpr std::size_t historyPictureEvery = 8192;
-    static constexpr std::size_t historyPictures = 8;
-    // How many commands can be taken back now.
-    std::size_t undoDepth() const { return m_done - (m_keeps.empty() ? 0 : m_keeps.front().at); }
-
 private:
-    void disponi(std::int16_t x, std::int16_t y);
-    // One drawing move in the current heading; nothing when no marker is visible.
-    void seleziona();
-    // One move without drawing in the current heading.
-    void selezionaSenzaTraccia();
+    friend struct EngineSeam; // for the tests
+
     void resetSequences();
-    void showOnlyMarker(int index); // img(index) shown, then the rest hidden
-    void placeMarker(int index, std::int16_t left, std::int16_t top);
     void setIndicator(bool anticlockwise); // shows one, hides the other
-
-    // What the history needs to give a command again: nothing of the code box, which
-    // the child may have changed since.
-    struct Step {
-        QChar letter;
-        bool blue = false; // an F of the template pass
-        bool recorded = false; // its letter went into the code box
-        bool letterTaken = false; // undo took its letter out of the code box
-        bool anticlockwiseBefore = true; // the indicator before and after it
-        bool anticlockwiseAfter = true;
-    };
-    // The turtle as the window shows it.
-    struct Turtle {
-        std::int16_t posx = 0;
-        std::int16_t posy = 0;
-        std::array<MarkerState, 4> markers {};
-        bool anticlockwise = true;
-    };
-    // The cell sides drawn on the model page's lower board, each as one number, and how
-    // many of them the model has and has not.
-    struct Strokes {
-        std::unordered_set<std::uint64_t> drawn;
-        std::size_t inModel = 0;
-        std::size_t outside = 0;
-        bool guided = false; // a template or replay has been drawn since the reset
-    };
-    // The board and turtle after the first `at` commands of the history.
-    struct Keep {
-        std::size_t at = 0;
-        std::shared_ptr<const BoardPicture> picture;
-        Turtle turtle;
-        Strokes strokes;
-        std::size_t lines = 0;
-    };
-    enum class Pen { Draw, Template, Erase };
-
-    void move(Heading direction, bool draws);
-    // One move in the current heading; nothing when no marker is visible.
-    void stepForward(bool draws);
-    void record(QChar letter);
-    Board &moveBoard();
-    void setMarkerVisible(int index, bool visible);
-    void turn(const QString &sequence);
-    void goHome();
-    // The commands themselves, without recording or history.
-    void drawForward(bool blue);
-    void eraseForward();
-    // A segment drawn by a move, for the check against the model.
-    void noteStroke(int x1, int y1, int x2, int y2, bool onUpper);
-
-    bool keepsHistory() const;
+    // A command given: noted in the history, recorded when `modo` says so, then done;
+    // `blue` for an F of the template pass.
+    void give(Command command);
+    // What a command does on the board and the turtle, and nothing else: running and
+    // undo's rebuilding share it. `blue` is F's template pen.
+    void perform(Command command, bool blue);
+    void forward(Pen pen);
+    History::Snapshot snapshot() const;
     void startHistory();
-    // Called before a command acts, with the letter it records.
-    void pushStep(QChar letter, bool recorded);
-    void apply(const Step &step);
+    // Called before a command acts.
+    void pushStep(Command command, bool blue);
     void rebuild(std::size_t steps);
-    Turtle turtle() const;
-    void setTurtle(const Turtle &turtle);
 
     PageKind m_kind;
     PageLinks m_links;
+    Moves m_moves;
+    History m_history;
+    ModelMatch m_match;
 
-    std::int16_t m_lato = 0;
-    std::int16_t m_maxx = 0;
-    std::int16_t m_maxy = 0;
-    std::int16_t m_posx = 0;
-    std::int16_t m_posy = 0;
     Modo m_modo = Modo::Manual;
     bool m_guida = false;
     QString m_orario;
     QString m_antiorario;
-    // Before load(): only the right-pointing marker shows.
-    std::array<MarkerState, 4> m_markers {{{}, {}, {0, 0, true}, {}}};
     bool m_anticlockwise = true; // which indicator is shown
-
-    std::vector<Step> m_steps; // done, then undone
-    std::size_t m_done = 0;
-    std::vector<Keep> m_keeps; // none while the board has had no reset
     // The indicator before a command whose operation changes it first; see playKey.
     std::optional<bool> m_anticlockwiseBeforeStep;
-
-    Pen m_pen = Pen::Draw; // what the lower board's next line is
     std::size_t m_lines = 0;
-    Strokes m_strokes;
-    std::unordered_set<std::uint64_t> m_modelStrokes;
 };
 
 } // namespace guscino

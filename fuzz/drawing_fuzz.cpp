@@ -8,7 +8,7 @@
 #include "fuzz/fuzzing.h"
 #include "models/freepage.h"
 #include "models/modelpage.h"
-#include "tests/support/pages.h"
+#include "tests/support/imagepages.h"
 #include "tests/support/replayfakes.h"
 #include "ui/drawingfile.h"
 
@@ -33,13 +33,13 @@ struct State {
     friend bool operator==(const State &, const State &) = default;
 };
 
-State stateOf(PageControls &controls, const models::Page &page)
+State stateOf(ImagePageControls &controls, const models::Page &page)
 {
     return State {controls.lower.image().copy(), controls.code.current, controls.selector.current,
         page.engine().lato(), page.engine().posx(), page.engine().posy(), page.engine().heading()};
 }
 
-void checkOpened(PageControls &controls, models::Page &page)
+void checkOpened(ImagePageControls &controls, models::Page &page)
 {
     const Engine &engine = page.engine();
     int shown = 0;
@@ -64,7 +64,7 @@ void checkOpened(PageControls &controls, models::Page &page)
     page.redo();
 }
 
-void tryOpen(PageControls &controls, models::Page &page, const ui::DrawingFile &file)
+void tryOpen(ImagePageControls &controls, models::Page &page, const ui::DrawingFile &file)
 {
     const State before = stateOf(controls, page);
     const auto picture = controls.lower.pictureFrom(file.picture);
@@ -145,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!file)
         return 0;
 
-    PageControls freeControls(PageKind::Free);
+    ImagePageControls freeControls(PageKind::Free);
     ClockFake freeClock;
     TimerScript freeTimer(freeClock);
     models::FreePage free(freeControls.links(), freeClock, freeTimer);
@@ -153,10 +153,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     free.griglia(QStringLiteral("30"));
     tryOpen(freeControls, free, *file);
 
-    PageControls modelControls(PageKind::Models);
+    ImagePageControls modelControls(PageKind::Models);
     ClockFake clock;
     TimerScript timer(clock);
-    models::ModelPage model(modelControls.links(), clock, timer);
+    models::ModelPage model(modelControls.links(), clock, timer, timer.second);
     model.load();
     model.firstDisplay();
     tryOpen(modelControls, model, *file);

@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 if (page.engine.preparalavagna(ResetVariant::Griglia, lato) == ResetResult::Done)
                     moved = true;
             } else {
-                page.engine.preparalavagna(b & 1 ? ResetVariant::Aggiorna : ResetVariant::CliccaQui);
+                (void)page.engine.preparalavagna(b & 1 ? ResetVariant::Aggiorna : ResetVariant::CliccaQui);
             }
             ++i;
             break;

@@ -41,8 +41,8 @@ void CodeRun::arm()
 
 void CodeRun::due()
 {
-    if (!m_running)
-        return;
+    if (!m_running || m_held)
+        return; // lifting the hold arms the timer again
     if (m_clock.now() < m_waitStart + m_hooks.delay()) {
         arm(); // a timer that came early
         return;
@@ -59,6 +59,19 @@ void CodeRun::finish()
     m_timer.stop();
     if (m_hooks.finished)
         m_hooks.finished();
+}
+
+void CodeRun::finishNow()
+{
+    if (m_running)
+        finish();
+}
+
+void CodeRun::hold(bool held)
+{
+    m_held = held;
+    if (!held && m_running)
+        arm(); // what came due meanwhile comes at once
 }
 
 void CodeRun::cancel()

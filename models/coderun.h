@@ -10,7 +10,7 @@ namespace guscino::models {
 
 // Commands run step by step: one, then a wait, then the next. The guided replay paces a
 // model so, and the child's own code runs so. Characters that are no command are passed
-// over without a wait. It is stepped by the page's single-shot timer, so the page answers
+// over without a wait. It is stepped by a single-shot timer of its own, so the page answers
 // every click between two steps.
 class CodeRun {
 public:
@@ -30,8 +30,13 @@ public:
     void start(const QString &text, Hooks hooks);
     // The run ends once the wait under way is over.
     void stop() { m_stopping = true; }
+    // The run ends now, the wait under way cut short, with `finished`.
+    void finishNow();
     // The run ends now, with no further step and no `finished`.
     void cancel();
+    // While held (a message is open) no step is made: one that comes due waits until the
+    // hold is lifted, and the run then goes on from where it was.
+    void hold(bool held);
     // The delay has changed: the wait under way follows.
     void delayChanged();
     bool running() const { return m_running; }
@@ -50,6 +55,7 @@ private:
     double m_waitStart = 0.0;
     bool m_running = false;
     bool m_stopping = false;
+    bool m_held = false;
 };
 
 } // namespace guscino::models

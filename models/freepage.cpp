@@ -6,7 +6,6 @@ namespace guscino::models {
 
 FreePage::FreePage(PageLinks links, Clock &clock, Timer &timer)
     : Page(PageKind::Free, links)
-    , m_messages(links.messages)
     , m_codeRun(clock, timer)
 { }
 
@@ -20,7 +19,7 @@ void FreePage::setView(const View &view)
 
 void FreePage::runCode()
 {
-    if (m_codeRun.running())
+    if (!takesInput() || m_codeRun.running())
         return;
     setView(View {std::nullopt, true});
     m_codeRun.start(m_code.text(),
@@ -28,7 +27,18 @@ void FreePage::runCode()
              m_engine.runUnrecorded(command);
              setView(View {position, true});
          },
-            [] { return stepDelay; }, [this] { setView(View {}); }});
+            [] { return stepDelay; },
+            [this] {
+                setView(View {});
+                updateState();
+            }});
+    updateState();
+}
+
+void FreePage::stopCode()
+{
+    if (takesInput())
+        m_codeRun.stop();
 }
 
 QString FreePage::sizeMessage() const
@@ -38,10 +48,14 @@ QString FreePage::sizeMessage() const
 
 bool FreePage::griglia(const QString &text)
 {
+    if (!takesInput())
+        return false;
     const auto lato = round16(readLeadingNumber(text));
-    if (lato && m_engine.preparalavagna(ResetVariant::Griglia, *lato) == ResetResult::Done)
+    if (lato && m_engine.preparalavagna(ResetVariant::Griglia, *lato) == ResetResult::Done) {
+        updateState();
         return true;
-    m_messages.show(sizeMessage());
+    }
+    tell(sizeMessage());
     return false;
 }
 

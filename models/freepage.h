@@ -39,22 +39,24 @@ public:
 
     // "Esegui passo passo" (Shift+VAI): the code box's program from the turtle's place,
     // one command and then half a second, the command being run marked, nothing
-    // recorded. stopCode() (Escape) ends it after its wait; end() at once.
+    // recorded, the code box read-only. stopCode() (Escape) ends it after its wait; a
+    // command button, a command key, VAI or CANCELLA IL CODICE
+    // at once, then acts; end() at once, for good.
     void runCode() override;
-    void stopCode() { m_codeRun.stop(); }
+    void stopCode();
     void end() { m_codeRun.cancel(); }
-    bool runningCode() const { return m_codeRun.running(); }
-    bool busy() const override { return m_codeRun.running(); }
     const View &view() const { return m_view; }
 
 Q_SIGNALS:
     void viewChanged();
 
 private:
+    bool running() const override { return m_codeRun.running(); }
     bool runningSteps() const override { return m_codeRun.running(); }
+    void endSteps() override { m_codeRun.finishNow(); }
+    void holdRuns(bool held) override { m_codeRun.hold(held); }
     void setView(const View &view);
 
-    MessageBox &m_messages;
     CodeRun m_codeRun;
     View m_view;
 };

@@ -8,10 +8,10 @@
 
 namespace guscino::models {
 
-ModelPage::ModelPage(PageLinks links, Clock &clock, Timer &timer)
+ModelPage::ModelPage(PageLinks links, Clock &clock, Timer &replayTimer, Timer &stepTimer)
     : Page(PageKind::Models, links)
-    , m_clock(clock)
-    , m_timer(timer)
+    , m_codeRun(clock, stepTimer)
+    , m_replay(clock, replayTimer)
 { }
 
 void ModelPage::load()
@@ -24,7 +24,13 @@ void ModelPage::load()
 
 void ModelPage::firstDisplay()
 {
-    m_engine.preparalavagna(ResetVariant::ModelResize);
+    reset(ResetVariant::ModelResize);
+}
+
+void ModelPage::reset(ResetVariant variant)
+{
+    if (m_engine.preparalavagna(variant) != ResetResult::Done)
+        Q_ASSERT_X(false, "ModelPage::reset", "the model page's boards are made for its grid");
 }
 
 void ModelPage::setView(const View &view)
@@ -35,11 +41,20 @@ void ModelPage::setView(const View &view)
     Q_EMIT viewChanged();
 }
 
+void ModelPage::holdRuns(bool held)
+{
+    m_codeRun.hold(held);
+    m_replay.hold(held);
+}
+
 void ModelPage::aggiorna()
 {
-    m_engine.preparalavagna(ResetVariant::Aggiorna);
+    if (!takesInput())
+        return;
+    reset(ResetVariant::Aggiorna);
     halt();
     boardChanged();
+    updateState();
 }
 
 void ModelPage::halt()
@@ -59,6 +74,8 @@ void ModelPage::boardChanged()
 
 void ModelPage::cliccaQui()
 {
+    if (!takesInput())
+        return;
     m_codeRun.stop();
     m_code.setText(QString());
     View view = m_view;
@@ -79,25 +96,15 @@ void ModelPage::cliccaQui()
                                            : static_cast<std::int16_t>(m_contatore + 1);
 }
 
-void ModelPage::showSpeedArea(bool during)
+std::optional<qsizetype> ModelPage::lastLetter() const
 {
-    View view = m_view;
-    view.speedArea = during;
-    view.help = !during;
-    setView(view);
-}
-
-void ModelPage::highlightLast(bool on)
-{
-    View view = m_view;
-    const qsizetype length = on ? m_code.text().size() : 0;
-    view.highlighted = length > 0 ? std::optional<qsizetype>(length - 1) : std::nullopt;
-    setView(view);
+    const qsizetype length = m_code.text().size();
+    return length > 0 ? std::optional<qsizetype>(length - 1) : std::nullopt;
 }
 
 void ModelPage::help()
 {
-    if (m_ended || m_modello < 1 || m_modello > modelCount)
+    if (!takesInput() || m_ended || m_modello < 1 || m_modello > modelCount)
         return; // HELP is hidden until the first model request
     // A replay or a run of the child's code still waiting makes no further step: this one
     // takes its place.
@@ -107,9 +114,10 @@ void ModelPage::help()
 
     View view = m_view;
     view.aggiornaEnabled = false;
+    view.speedArea = true;
+    view.help = false;
     setView(view);
     m_engine.beginTemplate();
-    showSpeedArea(true);
     aggiorna();
     m_fermo = false;
     m_code.setText(QString());
@@ -130,25 +138,29 @@ void ModelPage::help()
              esegui(command);
          },
             [this] { return static_cast<double>(m_ritardo); }, [this] { finishReplay(); }});
+    updateState();
 }
 
 void ModelPage::esegui(QChar command)
 {
     m_engine.replayStep(command);
+    // The step and its mark in one view, so that the window follows once per step.
     View view = m_view;
     view.step = m_cursore;
+    view.highlighted = lastLetter();
     setView(view);
-    highlightLast(true);
 }
 
 void ModelPage::finishReplay()
 {
-    highlightLast(false);
     View view = m_view;
+    view.highlighted.reset();
     view.aggiornaEnabled = true;
     view.step = 0;
+    view.speedArea = false;
+    view.help = true;
     setView(view);
-    showSpeedArea(false);
+    updateState();
 }
 
 Drawing ModelPage::drawing() const
@@ -160,8 +172,9 @@ Drawing ModelPage::drawing() const
 
 bool ModelPage::open(const Drawing &drawing, const BoardPicture &picture)
 {
-    if (drawing.modello < 0 || drawing.modello > modelCount || drawing.page != PageKind::Models
-        || !m_engine.canRestore(drawing.lato, drawing.x, drawing.y))
+    if (!takesInput() || drawing.modello < 0 || drawing.modello > modelCount
+        || drawing.page != PageKind::Models
+        || !m_engine.canRestore(SavedBoard {drawing.lato, drawing.x, drawing.y}))
         return false;
     // A replay under way ends here: the page becomes the drawing.
     m_codeRun.cancel();
@@ -170,7 +183,7 @@ bool ModelPage::open(const Drawing &drawing, const BoardPicture &picture)
 
     m_modello = drawing.modello;
     if (m_modello == 0)
-        m_engine.preparalavagna(ResetVariant::ModelResize);
+        reset(ResetVariant::ModelResize);
     else
         m_engine.drawModel(modelText(m_modello));
     m_contatore = m_modello; // the next request shows the next model
@@ -181,16 +194,19 @@ bool ModelPage::open(const Drawing &drawing, const BoardPicture &picture)
     view.help = m_modello != 0;
     view.frame = m_modello != 0;
     setView(view);
+    updateState();
     return true;
 }
 
 void ModelPage::stop()
 {
+    if (!takesInput())
+        return;
     halt();
     m_codeRun.stop();
     View view = m_view;
     view.highlighted.reset();
-    view.help = m_modello >= 1 || !m_codeRun.running();
+    view.help = m_modello >= 1;
     view.speedArea = false;
     view.frame = false;
     setView(view);
@@ -198,6 +214,8 @@ void ModelPage::stop()
 
 void ModelPage::piu()
 {
+    if (!takesInput())
+        return;
     m_ritardo = static_cast<float>(static_cast<double>(m_ritardo) * 0.8);
     m_replay.delayChanged();
     m_codeRun.delayChanged();
@@ -205,6 +223,8 @@ void ModelPage::piu()
 
 void ModelPage::meno()
 {
+    if (!takesInput())
+        return;
     // No bound but the float's own: the largest finite value stays.
     m_ritardo = static_cast<float>(std::min(
         static_cast<double>(m_ritardo) * 1.2, static_cast<double>(std::numeric_limits<float>::max())));
@@ -221,7 +241,7 @@ void ModelPage::end()
 
 void ModelPage::runCode()
 {
-    if (m_ended || m_replay.running() || m_codeRun.running())
+    if (!takesInput() || m_ended || m_replay.running() || m_codeRun.running())
         return;
     View view = m_view;
     view.aggiornaEnabled = false;
@@ -238,6 +258,7 @@ void ModelPage::runCode()
              boardChanged();
          },
             [this] { return static_cast<double>(m_ritardo); }, [this] { codeRunOver(); }});
+    updateState();
 }
 
 void ModelPage::codeRunOver()
@@ -249,6 +270,7 @@ void ModelPage::codeRunOver()
     view.help = m_modello >= 1;
     view.frame = m_modello >= 1;
     setView(view);
+    updateState();
 }
 
 } // namespace guscino::models

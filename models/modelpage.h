@@ -38,8 +38,9 @@ public:
         friend bool operator==(const View &, const View &) = default;
     };
 
-    // `links.upper` is the model's board.
-    ModelPage(PageLinks links, Clock &clock, Timer &timer);
+    // `links.upper` is the model's board. Each run waits on a timer of its own: the guided
+    // replay on `replayTimer`, the child's code step by step on `stepTimer`.
+    ModelPage(PageLinks links, Clock &clock, Timer &replayTimer, Timer &stepTimer);
 
     // The window's Load: the page state and the engine's, before the first display.
     void load();
@@ -65,15 +66,16 @@ public:
     void end();
     // "Esegui passo passo" (Shift+VAI): the code box's program from the turtle's place,
     // one command and then a wait of `ritardo`, with the speed area shown, the command
-    // being run marked, nothing recorded. STOP ends it after its wait, HELP replaces it,
-    // CLICCA QUI ends it after its wait. Nothing during a guided replay.
+    // being run marked, nothing recorded, the code box read-only. STOP ends it after its
+    // wait, HELP replaces it, CLICCA QUI ends it after its wait; a command button, a
+    // command key, VAI or CANCELLA IL CODICE ends it at once,
+    // then acts. Nothing during a guided replay.
     void runCode() override;
-    bool runningCode() const { return m_codeRun.running(); }
 
     // The model shown goes with the drawing; opening one ends a replay under way, draws
     // its model again on the upper board and counts it as the last one asked for.
     Drawing drawing() const override;
-    bool open(const Drawing &drawing, const BoardPicture &picture) override;
+    [[nodiscard]] bool open(const Drawing &drawing, const BoardPicture &picture) override;
 
     const View &view() const { return m_view; }
     std::int16_t contatore() const { return m_contatore; }
@@ -82,10 +84,6 @@ public:
     float ritardo() const { return m_ritardo; }
     bool fermo() const { return m_fermo; }
     bool replaying() const { return m_replay.running(); }
-    bool busy() const override { return m_replay.running() || m_codeRun.running(); }
-
-    void setRitardo(float ritardo) { m_ritardo = ritardo; }
-    void setContatore(std::int16_t contatore) { m_contatore = contatore; }
 
 Q_SIGNALS:
     void viewChanged();
@@ -93,23 +91,28 @@ Q_SIGNALS:
     void bravo();
 
 private:
+    friend struct ModelPageSeam; // for the tests
+
     void boardChanged() override;
+    bool running() const override { return m_replay.running() || m_codeRun.running(); }
     bool runningSteps() const override { return m_codeRun.running(); }
+    void endSteps() override { m_codeRun.finishNow(); }
+    void holdRuns(bool held) override;
     void codeRunOver();
+    // A board reset of the model page, which always takes its grid.
+    void reset(ResetVariant variant);
     // AGGIORNA, CLICCA QUI and STOP: a replay under way ends after its wait.
     void halt();
     // One step of the replay: the command at `m_cursore` in red, marked in the code box.
     void esegui(QChar command);
     void finishReplay();
     void setView(const View &view);
-    void showSpeedArea(bool during);
-    void highlightLast(bool on);
+    // The last letter of the code box, as the mark of the step just replayed.
+    std::optional<qsizetype> lastLetter() const;
 
-    Clock &m_clock;
-    Timer &m_timer;
     View m_view;
-    CodeRun m_codeRun {m_clock, m_timer};
-    CodeRun m_replay {m_clock, m_timer};
+    CodeRun m_codeRun;
+    CodeRun m_replay;
 
     std::int16_t m_contatore = 0;
     std::int16_t m_modello = 0;

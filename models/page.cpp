@@ -2,56 +2,140 @@
 
 namespace guscino::models {
 
+namespace {
+
+PageLinks withMessages(PageLinks links, MessageBox &messages)
+{
+    return PageLinks {
+        links.lower, links.upper, links.markers, links.indicators, links.selector, links.code, messages};
+}
+
+} // namespace
+
+Page::Page(PageKind kind, PageLinks links)
+    : m_messages(links.messages)
+    , m_engine(kind, withMessages(links, *this))
+    , m_code(links.code)
+    , m_selector(links.selector)
+{ }
+
+void Page::show(const QString &text, std::function<void()> closed)
+{
+    m_state.messageOpen = true;
+    holdRuns(true);
+    updateState();
+    m_messages.show(text, [this, closed = std::move(closed)] {
+        m_state.messageOpen = false;
+        holdRuns(false);
+        updateState();
+        if (closed)
+            closed();
+    });
+}
+
+void Page::updateState()
+{
+    State state;
+    state.messageOpen = m_state.messageOpen;
+    state.busy = running();
+    state.canUndo = !state.busy && m_engine.canUndo();
+    state.canRedo = !state.busy && m_engine.canRedo();
+    state.codeReadOnly = runningSteps();
+    if (state == m_state)
+        return;
+    m_state = state;
+    Q_EMIT stateChanged();
+}
+
+void Page::commanded()
+{
+    boardChanged();
+    updateState();
+}
+
 void Page::commandF()
 {
+    if (!takesInput())
+        return;
+    endSteps();
     m_engine.commandF();
-    boardChanged();
+    commanded();
 }
 
 void Page::commandf()
 {
+    if (!takesInput())
+        return;
+    endSteps();
     m_engine.commandf();
-    boardChanged();
+    commanded();
 }
 
 void Page::commandC()
 {
+    if (!takesInput())
+        return;
+    endSteps();
     m_engine.commandC();
-    boardChanged();
+    commanded();
 }
 
 void Page::ruota()
 {
+    if (!takesInput())
+        return;
+    endSteps();
     m_engine.ruota();
-    boardChanged();
+    commanded();
 }
 
 void Page::vai()
 {
+    if (!takesInput())
+        return;
+    endSteps();
     m_engine.vai();
-    boardChanged();
+    commanded();
+}
+
+void Page::selectorChosen()
+{
+    if (takesInput())
+        m_engine.selectorClicked();
+}
+
+void Page::cancellaCodice()
+{
+    if (!takesInput())
+        return;
+    endSteps(); // the program being shown goes: so does its run
+    m_engine.cancellaCodice();
+    updateState();
 }
 
 bool Page::key(QChar c)
 {
-    if (runningSteps())
-        return isCommandLetter(c); // taken, and nothing done
-    const bool played = m_engine.playKey(c);
-    boardChanged();
-    return played;
+    if (!isCommandLetter(c))
+        return false;
+    if (takesInput()) {
+        endSteps();
+        (void)m_engine.playKey(c);
+        commanded();
+    }
+    return true;
 }
 
 bool Page::undo()
 {
-    const bool undone = !busy() && m_engine.undo();
-    boardChanged();
+    const bool undone = takesInput() && !busy() && m_engine.undo();
+    commanded();
     return undone;
 }
 
 bool Page::redo()
 {
-    const bool redone = !busy() && m_engine.redo();
-    boardChanged();
+    const bool redone = takesInput() && !busy() && m_engine.redo();
+    commanded();
     return redone;
 }
 
@@ -72,14 +156,18 @@ Drawing Page::drawing() const
 bool Page::opens(const Drawing &drawing) const
 {
     // The free page shows no model.
-    return !busy() && drawing.page == m_engine.kind()
+    return takesInput() && !busy() && drawing.page == m_engine.kind()
         && (drawing.page == PageKind::Models || drawing.modello == 0)
-        && m_engine.canRestore(drawing.lato, drawing.x, drawing.y);
+        && m_engine.canRestore(SavedBoard {drawing.lato, drawing.x, drawing.y});
 }
 
 void Page::putBack(const Drawing &drawing, const BoardPicture &picture)
 {
-    m_engine.restore(drawing.lato, drawing.x, drawing.y, drawing.heading, drawing.anticlockwise, picture);
+    const bool restored = m_engine.restore(
+        SavedBoard {drawing.lato, drawing.x, drawing.y}, drawing.heading, drawing.anticlockwise, picture);
+    Q_ASSERT(restored); // opens() has checked the values
+    if (!restored)
+        return;
     m_code.setText(drawing.code);
     m_selector.setText(drawing.selector);
 }
@@ -89,6 +177,7 @@ bool Page::open(const Drawing &drawing, const BoardPicture &picture)
     if (!opens(drawing))
         return false;
     putBack(drawing, picture);
+    updateState();
     return true;
 }
 

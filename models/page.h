@@ -8,16 +8,32 @@
 namespace guscino::models {
 
 // What both pages do: the logic behind their common controls, one method per control
-// event, on the page's own engine. A window connects each of its controls to one of
-// these methods and does nothing else with them.
-class Page : public QObject {
+// event, on the page's own engine. A window connects each of its controls, keys and
+// shortcuts to one of these methods, shows what state() reports, and does nothing else
+// with them; it sees the engine only through a const view.
+//
+// Every message of the page, the engine's included, passes through the page: while one
+// is open the page takes no input, as behind a modal message, and its runs hold their
+// next step until the message is closed.
+class Page : public QObject, private MessageBox {
     Q_OBJECT
 
 public:
-    Engine &engine() { return m_engine; }
-    const Engine &engine() const { return m_engine; }
+    // What the window enables and locks; stateChanged() tells when it changes.
+    struct State {
+        bool busy = false; // a run under way: nothing is saved, opened or printed
+        bool canUndo = false;
+        bool canRedo = false;
+        bool codeReadOnly = false; // the child's code runs step by step
+        bool messageOpen = false;
+        friend bool operator==(const State &, const State &) = default;
+    };
 
-    // The command buttons F, f and C, RUOTA and VAI.
+    const Engine &engine() const { return m_engine; }
+    const State &state() const { return m_state; }
+
+    // The command buttons F, f and C, RUOTA and VAI. During a step-by-step run of the
+    // child's code each of them first ends the run at once, then acts.
     void commandF();
     void commandf();
     void commandC();
@@ -25,49 +41,70 @@ public:
     void vai();
     // Shift+VAI, or "Esegui passo passo": the code box's program step by step.
     virtual void runCode() = 0;
-    void selectorChosen() { m_engine.selectorClicked(); } // a sign chosen from the list
-    void cancellaCodice() { m_engine.cancellaCodice(); } // CANCELLA IL CODICE
-    // A key pressed on the board: the command letters play as their buttons. False when
-    // the key is no command. While the page runs the child's code step by step the keys
-    // do not play, so that the program being shown stays as it is.
+    void selectorChosen(); // a sign chosen from the list
+    void cancellaCodice(); // CANCELLA IL CODICE, which also ends a step-by-step run at once
+    // A key pressed on the board: the command letters play as their buttons (also ending
+    // a step-by-step run first). False when the key is no command.
     bool key(QChar c);
-    // Undo and redo on the board's history; nothing while the page runs commands of its
-    // own (a guided replay).
+    // Undo and redo on the board's history; nothing while the page is busy.
     bool undo();
     bool redo();
-    bool canUndo() const { return !busy() && m_engine.canUndo(); }
-    bool canRedo() const { return !busy() && m_engine.canRedo(); }
 
-    // True while the page runs commands of its own (a guided replay): then nothing is
-    // taken back, saved, opened or printed.
-    virtual bool busy() const { return false; }
+    // True while the page runs commands of its own (a guided replay, the child's code
+    // step by step): then nothing is taken back, saved, opened or printed.
+    bool busy() const { return running(); }
+
+    // Tells the child `text` in a message; until it is closed the page takes no input and
+    // its runs hold their next step.
+    void tell(const QString &text) { show(text, {}); }
 
     // The page's state for a saved drawing; the board's picture goes beside it.
     virtual Drawing drawing() const;
     // A saved drawing put back onto this page, with `picture` on its board (a picture
     // of this page's board). False, with nothing changed, when the drawing is not this
     // page's or its values break the page's rules.
-    virtual bool open(const Drawing &drawing, const BoardPicture &picture);
+    [[nodiscard]] virtual bool open(const Drawing &drawing, const BoardPicture &picture);
+
+Q_SIGNALS:
+    void stateChanged();
 
 protected:
-    Page(PageKind kind, PageLinks links)
-        : m_engine(kind, links)
-        , m_code(links.code)
-        , m_selector(links.selector)
-    { }
+    // `links.messages` is the window's message box; the engine's messages reach it
+    // through the page.
+    Page(PageKind kind, PageLinks links);
+
     // Called after every command given to the board, and after undo and redo.
     virtual void boardChanged() { }
-    // True while the child's code runs step by step.
-    virtual bool runningSteps() const { return false; }
+    // True while the page's own runs are under way, and true while the child's code runs
+    // step by step.
+    virtual bool running() const = 0;
+    virtual bool runningSteps() const = 0;
+    // Ends the child's code run step by step at once, if one is under way.
+    virtual void endSteps() = 0;
+    // Holds or lets go the page's runs while a message is open.
+    virtual void holdRuns(bool held) = 0;
+
+    // False while a message is open: the page's input methods then do nothing.
+    bool takesInput() const { return !m_state.messageOpen; }
+    // Computes state() afresh, telling the window when it has changed.
+    void updateState();
 
     // What open() checks beyond the engine's rules.
     bool opens(const Drawing &drawing) const;
     // The code box, the selector, the board and the turtle as the drawing has them.
     void putBack(const Drawing &drawing, const BoardPicture &picture);
 
+    MessageBox &m_messages;
     Engine m_engine;
     CodeBox &m_code;
     Selector &m_selector;
+
+private:
+    void show(const QString &text, std::function<void()> closed) override;
+    // After a command of the child's: the board's checks, then the state.
+    void commanded();
+
+    State m_state;
 };
 
 } // namespace guscino::models

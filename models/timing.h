@@ -4,10 +4,10 @@
 
 namespace guscino::models {
 
-// The guided replay waits after every step while the page goes on answering clicks. It
-// is stepped by a single-shot timer, never by an event loop of its own, so no click is
-// ever handled inside another. Time and the timer come through these interfaces so that
-// tests run a replay of minutes in microseconds.
+// A run of commands (the guided replay, the child's code step by step) waits after every
+// step while the page goes on answering clicks. Each run is stepped by a single-shot timer
+// of its own, never by an event loop, so no click is ever handled inside another. Time and the timer come
+// through these interfaces so that tests run a replay of minutes in microseconds.
 
 // A monotonic clock in seconds: it never jumps, so a wait across midnight or a change of
 // the system time ends on time.

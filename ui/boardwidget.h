@@ -1,7 +1,7 @@
 #pragma once
 
+#include "board/imageboard.h"
 #include "engine/controls.h"
-#include "engine/imageboard.h"
 
 #include <QFrame>
 #include <QImage>

@@ -17,7 +17,7 @@ QString ModelWindow::credit()
     return QStringLiteral("Officina Guscino");
 }
 
-ModelWindow::ModelWindow(models::Clock *clock, models::Timer *timer)
+ModelWindow::ModelWindow(models::Clock *clock, models::Timer *replayTimer, models::Timer *stepTimer)
     : PageWindow(PageKind::Models, QStringLiteral("Guscino fa quello che comandi tu! - di ") + credit(),
         QSize(792, 553))
 {
@@ -124,7 +124,8 @@ ModelWindow::ModelWindow(models::Clock *clock, models::Timer *timer)
         button("cmdCanc"), button("Command4"), button("cmdInizio"), button("cmdPasso"), button("cmdFerma"),
         button("cmdGriglia"), button("cmdPiu"), button("cmdMeno")});
 
-    m_page.emplace(links(&m_upper->board()), clock ? *clock : m_qtClock, timer ? *timer : m_qtTimer);
+    m_page.emplace(links(&m_upper->board()), clock ? *clock : m_qtClock,
+        replayTimer ? *replayTimer : m_qtReplayTimer, stepTimer ? *stepTimer : m_qtStepTimer);
     models::ModelPage *p = &*m_page;
     connectCommon(*p);
     connect(button("cmdInizio"), &QPushButton::clicked, this, [p] { p->cliccaQui(); });
@@ -134,6 +135,9 @@ ModelWindow::ModelWindow(models::Clock *clock, models::Timer *timer)
     connect(button("cmdPiu"), &QPushButton::clicked, this, [p] { p->piu(); });
     connect(button("cmdMeno"), &QPushButton::clicked, this, [p] { p->meno(); });
     connect(this, &PageWindow::endRequested, this, [p] { p->end(); });
+    m_viewControls
+        = {child("cmdPasso"), {child("Label8"), child("cmdFerma"), child("cmdPiu"), child("cmdMeno")},
+            child("Shape1"), child("cmdGriglia")};
     connect(p, &models::ModelPage::viewChanged, this, &ModelWindow::showView);
     m_bravo = new BravoWidget(board()->canvas());
     connect(p, &models::ModelPage::bravo, m_bravo, &BravoWidget::celebrate);
@@ -160,11 +164,11 @@ void ModelWindow::showEvent(QShowEvent *event)
 void ModelWindow::showView()
 {
     const models::ModelPage::View &view = m_page->view();
-    child("cmdPasso")->setVisible(view.help);
-    for (const char *name : {"Label8", "cmdFerma", "cmdPiu", "cmdMeno"})
-        child(name)->setVisible(view.speedArea);
-    child("Shape1")->setVisible(view.frame);
-    button("cmdGriglia")->setEnabled(view.aggiornaEnabled);
+    m_viewControls.help->setVisible(view.help);
+    for (QWidget *w : m_viewControls.speedArea)
+        w->setVisible(view.speedArea);
+    m_viewControls.frame->setVisible(view.frame);
+    m_viewControls.aggiorna->setEnabled(view.aggiornaEnabled);
 
     showHighlight(view.highlighted);
 }

@@ -5,6 +5,7 @@
 #include "ui/bravowidget.h"
 #include "ui/pagewindow.h"
 
+#include <array>
 #include <optional>
 
 namespace guscino::ui {
@@ -18,8 +19,10 @@ public:
     // The program's credit, after " - di " in both titles.
     static QString credit();
 
-    // The replay's clock and timer are the real ones unless a test gives its own.
-    explicit ModelWindow(models::Clock *clock = nullptr, models::Timer *timer = nullptr);
+    // The page's clock and the timers of its replay and its step run are the real ones
+    // unless a test gives its own.
+    explicit ModelWindow(models::Clock *clock = nullptr, models::Timer *replayTimer = nullptr,
+        models::Timer *stepTimer = nullptr);
 
     // Before the first display.
     void load();
@@ -34,10 +37,20 @@ private:
     // Shows what the page reports of its own controls: the one place they are set.
     void showView();
 
+    // The controls that showView() sets, found once.
+    struct ViewControls {
+        QWidget *help = nullptr;
+        std::array<QWidget *, 4> speedArea {};
+        QWidget *frame = nullptr;
+        QWidget *aggiorna = nullptr;
+    };
+
+    ViewControls m_viewControls;
     BoardWidget *m_upper = nullptr;
     BravoWidget *m_bravo = nullptr;
     models::QtClock m_qtClock;
-    models::QtTimer m_qtTimer;
+    models::QtTimer m_qtReplayTimer;
+    models::QtTimer m_qtStepTimer;
     std::optional<models::ModelPage> m_page;
     bool m_shown = false;
 };

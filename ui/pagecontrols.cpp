@@ -49,11 +49,24 @@ void PictureIndicators::setOrarioVisible(bool visible)
     m_orario->setVisible(visible);
 }
 
-void DialogMessageBox::show(const QString &text)
+DialogMessageBox::~DialogMessageBox()
 {
-    QMessageBox box(
+    if (m_box) {
+        m_box->disconnect();
+        delete m_box;
+    }
+}
+
+void DialogMessageBox::show(const QString &text, std::function<void()> closed)
+{
+    auto *box = new QMessageBox(
         QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, m_owner);
-    box.exec();
+    box->setObjectName(QStringLiteral("messageBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    if (closed)
+        QObject::connect(box, &QMessageBox::finished, box, [closed = std::move(closed)] { closed(); });
+    m_box = box;
+    box->open();
 }
 
 } // namespace guscino::ui

@@ -3,9 +3,11 @@
 #include "engine/controls.h"
 
 #include <QObject>
+#include <QPointer>
 
 class QComboBox;
 class QLabel;
+class QMessageBox;
 class QPlainTextEdit;
 class QWidget;
 
@@ -55,16 +57,22 @@ private:
     QLabel *m_orario;
 };
 
-// The modal message with its OK button; its caption is the application's title.
+// The message with its OK button, modal to its page and opened with open(), so that no
+// event loop runs inside the handler that shows it; its caption is the application's
+// title. A message still open when its page goes is closed without telling anyone.
 class DialogMessageBox final : public MessageBox {
 public:
     explicit DialogMessageBox(QWidget *owner)
         : m_owner(owner)
     { }
-    void show(const QString &text) override;
+    ~DialogMessageBox() override;
+    DialogMessageBox(const DialogMessageBox &) = delete;
+    DialogMessageBox &operator=(const DialogMessageBox &) = delete;
+    void show(const QString &text, std::function<void()> closed) override;
 
 private:
     QWidget *m_owner;
+    QPointer<QMessageBox> m_box;
 };
 
 } // namespace guscino::ui

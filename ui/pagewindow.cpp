@@ -218,7 +218,10 @@ void PageWindow::connectCommon(models::Page &page)
             p->vai();
     });
     auto *code = static_cast<CodeEdit *>(m_txtVai);
-    code->setStepByStepAllowed([p] { return !p->busy(); });
+    code->setStepByStepAllowed([p] { return !p->state().busy; });
+    // While the child's code runs step by step, the program shown stays as it is.
+    connect(
+        p, &models::Page::stateChanged, this, [this, p] { m_txtVai->setReadOnly(p->state().codeReadOnly); });
     connect(code, &CodeEdit::stepByStepRequested, this, [p] { p->runCode(); });
     connect(button("cmdCanc"), &QPushButton::clicked, this, [p] { p->cancellaCodice(); });
     m_board->setKeyHandler([this, p](QKeyEvent *event) { return boardKey(*p, event); });
@@ -279,9 +282,10 @@ void PageWindow::buildFileActions(models::Page &page)
 
 void PageWindow::enableActions(bool onlyWhatCanAct)
 {
-    const bool free = !m_page->busy();
-    m_undo->setEnabled(!onlyWhatCanAct || m_page->canUndo());
-    m_redo->setEnabled(!onlyWhatCanAct || m_page->canRedo());
+    const models::Page::State &state = m_page->state();
+    const bool free = !state.busy;
+    m_undo->setEnabled(!onlyWhatCanAct || state.canUndo);
+    m_redo->setEnabled(!onlyWhatCanAct || state.canRedo);
     for (QAction *a : {m_save, m_open, m_print}) {
         if (a != nullptr)
             a->setEnabled(!onlyWhatCanAct || free);
@@ -311,7 +315,7 @@ bool PageWindow::saveTo(const QString &path)
     const files::WriteError error = writeDrawing(path, file);
     if (error == files::WriteError::None)
         return true;
-    m_messages->show(error == files::WriteError::NoSpace
+    m_page->tell(error == files::WriteError::NoSpace
             ? QStringLiteral(
                 "Il disco è pieno: il disegno non si può salvare. Libera spazio o scegli un'altra cartella.")
             : QStringLiteral("Il disegno non si può salvare qui: scegli un'altra cartella."));
@@ -348,7 +352,7 @@ void PageWindow::printOn(QPrinter &printer)
         const files::WriteError error
             = printToPdf(printer.outputFileName(), printer.pageLayout(), printer.resolution(), drawing);
         if (error != files::WriteError::None)
-            m_messages->show(error == files::WriteError::NoSpace
+            m_page->tell(error == files::WriteError::NoSpace
                     ? QStringLiteral("Il disco è pieno: il PDF non si può salvare. Libera spazio o scegli "
                                      "un'altra cartella.")
                     : QStringLiteral("Il PDF non si può salvare qui: scegli un'altra cartella."));
@@ -356,7 +360,7 @@ void PageWindow::printOn(QPrinter &printer)
     }
     QPainter painter;
     if (!painter.begin(&printer)) {
-        m_messages->show(QStringLiteral("Il disegno non si può stampare."));
+        m_page->tell(QStringLiteral("Il disegno non si può stampare."));
         return;
     }
     const QRect page(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());

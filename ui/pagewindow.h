@@ -46,7 +46,7 @@ public:
 
     // The page's logic, which owns its engine.
     virtual models::Page &page() = 0;
-    Engine &engine() { return page().engine(); }
+    const Engine &engine() { return page().engine(); }
     BoardWidget *board() const { return m_board; }
     MarkerLayer *markers() const { return m_markers; }
     QComboBox *selector() const;

@@ -13,8 +13,8 @@
 
 namespace guscino::ui {
 
-Shell::Shell(models::Clock *clock, models::Timer *timer)
-    : m_model(std::make_unique<ModelWindow>(clock, timer))
+Shell::Shell(models::Clock *clock, models::Timer *replayTimer, models::Timer *stepTimer)
+    : m_model(std::make_unique<ModelWindow>(clock, replayTimer, stepTimer))
 {
     connect(m_model.get(), &PageWindow::endRequested, this, &Shell::end);
     connect(m_model.get(), &PageWindow::switchRequested, this, &Shell::showFreePage);
@@ -104,7 +104,7 @@ bool Shell::openFile(const QString &path)
         }
     }
     if (!opened)
-        DialogMessageBox(from).show(QStringLiteral("Questo file non è un disegno di Guscino, o è rovinato."));
+        from->page().tell(QStringLiteral("Questo file non è un disegno di Guscino, o è rovinato."));
     return opened;
 }
 

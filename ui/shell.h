@@ -25,8 +25,10 @@ class Shell final : public QObject {
     Q_OBJECT
 
 public:
-    // The guided replay's clock and timer are the real ones unless a test gives its own.
-    explicit Shell(models::Clock *clock = nullptr, models::Timer *timer = nullptr);
+    // The model page's clock and the timers of its replay and its step run are the real
+    // ones unless a test gives its own; the free page's are always the real ones.
+    explicit Shell(models::Clock *clock = nullptr, models::Timer *replayTimer = nullptr,
+        models::Timer *stepTimer = nullptr);
     ~Shell() override;
 
     // load(), then the first display, centred, which prepares both boards. The settings

@@ -1,4 +1,5 @@
 #include "tests/support/pages.h"
+#include "tests/support/seams.h"
 
 #include <QTest>
 
@@ -7,7 +8,7 @@ using namespace guscino::test;
 
 // Counts the grid lines a board shows: vertical ones along a row that lies between two
 // horizontal lines, horizontal ones along such a column.
-static int greyRunsAlongRow(ImageBoard &board, int y)
+static int greyRunsAlongRow(RasterBoard &board, int y)
 {
     int count = 0;
     for (int x = 0; x < board.image().width(); ++x)
@@ -15,7 +16,7 @@ static int greyRunsAlongRow(ImageBoard &board, int y)
     return count;
 }
 
-static int greyRunsAlongColumn(ImageBoard &board, int x)
+static int greyRunsAlongColumn(RasterBoard &board, int x)
 {
     int count = 0;
     for (int y = 0; y < board.image().height(); ++y)
@@ -25,9 +26,9 @@ static int greyRunsAlongColumn(ImageBoard &board, int x)
 
 // True when the only non-white pixels are grid lines at multiples of lato and the start
 // dot, when there is one.
-static bool isBareGrid(ImageBoard &board, int lato, bool withDot)
+static bool isBareGrid(RasterBoard &board, int lato, bool withDot)
 {
-    const QImage &image = board.image();
+    const Raster &image = board.image();
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const bool inDot = withDot && std::abs(x - lato) <= 1 && std::abs(y - lato) <= 1;
@@ -54,7 +55,6 @@ private Q_SLOTS:
     void aggiornaWipesOnlyTheLowerBoard();
     void unusableSizesChangeNothing_data();
     void unusableSizesChangeNothing();
-    void changedAreaIsWhatWasDrawn();
 };
 
 void BoardTest::modelPageResize()
@@ -69,10 +69,10 @@ void BoardTest::modelPageResize()
     QVERIFY(isBareGrid(page->lower, 12, true));
     // The upper board gets the same grid but no start dot, and keeps the thin pen.
     QVERIFY(isBareGrid(page->upper, 12, false));
-    QCOMPARE(page->upper.DrawWidth(), 1);
-    QCOMPARE(page->upper.ForeColor(), colours::gridGrey);
-    QCOMPARE(page->lower.DrawWidth(), 3);
-    QCOMPARE(page->lower.ForeColor(), colours::gridGrey);
+    QCOMPARE(page->upper.penWidth(), 1);
+    QCOMPARE(page->upper.penColor(), colours::gridGrey);
+    QCOMPARE(page->lower.penWidth(), 3);
+    QCOMPARE(page->lower.penColor(), colours::gridGrey);
 
     QCOMPARE(e.posx(), 12);
     QCOMPARE(e.posy(), 12);
@@ -128,7 +128,7 @@ void BoardTest::freeGrid()
 void BoardTest::widthExactMultiple()
 {
     // The last vertical line falls one column past the board and is not seen.
-    ImageBoard lower(516, 229), upper(516, 229);
+    RasterBoard lower(516, 229), upper(516, 229);
     MarkersFake markers;
     IndicatorsFake indicators;
     SelectorFake selector;
@@ -136,7 +136,7 @@ void BoardTest::widthExactMultiple()
     MessageBoxFake messages;
     Engine e(PageKind::Models, PageLinks {lower, &upper, markers, indicators, selector, code, messages});
     e.load();
-    e.preparalavagna(ResetVariant::ModelResize);
+    QCOMPARE(e.preparalavagna(ResetVariant::ModelResize), ResetResult::Done);
     QCOMPARE(e.maxx(), 516);
     QCOMPARE(greyRunsAlongRow(lower, 5), 43);
     QCOMPARE(pixel(lower, 515, 5), colours::boardWhite);
@@ -145,10 +145,10 @@ void BoardTest::widthExactMultiple()
 void BoardTest::cliccaQuiDotsTheUpperBoard()
 {
     auto page = PageFixture::modelPage();
-    page->engine.placeTurtle(100, 100, Heading::Right);
+    QVERIFY(EngineSeam::placeTurtle(page->engine, 100, 100, Heading::Right));
     QCOMPARE(page->engine.preparalavagna(ResetVariant::CliccaQui), ResetResult::Done);
     QVERIFY(isBareGrid(page->upper, 12, true));
-    QCOMPARE(page->upper.DrawWidth(), 3);
+    QCOMPARE(page->upper.penWidth(), 3);
     QCOMPARE(page->engine.posx(), 12);
     QCOMPARE(page->markers.places[2].left, 14);
 }
@@ -160,7 +160,7 @@ void BoardTest::aggiornaWipesOnlyTheLowerBoard()
     page->selector.current = QStringLiteral("-");
     page->engine.commandF();
     page->engine.drawModel(QStringLiteral("F"));
-    const QImage upperBefore = page->upper.image().copy();
+    const Raster upperBefore = page->upper.image().copy();
 
     QCOMPARE(page->engine.preparalavagna(ResetVariant::Aggiorna), ResetResult::Done);
     QVERIFY(isBareGrid(page->lower, 12, true));
@@ -190,41 +190,12 @@ void BoardTest::unusableSizesChangeNothing()
 
     auto page = PageFixture::freePage(20);
     page->engine.commandF();
-    const QImage before = page->lower.image().copy();
+    const Raster before = page->lower.image().copy();
     QCOMPARE(page->engine.preparalavagna(ResetVariant::Griglia, std::int16_t(lato)), ResetResult(result));
     QCOMPARE(page->lower.image(), before);
     QCOMPARE(page->engine.lato(), 20);
     QCOMPARE(page->engine.posx(), 40);
-    QCOMPARE(page->lower.DrawWidth(), 1);
-}
-
-// A window repaints what the board reports as changed: every changed pixel is inside it,
-// and a short segment reports little more than itself.
-void BoardTest::changedAreaIsWhatWasDrawn()
-{
-    auto page = PageFixture::freePage(20);
-    int told = 0;
-    page->lower.setChangedListener([&] { ++told; });
-    (void)page->lower.takeChanged();
-    const QImage before = page->lower.image().copy();
-
-    page->run(QStringLiteral("F-F"));
-    const QRect area = page->lower.takeChanged();
-    QCOMPARE(told, 1); // once for the whole run
-    const QImage after = page->lower.image();
-    for (int y = 0; y < after.height(); ++y)
-        for (int x = 0; x < after.width(); ++x)
-            if (after.pixel(x, y) != before.pixel(x, y))
-                QVERIFY2(area.contains(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
-    // From (20, 20) right to (40, 20), then down to (40, 40), one pixel wide.
-    QVERIFY2(area.width() <= 26 && area.height() <= 26,
-        qPrintable(QStringLiteral("%1x%2").arg(area.width()).arg(area.height())));
-    QVERIFY(page->lower.takeChanged().isEmpty());
-
-    // A reset changes the whole board, and tells again.
-    page->engine.preparalavagna(ResetVariant::Griglia, 30);
-    QCOMPARE(told, 2);
-    QCOMPARE(page->lower.takeChanged(), after.rect());
+    QCOMPARE(page->lower.penWidth(), 1);
 }
 
 QTEST_GUILESS_MAIN(BoardTest)

@@ -1,4 +1,5 @@
 #include "tests/support/pages.h"
+#include "tests/support/seams.h"
 
 #include <QTest>
 
@@ -59,7 +60,7 @@ void CommandsTest::recordingRule()
         break;
     }
     QCOMPARE(page->code.current, recorded);
-    QCOMPARE(page->engine.modo(), Modo::Manual);
+    QCOMPARE(EngineSeam::modo(page->engine), Modo::Manual);
     QCOMPARE(page->engine.heading(), std::optional<Heading>(Heading::Right));
 }
 
@@ -90,7 +91,7 @@ void CommandsTest::vaiSkipsWhatIsNoCommand()
     QCOMPARE(pixel(page->lower, 36, 18), colours::drawRed);
     QCOMPARE(pixel(page->lower, 36, 30), colours::drawRed);
     QCOMPARE(page->code.current, text);
-    QCOMPARE(page->engine.modo(), Modo::Manual);
+    QCOMPARE(EngineSeam::modo(page->engine), Modo::Manual);
     QCOMPARE(page->selector.current, QStringLiteral("-"));
     QVERIFY(page->messages.shown.isEmpty());
 }
@@ -105,13 +106,13 @@ void CommandsTest::vaiRebuildsTheDrawing()
         page->engine.commandF();
         page->engine.commandf();
         page->engine.commandC();
-        const QImage drawn = page->lower.image().copy();
+        const Raster drawn = page->lower.image().copy();
         QCOMPARE(page->code.current, QStringLiteral("F-FfC"));
 
         if (freePage)
-            page->engine.preparalavagna(ResetVariant::Griglia, 20);
+            QCOMPARE(page->engine.preparalavagna(ResetVariant::Griglia, 20), ResetResult::Done);
         else
-            page->engine.preparalavagna(ResetVariant::Aggiorna);
+            QCOMPARE(page->engine.preparalavagna(ResetVariant::Aggiorna), ResetResult::Done);
         QVERIFY(page->lower.image() != drawn);
         page->engine.vai();
 
@@ -123,7 +124,7 @@ void CommandsTest::vaiRebuildsTheDrawing()
 void CommandsTest::vaiOfEmptyCode()
 {
     auto page = PageFixture::modelPage();
-    const QImage before = page->lower.image().copy();
+    const Raster before = page->lower.image().copy();
     page->engine.vai();
     QCOMPARE(page->lower.image(), before);
     QCOMPARE(page->engine.posx(), 12);
@@ -148,7 +149,7 @@ void CommandsTest::cancellaCodice()
 {
     auto page = PageFixture::freePage(20);
     page->run(QStringLiteral("FF+F"));
-    const QImage drawn = page->lower.image().copy();
+    const Raster drawn = page->lower.image().copy();
     page->engine.cancellaCodice();
     QVERIFY(page->code.current.isEmpty());
     QCOMPARE(page->lower.image(), drawn);

@@ -1,4 +1,5 @@
 #include "tests/support/pages.h"
+#include "tests/support/seams.h"
 
 #include <QTest>
 
@@ -119,7 +120,7 @@ void HistoryTest::undoKeepsStrokesWhoseCodeIsGone()
 void HistoryTest::typedCodeIsNoHistory()
 {
     auto played = page(false);
-    const QImage bare = played->lower.image().copy();
+    const Raster bare = played->lower.image().copy();
     played->code.current = QStringLiteral("FFFF");
     QVERIFY(!played->engine.undo());
     QCOMPARE(played->lower.image(), bare);
@@ -166,7 +167,7 @@ void HistoryTest::resetStartsANewHistory()
     auto model = page(false);
     play(*model, QStringLiteral("FF"));
     QVERIFY(model->engine.preparalavagna(ResetVariant::Aggiorna) == ResetResult::Done);
-    const QImage bare = model->lower.image().copy();
+    const Raster bare = model->lower.image().copy();
     QVERIFY(!model->engine.canUndo());
     QVERIFY(!model->engine.undo());
     QCOMPARE(model->lower.image(), bare);
@@ -202,9 +203,9 @@ void HistoryTest::boundedForLongPrograms()
         played->engine.vai();
     for (int run = 0; run < 3; ++run)
         never->engine.vai();
-    const std::size_t kept = Engine::historyPictureEvery * Engine::historyPictures;
-    QVERIFY(played->engine.undoDepth() <= kept);
-    QVERIFY(played->engine.undoDepth() >= kept - Engine::historyPictureEvery);
+    const std::size_t kept = History::pictureEvery * History::pictures;
+    QVERIFY(EngineSeam::undoDepth(played->engine) <= kept);
+    QVERIFY(EngineSeam::undoDepth(played->engine) >= kept - History::pictureEvery);
 
     // Ten commands back equals the twin that ran ten fewer.
     for (int i = 0; i < 10; ++i)

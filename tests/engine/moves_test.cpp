@@ -1,4 +1,5 @@
 #include "tests/support/pages.h"
+#include "tests/support/seams.h"
 
 #include <QTest>
 
@@ -16,9 +17,9 @@ Rgb colourOf(Paint p)
 
 // Checks that the board differs from `before` only on the 1-pixel segment from (x1, y1)
 // to (x2, y2), end points included, and that every pixel of it on the board has `colour`.
-bool onlySegmentPainted(const QImage &before, ImageBoard &board, QRect segment, Rgb colour)
+bool onlySegmentPainted(const Raster &before, RasterBoard &board, QRect segment, Rgb colour)
 {
-    const QImage &after = board.image();
+    const Raster &after = board.image();
     for (int y = 0; y < after.height(); ++y) {
         for (int x = 0; x < after.width(); ++x) {
             const bool inSegment = segment.contains(x, y);
@@ -120,8 +121,9 @@ void MovesTest::edges()
     QFETCH(QRect, segment);
 
     auto page = freePage ? PageFixture::freePage(20) : PageFixture::modelPage();
-    QVERIFY(page->engine.placeTurtle(std::int16_t(start.x()), std::int16_t(start.y()), Heading(heading)));
-    const QImage before = page->lower.image().copy();
+    QVERIFY(EngineSeam::placeTurtle(
+        page->engine, std::int16_t(start.x()), std::int16_t(start.y()), Heading(heading)));
+    const Raster before = page->lower.image().copy();
 
     page->run(commands);
 
@@ -141,7 +143,7 @@ void MovesTest::freePageBeforeGriglia()
 {
     PageFixture page(PageKind::Free);
     QCOMPARE(page.markers.places[2].left, 1);
-    const QImage blank = page.lower.image().copy();
+    const Raster blank = page.lower.image().copy();
     page.run(QStringLiteral("FfC+F-F"));
     QCOMPARE(page.engine.posx(), 0);
     QCOMPARE(page.engine.posy(), 0);
@@ -159,7 +161,7 @@ void MovesTest::penOfF()
     model->engine.beginTemplate();
     model->engine.commandF();
     QCOMPARE(pixel(model->lower, 30, 12), colours::templateBlue);
-    QCOMPARE(model->lower.DrawWidth(), 1);
+    QCOMPARE(model->lower.penWidth(), 1);
 
     // The free page has no template: F is red whatever.
     auto free = PageFixture::freePage(20);
@@ -171,7 +173,7 @@ void MovesTest::penOfF()
 void MovesTest::modelDrawnOnTheUpperBoard()
 {
     auto page = PageFixture::modelPage();
-    const QImage lowerBefore = page->lower.image().copy();
+    const Raster lowerBefore = page->lower.image().copy();
 
     page->engine.drawModel(QStringLiteral("F"));
 
@@ -179,9 +181,9 @@ void MovesTest::modelDrawnOnTheUpperBoard()
     for (int y = 11; y <= 13; ++y)
         QCOMPARE(pixel(page->upper, 18, y), colours::modelGreen);
     QCOMPARE(pixel(page->upper, 18, 10), colours::boardWhite);
-    QCOMPARE(page->upper.DrawWidth(), 3);
-    QCOMPARE(page->lower.ForeColor(), colours::drawRed);
-    QCOMPARE(page->lower.DrawWidth(), 1);
+    QCOMPARE(page->upper.penWidth(), 3);
+    QCOMPARE(page->lower.penColor(), colours::drawRed);
+    QCOMPARE(page->lower.penWidth(), 1);
     QCOMPARE(page->lower.image(), lowerBefore);
     QCOMPARE(page->markers.places[2].left, 26);
     QVERIFY(page->code.current.isEmpty());
@@ -192,13 +194,13 @@ void MovesTest::walkingOffAndBack()
     // From home heading left, two F walk off without a line; turned round, two F come
     // back drawing, and only the part on the board is seen.
     auto page = PageFixture::modelPage();
-    const QImage before = page->lower.image().copy();
-    page->engine.placeTurtle(12, 12, Heading::Left);
+    const Raster before = page->lower.image().copy();
+    QVERIFY(EngineSeam::placeTurtle(page->engine, 12, 12, Heading::Left));
     page->run(QStringLiteral("FF"));
     QCOMPARE(page->engine.posx(), -12);
     QCOMPARE(page->markers.places[3].left, -10);
     QCOMPARE(page->lower.image(), before);
-    page->engine.placeTurtle(page->engine.posx(), page->engine.posy(), Heading::Right);
+    QVERIFY(EngineSeam::placeTurtle(page->engine, page->engine.posx(), page->engine.posy(), Heading::Right));
     page->run(QStringLiteral("FF"));
     QCOMPARE(page->engine.posx(), 12);
     QVERIFY(onlySegmentPainted(before, page->lower, QRect(QPoint(0, 12), QPoint(12, 12)), colours::drawRed));
@@ -222,7 +224,7 @@ void MovesTest::sixteenBitLimit()
     QFETCH(QPoint, end);
 
     auto page = PageFixture::modelPage();
-    page->engine.placeTurtle(12, 12, Heading(heading));
+    QVERIFY(EngineSeam::placeTurtle(page->engine, 12, 12, Heading(heading)));
     const QString walk(3000, u'F');
     page->code.current = walk;
     page->engine.vai();

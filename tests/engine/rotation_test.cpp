@@ -1,4 +1,5 @@
 #include "tests/support/pages.h"
+#include "tests/support/seams.h"
 
 #include <QTest>
 
@@ -49,8 +50,8 @@ void RotationTest::turns()
     QFETCH(int, after);
 
     auto page = freePage ? PageFixture::freePage(20) : PageFixture::modelPage();
-    QVERIFY(page->engine.placeTurtle(60, 60, Heading(before)));
-    const QImage board = page->lower.image().copy();
+    QVERIFY(EngineSeam::placeTurtle(page->engine, 60, 60, Heading(before)));
+    const Raster board = page->lower.image().copy();
     page->selector.current = sign;
 
     page->engine.ruota();
@@ -95,7 +96,7 @@ void RotationTest::badSelectorText()
     QFETCH(int, heading);
 
     auto page = PageFixture::modelPage();
-    page->engine.placeTurtle(12, 12, Heading(heading));
+    QVERIFY(EngineSeam::placeTurtle(page->engine, 12, 12, Heading(heading)));
     page->selector.current = text;
 
     page->engine.ruota();

@@ -1,4 +1,5 @@
 #include "tests/support/modelfixture.h"
+#include "tests/support/modelseam.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -89,7 +90,7 @@ void BravoTest::notAfterHelp()
     ModelFixture f;
     f.page.cliccaQui();
     QSignalSpy bravo(&f.page, &models::ModelPage::bravo);
-    f.page.setRitardo(0.0f);
+    models::ModelPageSeam::setRitardo(f.page, 0.0f);
     f.replay(); // the model in red over its blue template
     play(f, QStringLiteral("<>"));
     QCOMPARE(bravo.count(), 0);
@@ -105,7 +106,7 @@ void BravoTest::oncePerMatch()
     f.page.cliccaQui();
     QSignalSpy bravo(&f.page, &models::ModelPage::bravo);
     play(f, square);
-    const QImage drawn = f.engineFixture.lower.image().copy();
+    const Raster drawn = f.engineFixture.lower.image().copy();
     // Still the same drawing: no second celebration.
     play(f, QStringLiteral("f+-FF"));
     QCOMPARE(bravo.count(), 1);
@@ -121,7 +122,7 @@ void BravoTest::oncePerMatch()
 void BravoTest::nextModel()
 {
     ModelFixture f;
-    f.page.setContatore(1);
+    models::ModelPageSeam::setContatore(f.page, 1);
     f.page.cliccaQui();
     QCOMPARE(f.page.modello(), 2);
     QSignalSpy bravo(&f.page, &models::ModelPage::bravo);

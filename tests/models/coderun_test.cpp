@@ -1,3 +1,4 @@
+#include "models/catalogue.h"
 #include "models/freepage.h"
 #include "tests/support/modelfixture.h"
 
@@ -38,7 +39,13 @@ struct Marks {
     }
 };
 
+// What the child presses during a run.
+enum class Press { KeyF, KeyPlus, ButtonF, ButtonC, Ruota, Vai, Cancella };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Heading)
+Q_DECLARE_METATYPE(Press)
 
 // The child's own code run step by step, on both pages, with a fake clock.
 class CodeRunTest : public QObject {
@@ -50,9 +57,14 @@ private Q_SLOTS:
     void stopAfterTheWait();
     void fineDuringAWait();
     void helpTakesOver();
-    void keysDoNotPlay();
+    void commandsEndTheRun_data();
+    void commandsEndTheRun();
+    void undoWaits();
     void speedChangesTheWait();
     void freePage();
+    void freePageHoldsBehindAMessage();
+    void modelPageHoldsBehindAMessage();
+    void replayHoldsBehindAMessage();
 };
 
 void CodeRunTest::pacedAndMarked_data()
@@ -77,7 +89,7 @@ void CodeRunTest::pacedAndMarked()
         // The first command at once, with the speed area shown and AGGIORNA waiting.
         QCOMPARE(marks.seen.size(), 1);
         QVERIFY(f.controls.replayState());
-        QVERIFY(f.page.runningCode());
+        QVERIFY(f.page.state().codeReadOnly);
     }
     f.timer.run();
 
@@ -85,7 +97,7 @@ void CodeRunTest::pacedAndMarked()
     for (qsizetype i = 0; i < marks.seen.size(); ++i)
         QVERIFY(std::abs(marks.seen[i].at - 0.5 * double(i)) < 1e-9);
     // Over after the last wait: nothing recorded, the speed area gone, nothing marked.
-    QVERIFY(!f.page.runningCode());
+    QVERIFY(!f.page.state().codeReadOnly);
     QCOMPARE(f.code(), code);
     QVERIFY(!f.controls.highlightOn);
     QVERIFY(f.controls.aggiornaEnabled);
@@ -103,7 +115,7 @@ void CodeRunTest::stopAfterTheWait()
     f.timer.run();
     QCOMPARE(f.engine().posx(), 36); // two commands, the second's wait to its end
     QVERIFY(std::abs(f.clock.time - f.timer.begin - 1.0) < 1e-9);
-    QVERIFY(!f.page.runningCode());
+    QVERIFY(!f.page.state().codeReadOnly);
 }
 
 void CodeRunTest::fineDuringAWait()
@@ -114,7 +126,7 @@ void CodeRunTest::fineDuringAWait()
     f.page.runCode();
     f.timer.run();
     QCOMPARE(f.engine().posx(), 36);
-    QVERIFY(!f.timer.dueAt.has_value());
+    QVERIFY(!f.timer.pending());
 }
 
 void CodeRunTest::helpTakesOver()
@@ -128,26 +140,78 @@ void CodeRunTest::helpTakesOver()
     // The guided replay of model 1, whole, from home.
     QCOMPARE(f.code(), QStringLiteral("FFFFFFFFF-FFFFFFFFF-FFFFFFFFF-FFFFFFFFF"));
     QCOMPARE(f.engine().posx(), 12);
-    QVERIFY(!f.page.runningCode());
+    QVERIFY(!f.page.state().codeReadOnly);
     QVERIFY(f.controls.restingState());
 }
 
-void CodeRunTest::keysDoNotPlay()
+void CodeRunTest::commandsEndTheRun_data()
+{
+    QTest::addColumn<Press>("press");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("posx");
+    QTest::addColumn<Heading>("heading");
+
+    // The run of "FF" has made its first step (to x 24) when the command comes; its
+    // second never comes. Worked out by hand from home (12, 12) heading right.
+    QTest::newRow("key F") << Press::KeyF << QStringLiteral("FFF") << 36 << Heading::Right;
+    QTest::newRow("key +") << Press::KeyPlus << QStringLiteral("FF+") << 24 << Heading::Up;
+    QTest::newRow("button F") << Press::ButtonF << QStringLiteral("FFF") << 36 << Heading::Right;
+    QTest::newRow("button C") << Press::ButtonC << QStringLiteral("FFC") << 36 << Heading::Right;
+    QTest::newRow("RUOTA") << Press::Ruota << QStringLiteral("FF+") << 24 << Heading::Up;
+    QTest::newRow("VAI") << Press::Vai << QStringLiteral("FF") << 48 << Heading::Right;
+    QTest::newRow("CANCELLA IL CODICE") << Press::Cancella << QString() << 24 << Heading::Right;
+}
+
+// While the child's code runs step by step its box is read-only; a command button, a
+// command key, VAI or CANCELLA IL CODICE ends the run at once, the wait under way cut short and the speed
+// area gone, and then acts.
+void CodeRunTest::commandsEndTheRun()
+{
+    QFETCH(Press, press);
+    QFETCH(QString, code);
+    QFETCH(int, posx);
+    QFETCH(Heading, heading);
+
+    ModelFixture f;
+    f.engineFixture.code.current = QStringLiteral("FF");
+    f.page.runCode();
+    QVERIFY(f.page.state().codeReadOnly);
+    QVERIFY(f.page.state().busy);
+    bool over = false;
+    f.timer.at(0.2, [&] {
+        switch (press) {
+        case Press::KeyF: QVERIFY(f.page.key(u'F')); break;
+        case Press::KeyPlus: QVERIFY(f.page.key(u'+')); break;
+        case Press::ButtonF: f.page.commandF(); break;
+        case Press::ButtonC: f.page.commandC(); break;
+        case Press::Ruota: f.page.ruota(); break;
+        case Press::Vai: f.page.vai(); break;
+        case Press::Cancella: f.page.cancellaCodice(); break;
+        }
+        // Over before the wait's end, with nothing more to come.
+        over = !f.timer.pending() && !f.page.state().busy && !f.page.state().codeReadOnly
+            && !f.controls.visible[Control::Ferma] && f.controls.aggiornaEnabled && !f.controls.highlightOn;
+    });
+    f.timer.run();
+    QVERIFY(over);
+    QVERIFY(std::abs(f.clock.time - f.timer.begin - 0.2) < 1e-9);
+    QCOMPARE(f.code(), code);
+    QCOMPARE(f.engine().posx(), posx);
+    QCOMPARE(f.engine().heading(), std::optional<Heading>(heading));
+}
+
+// Taking back waits for the run's end: the program being shown stays as it is.
+void CodeRunTest::undoWaits()
 {
     ModelFixture f;
     f.engineFixture.code.current = QStringLiteral("FF");
-    bool played = true;
-    f.timer.at(0.2, [&] {
-        f.page.key(u'F');
-        f.page.key(u'+');
-        played = f.page.undo();
-    });
+    bool undone = true;
+    f.timer.at(0.2, [&] { undone = f.page.undo(); });
     f.page.runCode();
     f.timer.run();
-    QVERIFY(!played);
+    QVERIFY(!undone);
     QCOMPARE(f.code(), QStringLiteral("FF"));
     QCOMPARE(f.engine().posx(), 36);
-    QCOMPARE(f.engine().heading(), std::optional<Heading>(Heading::Right));
 }
 
 void CodeRunTest::speedChangesTheWait()
@@ -182,6 +246,88 @@ void CodeRunTest::freePage()
     QCOMPARE(controls.code.current, QStringLiteral("FFFF"));
     QVERIFY(!page.view().running);
     QVERIFY(!page.view().highlighted);
+}
+
+// A message stays open, the timer firing all the while, until the child answers it at 3 s:
+// the page takes no input meanwhile, and the run holds its next step, then goes on.
+void CodeRunTest::freePageHoldsBehindAMessage()
+{
+    PageControls controls(PageKind::Free);
+    ClockFake clock;
+    TimerScript timer(clock);
+    models::FreePage page(controls.links(), clock, timer);
+    page.load();
+    QVERIFY(page.griglia(QStringLiteral("20")));
+    controls.code.current = QStringLiteral("FFFF");
+    Marks marks(page, clock);
+    int heldAt = 0;
+    timer.at(0.2, [&] { QVERIFY(!page.griglia(QStringLiteral("0"))); }); // the size message
+    timer.at(1.0, [&] {
+        page.commandF(); // behind the message: nothing
+        QVERIFY(page.state().messageOpen);
+    });
+    timer.at(3.0, [&] {
+        heldAt = page.engine().posx();
+        QVERIFY(controls.messages.answer());
+    });
+    page.runCode();
+    timer.run();
+    QCOMPARE(heldAt, 40); // the first command only, from x 20
+    QCOMPARE(controls.messages.shown,
+        QStringList {QStringLiteral("il lato può essere solo un numero da 1 a 444")});
+    QCOMPARE(marks.positions(), (QList<qsizetype> {0, 1, 2, 3}));
+    // The second step as soon as the message goes, then a wait after each.
+    QVERIFY(std::abs(marks.seen[1].at - 3.0) < 1e-9);
+    QVERIFY(std::abs(marks.seen[3].at - 4.0) < 1e-9);
+    QCOMPARE(page.engine().posx(), 100);
+    QCOMPARE(controls.code.current, QStringLiteral("FFFF"));
+    QVERIFY(!page.state().messageOpen);
+}
+
+void CodeRunTest::modelPageHoldsBehindAMessage()
+{
+    ModelFixture f;
+    f.engineFixture.code.current = QStringLiteral("FFF");
+    int heldAt = 0;
+    // A message of the window (a drawing that cannot be saved) while the run waits.
+    f.timer.at(0.2,
+        [&] { f.page.tell(QStringLiteral("Il disegno non si può salvare qui: scegli un'altra cartella.")); });
+    f.timer.at(1.0, [&] { f.page.stop(); }); // behind the message: nothing
+    f.timer.at(2.0, [&] {
+        heldAt = f.engine().posx();
+        QVERIFY(f.engineFixture.messages.answer());
+    });
+    f.page.runCode();
+    f.timer.run();
+    QCOMPARE(heldAt, 24);
+    QCOMPARE(f.engine().posx(), 48); // STOP never reached the page: the run went to its end
+    QVERIFY(std::abs(f.clock.time - f.timer.begin - 3.0) < 1e-9);
+    QVERIFY(f.controls.aggiornaEnabled);
+}
+
+void CodeRunTest::replayHoldsBehindAMessage()
+{
+    ModelFixture f;
+    f.page.cliccaQui();
+    int heldAtStep = 0;
+    // RUOTA with a sign that is none, during the first wait of HELP.
+    f.timer.at(0.2, [&] {
+        f.engineFixture.selector.current = QStringLiteral("x");
+        f.page.ruota();
+    });
+    f.timer.at(5.0, [&] {
+        heldAtStep = f.timer.steps;
+        QVERIFY(f.engineFixture.messages.answer());
+    });
+    f.page.help();
+    f.timer.run();
+    QCOMPARE(f.engineFixture.messages.shown, QStringList {QStringLiteral("si può inserire solo + o -")});
+    QCOMPARE(heldAtStep, 1);
+    // Then on from step 2 to the end of model 1's 39 commands, half a second apart.
+    QCOMPARE(f.timer.steps, 39);
+    QCOMPARE(f.code(), models::modelText(1));
+    QVERIFY(std::abs(f.clock.time - f.timer.begin - (5.0 + 38 * 0.5)) < 1e-6);
+    QVERIFY(f.controls.restingState());
 }
 
 QTEST_GUILESS_MAIN(CodeRunTest)

@@ -50,7 +50,7 @@ void FreePageTest::gridSizes()
     page.load();
     QVERIFY(page.griglia(QStringLiteral("30")));
     page.commandF();
-    const QImage before = controls.lower.image().copy();
+    const Raster before = controls.lower.image().copy();
 
     QCOMPARE(page.griglia(typed), lato != 0);
     if (lato == 0) {

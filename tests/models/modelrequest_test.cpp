@@ -1,4 +1,6 @@
 #include "tests/support/modelfixture.h"
+#include "tests/support/modelseam.h"
+#include "tests/support/seams.h"
 
 #include <QTest>
 
@@ -49,7 +51,7 @@ void ModelRequestTest::catalogue()
     QFETCH(int, strokes);
 
     ModelFixture f;
-    f.page.setContatore(std::int16_t(number - 1));
+    models::ModelPageSeam::setContatore(f.page, std::int16_t(number - 1));
     f.page.cliccaQui();
 
     const QString &text = models::modelText(number);
@@ -61,11 +63,11 @@ void ModelRequestTest::catalogue()
     const bool leavesHome = std::any_of(segments.begin(), segments.end(),
         [](const QLine &s) { return s.p1() == QPoint(12, 12) || s.p2() == QPoint(12, 12); });
     QCOMPARE(pixel(f.engineFixture.upper, 12, 12) == colours::drawRed, !leavesHome);
-    QCOMPARE(f.engineFixture.upper.DrawWidth(), 3);
+    QCOMPARE(f.engineFixture.upper.penWidth(), 3);
 
     // What the board shows, against figures worked out by hand: the green cell sides, and the
     // rightmost and lowest green pixels (the pen is 3 pixels wide).
-    ImageBoard &upper = f.engineFixture.upper;
+    RasterBoard &upper = f.engineFixture.upper;
     int drawn = 0, maxX = 0, maxY = 0;
     for (int y = 0; y < modelBoardHeight; ++y) {
         for (int x = 0; x < boardWidth; ++x) {
@@ -85,14 +87,14 @@ void ModelRequestTest::catalogue()
     QCOMPARE(f.engine().posx(), 12);
     QCOMPARE(f.engine().posy(), 12);
     QCOMPARE(f.engine().heading(), std::optional<Heading>(Heading::Right));
-    QCOMPARE(f.engine().modo(), Modo::Manual);
+    QCOMPARE(EngineSeam::modo(f.engine()), Modo::Manual);
 }
 
 void ModelRequestTest::requestsComeInTurn()
 {
     ModelFixture f;
     QCOMPARE(f.page.modello(), 0);
-    const QImage emptyUpper = f.engineFixture.upper.image().copy();
+    const Raster emptyUpper = f.engineFixture.upper.image().copy();
     int shown[26] = {};
     for (int request = 1; request <= 26; ++request) {
         f.page.cliccaQui();
@@ -112,12 +114,12 @@ void ModelRequestTest::requestsComeInTurn()
 void ModelRequestTest::requestResetsTheLowerBoardAndCode()
 {
     ModelFixture f;
-    const QImage bareLower = f.engineFixture.lower.image().copy();
+    const Raster bareLower = f.engineFixture.lower.image().copy();
     f.engineFixture.code.current = QStringLiteral("typed by the child");
     f.run(QStringLiteral("F-FF"));
     f.engineFixture.selector.current = QStringLiteral("-");
-    f.engine().selectorClicked();
-    f.page.setRitardo(0.32f);
+    f.page.selectorChosen();
+    models::ModelPageSeam::setRitardo(f.page, 0.32f);
 
     f.page.cliccaQui();
 
@@ -129,14 +131,14 @@ void ModelRequestTest::requestResetsTheLowerBoardAndCode()
     QVERIFY(f.controls.visible[Control::Shape1]);
     QVERIFY(f.page.fermo());
     QCOMPARE(f.page.ritardo(), 0.32f);
-    QCOMPARE(f.engine().orario(), QStringLiteral("2130"));
-    QCOMPARE(f.engine().antiorario(), QStringLiteral("2031"));
+    QCOMPARE(EngineSeam::orario(f.engine()), QStringLiteral("2130"));
+    QCOMPARE(EngineSeam::antiorario(f.engine()), QStringLiteral("2031"));
 }
 
 void ModelRequestTest::countPast32767()
 {
     ModelFixture f;
-    f.page.setContatore(32766);
+    models::ModelPageSeam::setContatore(f.page, 32766);
     int models[4];
     for (int &m : models) {
         f.page.cliccaQui();

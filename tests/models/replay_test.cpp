@@ -1,4 +1,6 @@
 #include "tests/support/modelfixture.h"
+#include "tests/support/modelseam.h"
+#include "tests/support/seams.h"
 
 #include <QTest>
 
@@ -49,6 +51,8 @@ void ReplayTest::fullReplay()
 {
     auto f = withModel1();
     const double start = f->clock.time;
+    int views = 0;
+    QObject::connect(&f->page, &models::ModelPage::viewChanged, [&] { ++views; });
     bool looked = false;
     f->timer.onStep(1, [&] {
         looked = true;
@@ -64,10 +68,12 @@ void ReplayTest::fullReplay()
     QVERIFY(f->controls.restingState());
     QVERIFY(f->controls.aggiornaEnabled);
     QVERIFY(f->controls.visible[Control::Shape1]);
-    QVERIFY(!f->engine().guida());
+    QVERIFY(!EngineSeam::guida(f->engine()));
     QVERIFY(!f->page.replaying());
     // 39 steps, 39 waits of 0.5 s, one wait call each: nothing spins.
     QCOMPARE(f->timer.starts, 39);
+    // The window follows once as HELP shows the speed area, once a step, once at the end.
+    QCOMPARE(views, 1 + 39 + 1);
     QVERIFY(std::abs(f->clock.time - start - 19.5) < 1e-6);
     // The turtle where the model ends, the selector at its last turn.
     QCOMPARE(f->engine().posx(), 12);
@@ -83,7 +89,7 @@ void ReplayTest::templateShowsWhereNotYetReplayed()
     bool looked = false;
     f->timer.onStep(1, [&] {
         looked = true;
-        ImageBoard &lower = f->engineFixture.lower;
+        RasterBoard &lower = f->engineFixture.lower;
         QCOMPARE(pixel(lower, 18, 12), colours::drawRed);
         QCOMPARE(pixel(lower, 30, 12), colours::templateBlue);
         QCOMPARE(pixel(lower, 120, 60), colours::templateBlue);
@@ -119,7 +125,7 @@ void ReplayTest::cliccaQuiEndsTheReplay()
 {
     auto f = withModel1();
     ModelFixture reference;
-    reference.page.setContatore(1);
+    models::ModelPageSeam::setContatore(reference.page, 1);
     reference.page.cliccaQui();
     f->timer.at(0.75, [&] { f->page.cliccaQui(); });
 
@@ -173,7 +179,7 @@ void ReplayTest::speedSteps()
     QCOMPARE(f.page.ritardo(), 0.4f);
     f.page.piu();
     QCOMPARE(f.page.ritardo(), 0.32f);
-    f.page.setRitardo(0.5f);
+    models::ModelPageSeam::setRitardo(f.page, 0.5f);
     f.page.meno();
     QCOMPARE(f.page.ritardo(), 0.6f);
     f.page.meno();
@@ -229,8 +235,8 @@ void ReplayTest::buttonsBetweenSteps()
 {
     auto f = withModel1();
     f->timer.at(0.2, [&] {
-        f->engine().commandf(); // recorded, and the replay goes on from there
-        f->engine().cancellaCodice();
+        f->page.commandf(); // recorded, and the replay goes on from there
+        f->page.cancellaCodice();
     });
     f->timer.onStep(3, [&] { f->page.stop(); });
     f->replay();
@@ -257,7 +263,7 @@ void ReplayTest::ritardoAtItsExtremes()
     QVERIFY(f.page.ritardo() >= 0.0f);
 
     // So small that every wait is due at once: STOP is still answered between steps.
-    f.page.setRitardo(1e-30f);
+    models::ModelPageSeam::setRitardo(f.page, 1e-30f);
     f.page.cliccaQui();
     f.timer.onStep(3, [&] { f.page.stop(); });
     f.replay();
@@ -269,7 +275,7 @@ void ReplayTest::aggiornaOutsideAReplay()
     auto f = withModel1();
     f->run(QStringLiteral("F-F"));
     f->engineFixture.selector.current = QStringLiteral("-");
-    f->engine().selectorClicked();
+    f->page.selectorChosen();
     f->page.aggiorna();
     QVERIFY(f->page.fermo());
     QCOMPARE(f->engine().posx(), 12);
@@ -283,7 +289,7 @@ void ReplayTest::firstTurnShowsTheMarkerAtTheCorner()
     // Model 4 begins with a turn: until the first move the marker stands at (lato, lato),
     // where the template pass's closing steps put it, two pixels short of the moves' place.
     ModelFixture f;
-    f.page.setContatore(3);
+    models::ModelPageSeam::setContatore(f.page, 3);
     f.page.cliccaQui();
     QCOMPARE(f.page.modello(), 4);
     f.timer.onStep(1, [&] {
@@ -337,7 +343,7 @@ void ReplayTest::undoOnlyOutsideAReplay()
     QVERIFY(!undoneDuringReplay);
     QCOMPARE(f->code(), QStringLiteral("FF"));
     // Afterwards it takes the last replayed command back.
-    f->page.setRitardo(0.0f);
+    models::ModelPageSeam::setRitardo(f->page, 0.0f);
     QVERIFY(f->page.undo());
     QCOMPARE(f->code(), QStringLiteral("F"));
     QCOMPARE(f->engine().posx(), 24);

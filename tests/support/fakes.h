@@ -6,6 +6,8 @@
 #include <QStringList>
 
 #include <array>
+#include <deque>
+#include <functional>
 
 namespace guscino::test {
 
@@ -60,9 +62,29 @@ struct CodeBoxFake final : CodeBox {
     void append(QChar letter) override { current.append(letter); }
 };
 
+// A message that stays open until the test answers it, as the child would; timers go on
+// firing meanwhile, so a page that fails to hold its runs behind it shows.
 struct MessageBoxFake final : MessageBox {
     QStringList shown;
-    void show(const QString &text) override { shown.append(text); }
+    std::deque<std::function<void()>> open; // what each message still open runs when closed
+
+    void show(const QString &text, std::function<void()> closed) override
+    {
+        shown.append(text);
+        open.push_back(std::move(closed));
+    }
+    bool isOpen() const { return !open.empty(); }
+    // OK on the oldest message still open; false when none is.
+    bool answer()
+    {
+        if (open.empty())
+            return false;
+        auto closed = std::move(open.front());
+        open.pop_front();
+        if (closed)
+            closed();
+        return true;
+    }
 };
 
 } // namespace guscino::test

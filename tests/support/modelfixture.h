@@ -10,22 +10,35 @@
 
 namespace guscino::test {
 
-// The model page's logic with QImage boards, fake controls, a fake clock and a scripted
-// timer, as the window's Load and first display leave it.
+// The model page's logic with boards of pixels, fake controls, a fake clock and scripted
+// timers, as the window's Load and first display leave it.
 struct ModelFixture {
     ModelFixture()
-        : page(engineFixture.links(), clock, timer)
+        : page(engineFixture.links(), clock, timer, timer.second)
     {
         page.load();
         page.firstDisplay();
     }
 
-    Engine &engine() { return page.engine(); }
+    const Engine &engine() const { return page.engine(); }
     QString code() const { return engineFixture.code.current; }
+    // The commands given through the page, as its buttons give them: "+" and "-" written
+    // into the selector, then RUOTA.
     void run(const QString &commands)
     {
-        for (const QChar c : commands)
-            engine().runCommand(c);
+        for (const QChar c : commands) {
+            switch (c.unicode()) {
+            case u'F': page.commandF(); break;
+            case u'f': page.commandf(); break;
+            case u'C': page.commandC(); break;
+            case u'+':
+            case u'-':
+                engineFixture.selector.current = c;
+                page.ruota();
+                break;
+            default: break;
+            }
+        }
     }
     // HELP, and the replay to its end.
     void replay()
@@ -61,7 +74,7 @@ inline QList<QLine> segmentsOf(const QString &text, int lato = 12)
 }
 
 // True when the middle of every segment carries `colour`, `width` pixels across.
-inline bool drawsSegments(ImageBoard &board, const QList<QLine> &segments, Rgb colour, int width)
+inline bool drawsSegments(RasterBoard &board, const QList<QLine> &segments, Rgb colour, int width)
 {
     for (const QLine &s : segments) {
         const QPoint mid = s.center();

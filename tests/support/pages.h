@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "engine/imageboard.h"
 #include "tests/support/fakes.h"
+#include "tests/support/rasterboard.h"
 
-#include <QImage>
 #include <QTest>
 
 #include <memory>
@@ -16,9 +15,11 @@ inline constexpr int boardWidth = 517;
 inline constexpr int modelBoardHeight = 229;
 inline constexpr int freeBoardHeight = 445;
 
-// A page's boards and controls: QImage boards and fakes that keep what they were told.
-struct PageControls {
-    explicit PageControls(PageKind kind)
+// A page's boards and controls: boards of pixels and fakes that keep what they were told.
+// The engine's and the pages' tests draw on RasterBoard, which needs Qt Core only; tests
+// of what the windows keep use ImageBoard (tests/support/imagepages.h).
+template <typename AnyBoard> struct BoardsAndControls {
+    explicit BoardsAndControls(PageKind kind)
         : lower(boardWidth, kind == PageKind::Models ? modelBoardHeight : freeBoardHeight)
         , upper(boardWidth, modelBoardHeight)
         , m_kind(kind)
@@ -30,8 +31,8 @@ struct PageControls {
             code, messages};
     }
 
-    ImageBoard lower;
-    ImageBoard upper;
+    AnyBoard lower;
+    AnyBoard upper;
     MarkersFake markers;
     IndicatorsFake indicators;
     SelectorFake selector;
@@ -41,6 +42,8 @@ struct PageControls {
 private:
     PageKind m_kind;
 };
+
+using PageControls = BoardsAndControls<RasterBoard>;
 
 // One page's engine wired to those controls, after the window's Load.
 struct PageFixture : PageControls {
@@ -55,13 +58,15 @@ struct PageFixture : PageControls {
     static std::unique_ptr<PageFixture> modelPage()
     {
         auto page = std::make_unique<PageFixture>(PageKind::Models);
-        page->engine.preparalavagna(ResetVariant::ModelResize);
+        const ResetResult reset = page->engine.preparalavagna(ResetVariant::ModelResize);
+        Q_ASSERT(reset == ResetResult::Done);
         return page;
     }
     static std::unique_ptr<PageFixture> freePage(std::int16_t lato)
     {
         auto page = std::make_unique<PageFixture>(PageKind::Free);
-        page->engine.preparalavagna(ResetVariant::Griglia, lato);
+        const ResetResult reset = page->engine.preparalavagna(ResetVariant::Griglia, lato);
+        Q_ASSERT(reset == ResetResult::Done);
         return page;
     }
 
@@ -73,14 +78,6 @@ struct PageFixture : PageControls {
 
     Engine engine;
 };
-
-// The colour of one pixel, as the boards' colours are spelt.
-inline Rgb pixel(ImageBoard &board, int x, int y)
-{
-    const QRgb p = board.image().pixel(x, y);
-    return Rgb {static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)),
-        static_cast<std::uint8_t>(qBlue(p))};
-}
 
 } // namespace guscino::test
 

@@ -17,14 +17,35 @@ struct ClockFake final : models::Clock {
     double now() override { return time; }
 };
 
-// The model page's single-shot timer on a fake clock, with the child's clicks played at
-// given times. run() jumps the clock from one timer or click to the next, so a replay of
-// minutes runs in microseconds; clicks due at the same time as the timer come first, as
-// events pending before it would.
+// A page's single-shot timers on a fake clock, with the child's clicks played at given
+// times: the script is the first timer (the model page's replay, the free page's step
+// run), `second` the model page's step run. run() jumps the clock from one timer or click
+// to the next, so a replay of minutes runs in microseconds; clicks due at the same time as
+// a timer come first, as events pending before it would.
 struct TimerScript final : models::Timer {
     explicit TimerScript(ClockFake &c)
         : clock(c)
     { }
+
+    struct Second final : models::Timer {
+        explicit Second(TimerScript &s)
+            : script(s)
+        { }
+        void start(double seconds, std::function<void()> due) override
+        {
+            ++script.starts;
+            dueAt = script.clock.time + std::min(seconds, script.cap);
+            callback = std::move(due);
+        }
+        void stop() override
+        {
+            dueAt.reset();
+            callback = nullptr;
+        }
+        TimerScript &script;
+        std::optional<double> dueAt;
+        std::function<void()> callback;
+    };
 
     // Runs `click` once the clock has reached `at` seconds after the script began.
     void at(double seconds, std::function<void()> click)
@@ -35,7 +56,7 @@ struct TimerScript final : models::Timer {
     void onStep(int n, std::function<void()> click) { stepClicks.emplace(n, std::move(click)); }
 
     // As the program's own timer does, a wait longer than `cap` seconds comes back after
-    // `cap`, early, for its owner to start again.
+    // `cap`, early, for its owner to start again (the second timer too).
     void start(double seconds, std::function<void()> due) override
     {
         ++starts;
@@ -57,23 +78,30 @@ struct TimerScript final : models::Timer {
         }
     }
 
+    // True while either timer is under way.
+    bool pending() const { return dueAt || second.dueAt; }
+
     // Until nothing is left to happen.
     void run()
     {
         for (;;) {
-            if (!clicks.empty() && (!dueAt || clicks.begin()->first <= *dueAt)) {
+            // The timer due first, the first one when both are due together.
+            std::optional<double> &next
+                = !second.dueAt || (dueAt && *dueAt <= *second.dueAt) ? dueAt : second.dueAt;
+            std::function<void()> &nextCallback = &next == &dueAt ? callback : second.callback;
+            if (!clicks.empty() && (!next || clicks.begin()->first <= *next)) {
                 clock.time = std::max(clock.time, clicks.begin()->first);
                 auto click = std::move(clicks.begin()->second);
                 clicks.erase(clicks.begin());
                 click();
                 continue;
             }
-            if (!dueAt)
+            if (!next)
                 return;
-            clock.time = std::max(clock.time, *dueAt);
-            dueAt.reset();
-            auto due = std::move(callback);
-            callback = nullptr;
+            clock.time = std::max(clock.time, *next);
+            next.reset();
+            auto due = std::move(nextCallback);
+            nextCallback = nullptr;
             ++fired;
             due();
         }
@@ -86,6 +114,7 @@ struct TimerScript final : models::Timer {
     std::optional<double> dueAt;
     std::function<void()> callback;
     double cap = 3600.0;
+    Second second {*this};
     int starts = 0; // timers started, a re-started wait included
     int fired = 0;
     int steps = 0;

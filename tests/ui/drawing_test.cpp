@@ -1,5 +1,6 @@
 #include "models/catalogue.h"
 #include "tests/support/fulldisk.h"
+#include "tests/support/messages.h"
 #include "tests/support/pngfiles.h"
 #include "tests/support/widgets.h"
 #include "ui/drawingfile.h"
@@ -327,15 +328,12 @@ void DrawingTest::roundTrip()
     compareSeen(Seen::of(twin), saved);
 
     // On the same page after a fresh board and other strokes.
-    if (free)
-        QTest::mouseClick(button(page, "cmdGriglia"), Qt::LeftButton);
-    else
-        QTest::mouseClick(button(page, "cmdGriglia"), Qt::LeftButton); // AGGIORNA
+    QTest::mouseClick(button(page, "cmdGriglia"), Qt::LeftButton); // GRIGLIA, or AGGIORNA
     QTest::mouseClick(button(page, "Command1"), Qt::LeftButton);
     QVERIFY(m_shell->openFile(path));
     compareSeen(Seen::of(page), saved);
     // The history starts afresh.
-    QVERIFY(!page->page().canUndo());
+    QVERIFY(!page->page().state().canUndo);
 }
 
 void DrawingTest::badFilesChangeNothing_data()
@@ -451,10 +449,10 @@ void DrawingTest::notARegularFile()
     for (const QString &path : {fifo, QStringLiteral("/dev/zero"), m_dir.path()}) {
         ::alarm(20);
         QVERIFY(!ui::readDrawing(path).has_value());
-        std::unique_ptr<QString> told(answerNextMessage(this));
         QVERIFY(!m_shell->openFile(path));
         ::alarm(0);
-        QCOMPARE(*told, QStringLiteral("Questo file non è un disegno di Guscino, o è rovinato."));
+        QCOMPARE(
+            test::answerMessage(), QStringLiteral("Questo file non è un disegno di Guscino, o è rovinato."));
         compareSeen(Seen::of(m_shell->modelWindow()), model);
     }
 }
@@ -474,9 +472,8 @@ void DrawingTest::badFilesChangeNothing()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     file.close();
-    std::unique_ptr<QString> told(answerNextMessage(this));
     QVERIFY(!m_shell->openFile(path));
-    QCOMPARE(*told, QStringLiteral("Questo file non è un disegno di Guscino, o è rovinato."));
+    QCOMPARE(answerMessage(), QStringLiteral("Questo file non è un disegno di Guscino, o è rovinato."));
     compareSeen(Seen::of(m_shell->modelWindow()), model);
     compareSeen(Seen::of(free), seenFree);
     QVERIFY(m_shell->modelWindow()->isVisible());
@@ -497,9 +494,8 @@ void DrawingTest::writeFailureLeavesNoFile()
     ui::ModelWindow *page = m_shell->modelWindow();
     QTest::mouseClick(button(page, "Command1"), Qt::LeftButton);
     const QStringList before = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    std::unique_ptr<QString> told(answerNextMessage(this));
     QVERIFY(!page->saveTo(path));
-    QCOMPARE(*told, QStringLiteral("Il disegno non si può salvare qui: scegli un'altra cartella."));
+    QCOMPARE(answerMessage(), QStringLiteral("Il disegno non si può salvare qui: scegli un'altra cartella."));
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     QVERIFY(!QFileInfo(path).isFile());
     QCOMPARE(page->codeBox()->toPlainText(), QStringLiteral("F"));
@@ -526,14 +522,13 @@ void DrawingTest::fullDiskKeepsTheEarlierFile()
     QTest::mouseClick(button(page, "Command1"), Qt::LeftButton);
     const Seen seen = Seen::of(page);
     bool wrote = true;
-    std::unique_ptr<QString> told(answerNextMessage(this));
     {
         FullDisk full(512);
         QVERIFY(full.ok());
         wrote = page->saveTo(path);
     }
     QVERIFY(!wrote);
-    QCOMPARE(*told,
+    QCOMPARE(test::answerMessage(),
         QStringLiteral(
             "Il disco è pieno: il disegno non si può salvare. Libera spazio o scegli un'altra cartella."));
     QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -657,13 +652,12 @@ void DrawingTest::pdfOntoAFullDisk()
     printer.setOutputFileName(path);
     const QStringList before
         = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    std::unique_ptr<QString> told(answerNextMessage(this));
     {
         FullDisk full(512);
         QVERIFY(full.ok());
         page->printOn(printer);
     }
-    QCOMPARE(*told,
+    QCOMPARE(test::answerMessage(),
         QStringLiteral(
             "Il disco è pieno: il PDF non si può salvare. Libera spazio o scegli un'altra cartella."));
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);

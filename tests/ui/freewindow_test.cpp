@@ -1,4 +1,5 @@
 #include "tests/support/controls.h"
+#include "tests/support/messages.h"
 #include "ui/freewindow.h"
 #include "ui/modelwindow.h"
 
@@ -133,15 +134,8 @@ private:
     // Presses GRIGLIA and answers the message box that a bad size brings; gives its text.
     QString clickGrigliaExpectingMessage(const QString &size)
     {
-        QString shown;
-        QTimer::singleShot(0, this, [&] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                shown = box->text();
-                box->accept();
-            }
-        });
         clickGriglia(size);
-        return shown;
+        return answerMessage();
     }
     const QImage &image() { return m_window->board()->board().image(); }
     std::unique_ptr<FreeWindow> m_window;
@@ -252,7 +246,7 @@ void FreeWindowTest::gridSizes()
     QTest::mouseClick(control("Command1"), Qt::LeftButton); // a drawing to wipe (none before GRIGLIA)
     clickGriglia(text);
     settle();
-    Engine &e = m_window->engine();
+    const Engine &e = m_window->engine();
     QCOMPARE(e.lato(), lato);
     QCOMPARE(e.maxx(), maxx);
     QCOMPARE(e.maxy(), maxy);

@@ -1,6 +1,8 @@
 #include "models/catalogue.h"
 #include "tests/support/controls.h"
+#include "tests/support/messages.h"
 #include "tests/support/replayfakes.h"
+#include "tests/support/seams.h"
 #include "ui/layout.h"
 #include "ui/modelwindow.h"
 
@@ -224,12 +226,12 @@ void ModelWindowTest::afterFirstDisplay()
     QCOMPARE(page.contatore(), 0);
     QCOMPARE(page.cursore(), 1);
     QCOMPARE(page.ritardo(), 0.5f);
-    Engine &e = m_window->engine();
+    const Engine &e = m_window->engine();
     QCOMPARE(e.lato(), 12);
     QCOMPARE(e.maxx(), 516);
     QCOMPARE(e.maxy(), 228);
     QCOMPARE(e.posx(), 12);
-    QCOMPARE(e.modo(), Modo::Manual);
+    QCOMPARE(EngineSeam::modo(e), Modo::Manual);
     QCOMPARE(m_window->selector()->currentText(), QStringLiteral("+"));
     QVERIFY(m_window->codeBox()->toPlainText().isEmpty());
     ImageBoard &lower = m_window->board()->board();
@@ -299,18 +301,16 @@ void ModelWindowTest::buttonsDrive()
 void ModelWindowTest::badRotationShowsTheMessage()
 {
     m_window->selector()->setEditText(QStringLiteral("x"));
-    QString shown, title;
-    QTimer::singleShot(0, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        shown = box->text();
-        title = box->windowTitle();
-        QCOMPARE(box->buttons().size(), 1);
-        box->accept();
-    });
     QTest::mouseClick(control("cmdRuota"), Qt::LeftButton);
-    QCOMPARE(shown, QStringLiteral("si può inserire solo + o -"));
-    QCOMPARE(title, QGuiApplication::applicationDisplayName());
+    // Open, modal to its page, after the click's handler has returned.
+    QMessageBox *box = openMessage();
+    QVERIFY(box);
+    QCOMPARE(box->windowModality(), Qt::WindowModal);
+    QCOMPARE(box->parentWidget(), m_window.get());
+    QCOMPARE(box->windowTitle(), QGuiApplication::applicationDisplayName());
+    QCOMPARE(box->buttons().size(), 1);
+    QCOMPARE(answerMessage(), QStringLiteral("si può inserire solo + o -"));
+    QVERIFY(!openMessage());
     QVERIFY(m_window->codeBox()->toPlainText().isEmpty());
     QCOMPARE(m_window->engine().heading(), std::optional<Heading>(Heading::Right));
 }
@@ -334,7 +334,7 @@ namespace {
 // A model page whose replay runs on a fake clock and a scripted timer.
 struct TimedWindow {
     TimedWindow()
-        : window(&clock, &timer)
+        : window(&clock, &timer, &timer.second)
     {
         window.load();
         window.show();
@@ -506,10 +506,16 @@ void ModelWindowTest::stepByStepFromTheWindow()
             marked << QString::number(selections.first().cursor.selectionStart());
     });
     QTest::mouseClick(w.findChild<QWidget *>(QStringLiteral("cmdVai")), Qt::LeftButton, Qt::ShiftModifier);
-    QVERIFY(w.page().runningCode());
+    QVERIFY(w.page().state().codeReadOnly);
     QVERIFY(w.findChild<QWidget *>(QStringLiteral("cmdFerma"))->isVisible());
     QCOMPARE(w.engine().posx(), 24);
+    // The program shown stays as it is: the child's typing does not reach it.
+    QVERIFY(code->isReadOnly());
+    code->setFocus();
+    QTest::keyClicks(code, QStringLiteral("ff"));
+    QCOMPARE(code->toPlainText(), QStringLiteral("F F"));
     timed.timer.run();
+    QVERIFY(!code->isReadOnly());
     QCOMPARE(marked, QStringList({QStringLiteral("0"), QStringLiteral("2")}));
     QCOMPARE(w.engine().posx(), 36);
     QCOMPARE(code->toPlainText(), QStringLiteral("F F"));
@@ -528,7 +534,7 @@ void ModelWindowTest::stepByStepFromTheWindow()
     QCOMPARE(steps->text(), QStringLiteral("Esegui passo passo"));
     QVERIFY(steps->isEnabled());
     steps->trigger();
-    QVERIFY(w.page().runningCode());
+    QVERIFY(w.page().state().codeReadOnly);
     timed.timer.run();
     QCOMPARE(w.engine().posx(), 60);
 }

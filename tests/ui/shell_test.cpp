@@ -1,4 +1,6 @@
 #include "models/catalogue.h"
+#include "tests/support/messages.h"
+#include "tests/support/modelseam.h"
 #include "tests/support/replayfakes.h"
 #include "tests/support/widgets.h"
 #include "ui/application.h"
@@ -49,6 +51,7 @@ private Q_SLOTS:
     // These end the program; they come last.
     void closingAPageEndsTheProgram();
     void fineDuringAReplayEndsAtOnce();
+    void closingBehindAMessageEndsTheProgram();
 
 private:
     static QPushButton *button(QWidget *page, const char *name)
@@ -63,7 +66,7 @@ private:
 void ShellTest::init()
 {
     m_timer = std::make_unique<TimerScript>(m_clock);
-    m_shell = std::make_unique<ui::Shell>(&m_clock, m_timer.get());
+    m_shell = std::make_unique<ui::Shell>(&m_clock, m_timer.get(), &m_timer->second);
     m_shell->start();
     QVERIFY(QTest::qWaitForWindowExposed(m_shell->modelWindow()));
     settle();
@@ -131,7 +134,7 @@ void ShellTest::indietroBringsBackTheModelPage()
     QTest::mouseClick(button(model, "Command1"), Qt::LeftButton);
     model->codeBox()->appendPlainText(QStringLiteral("ciao"));
     model->selector()->setEditText(QStringLiteral("-"));
-    model->page().setRitardo(0.3f);
+    models::ModelPageSeam::setRitardo(model->page(), 0.3f);
     const QImage upper = model->upperBoard()->board().image().copy();
     const QImage lower = model->board()->board().image().copy();
     const QString code = model->codeBox()->toPlainText();
@@ -275,10 +278,35 @@ void ShellTest::fineDuringAReplayEndsAtOnce()
     m_timer->run();
     // No step after FINE, however long it would have waited.
     QVERIFY(m_shell->ending());
-    QVERIFY(!m_timer->dueAt.has_value());
+    QVERIFY(!m_timer->pending());
     QCOMPARE(codeAtFine, QStringLiteral("FFF"));
     QCOMPARE(model->codeBox()->toPlainText(), codeAtFine);
     QVERIFY(codeAtFine.size() < models::modelText(1).size());
+    QVERIFY(!model->isVisible());
+}
+
+// A replay held behind a message: closing the page still ends the program, and the replay
+// makes no further step.
+void ShellTest::closingBehindAMessageEndsTheProgram()
+{
+    ui::ModelWindow *model = m_shell->modelWindow();
+    QTest::mouseClick(button(model, "cmdInizio"), Qt::LeftButton);
+    QString codeAtClose;
+    m_timer->at(0.2, [&] {
+        model->selector()->setEditText(QStringLiteral("x"));
+        QTest::mouseClick(button(model, "cmdRuota"), Qt::LeftButton);
+    });
+    m_timer->at(3.0, [&] {
+        QVERIFY(openMessage());
+        codeAtClose = model->codeBox()->toPlainText();
+        model->close();
+    });
+    QTest::mouseClick(button(model, "cmdPasso"), Qt::LeftButton);
+    m_timer->run();
+    QVERIFY(m_shell->ending());
+    QVERIFY(!m_timer->pending());
+    QCOMPARE(codeAtClose, QStringLiteral("F")); // held at the first step
+    QCOMPARE(model->codeBox()->toPlainText(), codeAtClose);
     QVERIFY(!model->isVisible());
 }
 

@@ -14,7 +14,7 @@ namespace guscino {
 // window only has to copy it to the screen, and tests read its pixels.
 //
 // Drawing is aliased with square caps: a segment covers both its end points, a pen of
-// width w covers w pixels across, centred on the line, and a PSet of width 3 is exactly
+// width w covers w pixels across, centred on the line, and a point of width 3 is exactly
 // 3 × 3 pixels around its point. A segment of length zero draws nothing.
 class ImageBoard final : public Board {
 public:
@@ -23,15 +23,15 @@ public:
     ImageBoard(const ImageBoard &) = delete;
     ImageBoard &operator=(const ImageBoard &) = delete;
 
-    void Cls() override;
-    void setForeColor(Rgb colour) override;
-    Rgb ForeColor() const override { return m_foreColor; }
-    void setDrawWidth(int pixels) override;
-    int DrawWidth() const override { return m_drawWidth; }
-    void Line(float x1, float y1, float x2, float y2) override;
-    void PSet(float x, float y, Rgb colour) override;
-    float ScaleWidth() const override;
-    float ScaleHeight() const override;
+    void clear() override;
+    void setPenColor(Rgb colour) override;
+    Rgb penColor() const override { return m_penColor; }
+    void setPenWidth(int pixels) override;
+    int penWidth() const override { return m_penWidth; }
+    void line(float x1, float y1, float x2, float y2) override;
+    void point(float x, float y, Rgb colour) override;
+    float width() const override;
+    float height() const override;
     std::unique_ptr<BoardPicture> picture() override;
     // A picture for this board made from an image of its size; null for any other size.
     std::unique_ptr<BoardPicture> pictureFrom(const QImage &image) const;
@@ -55,8 +55,8 @@ private:
 
     QImage m_image;
     QPainter m_painter;
-    Rgb m_foreColor = colours::boardWhite;
-    int m_drawWidth = 1;
+    Rgb m_penColor = colours::boardWhite;
+    int m_penWidth = 1;
     bool m_penValid = false;
     bool m_dirty = false;
     int m_changedLeft = INT_MAX;

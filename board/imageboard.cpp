@@ -1,4 +1,4 @@
-#include "engine/imageboard.h"
+#include "board/imageboard.h"
 
 #include <QPen>
 
@@ -48,8 +48,8 @@ QPainter &ImageBoard::painter()
         m_penValid = false;
     }
     if (!m_penValid) {
-        QPen pen(toQColor(m_foreColor));
-        pen.setWidth(m_drawWidth);
+        QPen pen(toQColor(m_penColor));
+        pen.setWidth(m_penWidth);
         pen.setCapStyle(Qt::SquareCap);
         pen.setJoinStyle(Qt::MiterJoin);
         m_painter.setPen(pen);
@@ -96,47 +96,47 @@ const QImage &ImageBoard::image()
     return m_image;
 }
 
-void ImageBoard::Cls()
+void ImageBoard::clear()
 {
     painter().fillRect(m_image.rect(), toQColor(colours::boardWhite));
     changedAll();
 }
 
-void ImageBoard::setForeColor(Rgb colour)
+void ImageBoard::setPenColor(Rgb colour)
 {
-    if (colour == m_foreColor)
+    if (colour == m_penColor)
         return;
-    m_foreColor = colour;
+    m_penColor = colour;
     m_penValid = false;
 }
 
-void ImageBoard::setDrawWidth(int pixels)
+void ImageBoard::setPenWidth(int pixels)
 {
     if (pixels < 1)
         pixels = 1;
-    if (pixels == m_drawWidth)
+    if (pixels == m_penWidth)
         return;
-    m_drawWidth = pixels;
+    m_penWidth = pixels;
     m_penValid = false;
 }
 
-void ImageBoard::Line(float x1, float y1, float x2, float y2)
+void ImageBoard::line(float x1, float y1, float x2, float y2)
 {
     if (x1 == x2 && y1 == y2)
         return;
     painter().drawLine(QLineF(x1, y1, x2, y2));
     // The square caps reach half the pen beyond both ends, and across it as far. The
     // float-to-int conversions are safe: the engine draws within 16 bits.
-    const int reach = m_drawWidth / 2 + 1;
+    const int reach = m_penWidth / 2 + 1;
     changed(static_cast<int>(std::floor(std::min(x1, x2))) - reach,
         static_cast<int>(std::floor(std::min(y1, y2))) - reach,
         static_cast<int>(std::ceil(std::max(x1, x2))) + reach,
         static_cast<int>(std::ceil(std::max(y1, y2))) + reach);
 }
 
-void ImageBoard::PSet(float x, float y, Rgb colour)
+void ImageBoard::point(float x, float y, Rgb colour)
 {
-    const int w = m_drawWidth;
+    const int w = m_penWidth;
     const int cx = static_cast<int>(std::lround(x));
     const int cy = static_cast<int>(std::lround(y));
     const QRect dot(cx - w / 2, cy - w / 2, w, w);
@@ -144,12 +144,12 @@ void ImageBoard::PSet(float x, float y, Rgb colour)
     changed(dot.left(), dot.top(), dot.right(), dot.bottom());
 }
 
-float ImageBoard::ScaleWidth() const
+float ImageBoard::width() const
 {
     return static_cast<float>(m_image.width());
 }
 
-float ImageBoard::ScaleHeight() const
+float ImageBoard::height() const
 {
     return static_cast<float>(m_image.height());
 }

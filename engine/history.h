@@ -1,0 +1,109 @@
+#pragma once
+
+#include "engine/commands.h"
+#include "engine/match.h"
+#include "engine/moves.h"
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace guscino {
+
+// The history of the commands that acted on a board since its last reset, whoever gave
+// them, for undo and redo. It keeps what it needs to give a command again, nothing of the
+// code box (which the child may have changed since), and a picture of the board every
+// `pictureEvery` commands, so that taking one back replays at most that many from the
+// last picture instead of everything from the reset. Older commands than the oldest of
+// `pictures` kept pictures can no longer be taken back.
+class History {
+public:
+    static constexpr std::size_t pictureEvery = 8192;
+    static constexpr std::size_t pictures = 8;
+
+    // One command as it acted.
+    struct Step {
+        Command command;
+        bool blue = false; // an F of the template pass
+        bool recorded = false; // its letter went into the code box
+        bool letterTaken = false; // undo took its letter out of the code box
+        bool anticlockwiseBefore = true; // the indicator before and after it
+        bool anticlockwiseAfter = true;
+    };
+    // The board and the turtle after some commands.
+    struct Snapshot {
+        TurtlePlace turtle;
+        bool anticlockwise = true;
+        ModelMatch::Strokes strokes;
+        std::size_t lines = 0;
+    };
+    // A snapshot with the board's picture, after the first `at` commands.
+    struct Keep {
+        std::size_t at = 0;
+        std::shared_ptr<const BoardPicture> picture;
+        Snapshot snapshot;
+    };
+
+    // True from the first reset of the board on: before it, nothing is kept.
+    bool active() const { return !m_keeps.empty(); }
+    // Afresh from the board as it stands, or nothing at all.
+    void start(std::unique_ptr<BoardPicture> picture, Snapshot snapshot);
+    void clear();
+
+    // True when the next command must come with a new picture of the board. Inline, with
+    // push(), because every command of a long VAI comes here.
+    bool wantsPicture() const
+    {
+        if (m_keeps.empty())
+            return false;
+        // The keeps beyond the commands done go with the commands undone.
+        auto last = m_keeps.rbegin();
+        while (last->at > m_done)
+            ++last;
+        return m_done - last->at >= pictureEvery;
+    }
+    // A new command: what was taken back can no longer be given back. When wantsPicture()
+    // asks for it, the command comes with the board before it, `picture` and `snapshot`.
+    void push(Step step)
+    {
+        forgetUndone();
+        m_steps.push_back(step);
+        ++m_done;
+    }
+    void push(Step step, std::unique_ptr<BoardPicture> picture, Snapshot snapshot);
+
+    bool canUndo() const { return m_done > 0; }
+    bool canRedo() const { return m_done < m_steps.size(); }
+    std::size_t done() const { return m_done; }
+    // How many commands can be taken back now.
+    std::size_t depth() const { return m_done; }
+
+    // The command undo takes back, and the one redo gives back.
+    Step &lastDone() { return m_steps[m_done - 1]; }
+    Step &nextUndone() { return m_steps[m_done]; }
+    void stepBack() { --m_done; }
+    void stepForward() { ++m_done; }
+
+    // The kept picture from which the board after the first `steps` commands is rebuilt,
+    // and the commands to run on it.
+    const Keep &keepBefore(std::size_t steps) const;
+    const Step &step(std::size_t index) const { return m_steps[index]; }
+
+private:
+    // What was taken back can no longer be given back.
+    void forgetUndone()
+    {
+        Q_ASSERT(active());
+        if (m_steps.size() == m_done && m_keeps.back().at <= m_done)
+            return; // nothing undone: the common case
+        m_steps.resize(m_done);
+        while (m_keeps.back().at > m_done)
+            m_keeps.pop_back();
+    }
+
+    std::vector<Step> m_steps; // done, then undone
+    std::size_t m_done = 0;
+    std::vector<Keep> m_keeps; // the first at 0; none while the board has had no reset
+};
+
+} // namespace guscino
