@@ -4,6 +4,7 @@
 // ratios). Run by the bench target on the offscreen platform and, when an X server can be
 // started, on it; each sample is a fresh process, and the kinds take turns.
 
+#include "ui/application.h"
 #include "ui/modelwindow.h"
 #include "ui/shell.h"
 
@@ -68,6 +69,7 @@ int child(int argc, char *argv[], Kind kind)
         window.show();
         return QApplication::exec();
     }
+    guscino::ui::configureApplication();
     guscino::ui::Shell shell;
     FirstPaint watch(shell.modelWindow());
     shell.start();
