@@ -2,6 +2,7 @@
 
 #include "ui/accessibility.h"
 
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -83,18 +84,33 @@ QFont pageFont(const QStringList &families, double points, bool bold, bool itali
     return font;
 }
 
+// The first of `families` that is installed, or all of them when none is: a font that
+// names a missing family first sends every look-up through the search for its
+// substitutes, so the pages ask for that search once per list.
+QStringList firstInstalled(const QStringList &families)
+{
+    for (const QString &family : families) {
+        if (QFontDatabase::hasFamily(family))
+            return {family};
+    }
+    return families;
+}
+
 } // namespace
 
 QFont verdana(double points, bool bold, bool italic)
 {
-    return pageFont({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")}, points, bold, italic);
+    static const QStringList families
+        = firstInstalled({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    return pageFont(families, points, bold, italic);
 }
 
 QFont msSansSerif(double points, bool bold)
 {
-    return pageFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                        QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
-        points, bold, false);
+    static const QStringList families
+        = firstInstalled({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+            QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    return pageFont(families, points, bold, false);
 }
 
 QString rgbCss(QColor c)
