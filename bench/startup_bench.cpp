@@ -1,8 +1,8 @@
 // Start-up figures: the time from starting the program to its first painted window, and
-// its peak memory then, each beside two minimal Qt Widgets windows measured the same way
-// in the same run, an empty one and one with a label and a button (the reference of the
-// ratios). Run by the bench target on the offscreen platform and, when an X server can be
-// started, on it; each sample is a fresh process, and the kinds take turns.
+// its peak memory then, each beside two minimal Qt Widgets programs measured the same way
+// in the same run (startup_reference), an empty window and one with a label and a button
+// (the reference of the ratios). Run by the bench target on the offscreen platform and, when an X server can
+// be started, on it; each sample is a fresh process, and the kinds take turns.
 
 #include "ui/application.h"
 #include "ui/modelwindow.h"
@@ -10,9 +10,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QProcess>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -51,24 +49,9 @@ private:
     bool m_seen = false;
 };
 
-enum class Kind { Empty, LabelButton, Guscino };
-
-int child(int argc, char *argv[], Kind kind)
+int child(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    if (kind != Kind::Guscino) {
-        QWidget window;
-        window.resize(792, 553);
-        if (kind == Kind::LabelButton) {
-            auto *label = new QLabel(QStringLiteral("PER DISEGNARE"), &window);
-            label->setGeometry(20, 20, 200, 20);
-            auto *button = new QPushButton(QStringLiteral("VAI"), &window);
-            button->setGeometry(20, 60, 80, 30);
-        }
-        FirstPaint watch(&window);
-        window.show();
-        return QApplication::exec();
-    }
     guscino::ui::configureApplication();
     guscino::ui::Shell shell;
     FirstPaint watch(shell.modelWindow());
@@ -113,16 +96,12 @@ Sample median(std::vector<Sample> samples)
 
 int main(int argc, char *argv[])
 {
-    const std::string_view kind = argc > 1 ? argv[1] : "";
-    if (kind == "empty")
-        return child(argc, argv, Kind::Empty);
-    if (kind == "label_button")
-        return child(argc, argv, Kind::LabelButton);
-    if (kind == "guscino")
-        return child(argc, argv, Kind::Guscino);
+    if (argc > 1 && std::string_view(argv[1]) == "guscino")
+        return child(argc, argv);
 
     QCoreApplication app(argc, argv);
     const QString self = QCoreApplication::applicationFilePath();
+    const QString reference = QStringLiteral(GUSCINO_STARTUP_REFERENCE);
     // The program starts as on a first run: empty home and XDG folders of its own.
     QTemporaryDir home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -133,12 +112,15 @@ int main(int argc, char *argv[])
     constexpr int runs = 9;
     const QStringList kinds {
         QStringLiteral("empty"), QStringLiteral("label_button"), QStringLiteral("guscino")};
+    // The references are a program of their own that links Qt Widgets alone.
+    const auto program
+        = [&](const QString &kind) { return kind == QStringLiteral("guscino") ? self : reference; };
     for (const QString &k : kinds)
-        measure(self, k, environment); // warm the file cache
+        measure(program(k), k, environment); // warm the file cache
     std::vector<std::vector<Sample>> samples(static_cast<std::size_t>(kinds.size()));
     for (int i = 0; i < runs; ++i) {
         for (qsizetype k = 0; k < kinds.size(); ++k)
-            samples[static_cast<std::size_t>(k)].push_back(measure(self, kinds[k], environment));
+            samples[static_cast<std::size_t>(k)].push_back(measure(program(kinds[k]), kinds[k], environment));
     }
     const Sample empty = median(samples[0]);
     const Sample labelButton = median(samples[1]);
