@@ -84,13 +84,15 @@ QFont pageFont(const QStringList &families, double points, bool bold, bool itali
     return font;
 }
 
-// The first of `families` that is installed, or all of them when none is: a font that
-// names a missing family first sends every look-up through the search for its
-// substitutes, so the pages ask for that search once per list.
+// The first of `families` that is installed, or all of them when none is. A font that
+// names a missing family first sends every look-up through fontconfig's search for its
+// substitutes; so does asking for one missing family by name (hasFamily), while the list
+// of the installed families costs nothing more than the font database itself.
 QStringList firstInstalled(const QStringList &families)
 {
+    const QStringList installed = QFontDatabase::families();
     for (const QString &family : families) {
-        if (QFontDatabase::hasFamily(family))
+        if (installed.contains(family, Qt::CaseInsensitive))
             return {family};
     }
     return families;
