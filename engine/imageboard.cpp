@@ -139,8 +139,13 @@ void ImageBoard::Line(float x1, float y1, float x2, float y2)
     if (x1 == x2 && y1 == y2)
         return;
     const Rgb c = m_foreColor;
-    if (!spans::line(rasterOf(m_painter, m_image), x1, y1, x2, y2, m_drawWidth, qRgb(c.r, c.g, c.b)))
-        painter().drawLine(QLineF(x1, y1, x2, y2));
+    spans::Touched t;
+    if (spans::line(rasterOf(m_painter, m_image), x1, y1, x2, y2, m_drawWidth, qRgb(c.r, c.g, c.b), &t)) {
+        if (!t.empty())
+            changed(t.left, t.top, t.right, t.bottom);
+        return;
+    }
+    painter().drawLine(QLineF(x1, y1, x2, y2));
     // The square caps reach half the pen beyond both ends, and across it as far. The
     // float-to-int conversions are safe: the engine draws within 16 bits.
     const int reach = m_drawWidth / 2 + 1;

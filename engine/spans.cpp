@@ -1,7 +1,6 @@
 #include "engine/spans.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace guscino::spans {
 
@@ -11,9 +10,12 @@ namespace {
 // coordinates would have long since lost the segment.
 constexpr float largestCoordinate = 16777216.0f;
 
+// Also false for NaN, which fails every comparison.
 bool wholeNumber(float v)
 {
-    return std::isfinite(v) && std::fabs(v) <= largestCoordinate && std::trunc(v) == v;
+    if (!(v >= -largestCoordinate && v <= largestCoordinate))
+        return false;
+    return static_cast<float>(static_cast<int>(v)) == v;
 }
 
 } // namespace
