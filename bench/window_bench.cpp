@@ -12,6 +12,7 @@
 #include "ui/modelwindow.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
@@ -178,6 +179,8 @@ int main(int argc, char *argv[])
     free.load();
     free.show();
     (void)QTest::qWaitForWindowExposed(&free);
+    // The grid of the engine figures and of the reference's segments.
+    free.gridSelector()->setEditText(QStringLiteral("12"));
     QPushButton *griglia = free.findChild<QPushButton *>(QStringLiteral("cmdGriglia"));
     measure("window_vai_32767_free_page", free, griglia, PageKind::Free, mixedProgram(32767), 15);
     measure("window_staircase_1000000_free_page", free, griglia, PageKind::Free, staircase(1000000), 5);
