@@ -1,6 +1,9 @@
-// Prints one figure per line as "name: value unit". Each figure is the best of several
-// runs, so that a busy machine disturbs it as little as possible.
+// The engine alone, without a window: VAI on each page and a long staircase, each beside
+// a bare QPainter drawing the same segments into an image of the board's size in the same
+// run, and the ratio of the two. Prints one figure per line as "name: value unit"; each is
+// the median of interleaved runs.
 
+#include "bench/programs.h"
 #include "board/imageboard.h"
 #include "engine/engine.h"
 #include "tests/support/fakes.h"
@@ -8,41 +11,96 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
-#include <QRandomGenerator>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 
 using namespace guscino;
+using namespace guscino::bench;
 using namespace guscino::test;
 
 namespace {
 
-double bestMs(int runs, const std::function<void()> &prepare, const std::function<void()> &work)
+double elapsedMs(const QElapsedTimer &timer)
 {
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        prepare();
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }
-    return best;
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
-// 32767 commands: mostly moves (F, f, C), a turn now and then, as a child's long program.
-QString mixedProgram(int length)
+struct Controls {
+    MarkersFake markers;
+    IndicatorsFake indicators;
+    SelectorFake selector;
+    CodeBoxFake code;
+    MessageBoxFake messages;
+};
+
+// Makes a page ready for VAI: the free page after GRIGLIA 12, or the model page with a
+// model shown (the border of the board, which the program's lines mostly miss) and the
+// lower board after AGGIORNA.
+void prepare(Engine &engine, PageKind kind)
 {
-    QRandomGenerator random(20261222);
-    QString text;
-    text.reserve(length);
-    const char16_t letters[] = {u'F', u'F', u'F', u'F', u'f', u'C', u'+', u'-'};
-    for (int i = 0; i < length; ++i)
-        text.append(QChar(letters[random.bounded(8)]));
-    return text;
+    if (kind == PageKind::Free) {
+        (void)engine.preparalavagna(ResetVariant::Griglia, 12);
+        return;
+    }
+    (void)engine.preparalavagna(ResetVariant::ModelResize);
+    engine.drawModel(
+        QString(42, u'F') + u'-' + QString(18, u'F') + u'-' + QString(42, u'F') + u'-' + QString(18, u'F'));
+    (void)engine.preparalavagna(ResetVariant::Aggiorna);
+}
+
+// VAI of `program` on a page, beside a bare QPainter drawing the segments the same VAI
+// draws.
+void measure(const char *name, PageKind kind, const QString &program, int runs)
+{
+    const int height = kind == PageKind::Free ? 445 : 229;
+    Controls c;
+
+    // The segments, once.
+    RecordingBoard recording(517, height);
+    RecordingBoard recordingUpper(517, 229);
+    Engine recorder(kind,
+        PageLinks {recording, kind == PageKind::Models ? &recordingUpper : nullptr, c.markers, c.indicators,
+            c.selector, c.code, c.messages});
+    recorder.load();
+    prepare(recorder, kind);
+    recording.segments.clear();
+    c.code.current = program;
+    recorder.vai();
+    const std::vector<bench::Segment> segments = recording.segments;
+
+    ImageBoard lower(517, height), upper(517, 229);
+    Engine engine(kind,
+        PageLinks {lower, kind == PageKind::Models ? &upper : nullptr, c.markers, c.indicators, c.selector,
+            c.code, c.messages});
+    engine.load();
+    std::size_t drawn = 0;
+    const auto vai = [&] {
+        prepare(engine, kind);
+        (void)lower.image();
+        c.code.current = program;
+        QElapsedTimer timer;
+        timer.start();
+        engine.vai();
+        (void)lower.image();
+        const double ms = elapsedMs(timer);
+        drawn = engine.linesDrawn();
+        return ms;
+    };
+
+    QImage image(517, height, QImage::Format_RGB32);
+    const auto bare = [&] {
+        image.fill(Qt::white);
+        QElapsedTimer timer;
+        timer.start();
+        QPainter painter(&image);
+        paintSegments(painter, segments);
+        painter.end();
+        return elapsedMs(timer);
+    };
+
+    const auto [ms, reference] = interleavedMedians(runs, vai, bare);
+    printRatio(name, ms, reference, "qpainter_same_segments");
+    std::printf("%s_segments: %zu (F lines %zu)\n", name, segments.size(), drawn);
 }
 
 } // namespace
@@ -50,79 +108,25 @@ QString mixedProgram(int length)
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    constexpr int commands = 32767;
-    constexpr int runs = 7;
 
+    measure("engine_vai_32767_free_page", PageKind::Free, mixedProgram(32767), 15);
+    measure("engine_vai_32767_model_page_on_board", PageKind::Models, onBoardProgram(32767), 15);
+    measure("engine_staircase_1000000_free_page", PageKind::Free, staircase(1000000), 5);
+
+    Controls c;
     ImageBoard board(517, 445);
-    MarkersFake markers;
-    IndicatorsFake indicators;
-    SelectorFake selector;
-    CodeBoxFake code;
-    MessageBoxFake messages;
-    Engine engine(PageKind::Free, PageLinks {board, nullptr, markers, indicators, selector, code, messages});
+    Engine engine(
+        PageKind::Free, PageLinks {board, nullptr, c.markers, c.indicators, c.selector, c.code, c.messages});
     engine.load();
-    code.current = mixedProgram(commands);
-
-    const double vai = bestMs(
-        runs,
-        [&] {
-            (void)engine.preparalavagna(ResetVariant::Griglia, 12);
-            (void)board.image();
-        },
-        [&] {
-            engine.vai();
-            (void)board.image();
-        });
-
-    // The same number of one-cell segments drawn by one QPainter straight into a QImage.
-    QImage image(517, 445, QImage::Format_RGB32);
-    const double reference = bestMs(
-        runs, [&] { image.fill(Qt::white); },
-        [&] {
-            QPainter painter(&image);
-            QPen pen(Qt::red);
-            pen.setCapStyle(Qt::SquareCap);
-            painter.setPen(pen);
-            QRandomGenerator random(7);
-            for (int i = 0; i < commands; ++i) {
-                const int x = 12 * (1 + static_cast<int>(random.bounded(41)));
-                const int y = 12 * (1 + static_cast<int>(random.bounded(36)));
-                if (i % 2)
-                    painter.drawLine(QLineF(x, y, x + 12, y));
-                else
-                    painter.drawLine(QLineF(x, y, x, y + 12));
-            }
-        });
-
-    const double reset = bestMs(
-        runs * 10, [] {},
-        [&] {
-            (void)engine.preparalavagna(ResetVariant::Griglia, 12);
-            (void)board.image();
-        });
-
-    // The same program on the model page, whose lower board is also checked against the
-    // model shown above it, stroke by stroke.
-    ImageBoard lower(517, 229), upper(517, 229);
-    Engine model(PageKind::Models, PageLinks {lower, &upper, markers, indicators, selector, code, messages});
-    model.load();
-    const double vaiModel = bestMs(
-        runs,
-        [&] {
-            (void)model.preparalavagna(ResetVariant::ModelResize);
-            model.drawModel(QStringLiteral("FFFFFFFFF-FFFFFFFFF-FFFFFFFFF-FFFFFFFFF"));
-            (void)model.preparalavagna(ResetVariant::Aggiorna);
-            (void)lower.image();
-        },
-        [&] {
-            model.vai();
-            (void)lower.image();
-        });
-
-    std::printf("vai_32767_commands: %.2f ms\n", vai);
-    std::printf("vai_32767_commands_model_page: %.2f ms\n", vaiModel);
-    std::printf("qpainter_32767_segments: %.2f ms\n", reference);
-    std::printf("vai_to_qpainter_ratio: %.2f x\n", vai / reference);
-    std::printf("board_reset_517x445_lato12: %.3f ms\n", reset);
+    std::vector<double> resets;
+    for (int i = 0; i < 71; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        (void)engine.preparalavagna(ResetVariant::Griglia, 12);
+        (void)board.image();
+        resets.push_back(elapsedMs(timer));
+    }
+    std::sort(resets.begin(), resets.end());
+    std::printf("board_reset_517x445_lato12: %.3f ms\n", resets[resets.size() / 2]);
     return 0;
 }

@@ -1,14 +1,12 @@
-// Figures of the model page in its real window: a long VAI until it is on the screen, and
-// the processor time that the program uses while a guided replay waits between its steps
-// (model 1 at the starting speed, 39 steps of 0.5 s, with the real clock and event loop),
-// as a share of one core over the replay's wall time.
+// The processor time that the model page uses in its real window while a guided replay
+// waits between its steps (model 1 at the starting speed, 39 steps of 0.5 s, with the
+// real clock and event loop), as a share of one core over the replay's wall time.
 
 #include "ui/modelwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -36,18 +34,6 @@ int main(int argc, char *argv[])
     window.load();
     window.show();
     (void)QTest::qWaitForWindowExposed(&window);
-    // A child's long program: 32767 commands that wander over the board and off it.
-    QString program;
-    const char16_t letters[] = {u'F', u'F', u'F', u'f', u'C', u'+', u'-', u'F'};
-    for (int i = 0; i < 32767; ++i)
-        program.append(QChar(letters[(i * 7 + i / 5) % 8]));
-    window.codeBox()->setPlainText(program);
-    QElapsedTimer vai;
-    vai.start();
-    window.findChild<QPushButton *>(QStringLiteral("cmdVai"))->click();
-    QCoreApplication::processEvents(); // markers placed, board repainted
-    std::printf("window_vai_32767_commands: %.2f ms\n", static_cast<double>(vai.nsecsElapsed()) / 1e6);
-
     window.findChild<QPushButton *>(QStringLiteral("cmdInizio"))->click();
     QTest::qWait(100);
 

@@ -1,13 +1,17 @@
 // Start-up figures: the time from starting the program to its first painted window, and
-// its peak memory then, each beside a minimal Qt Widgets window measured the same way in
-// the same run. Run by the bench target; each sample is a fresh process.
+// its peak memory then, each beside two minimal Qt Widgets programs measured the same way
+// in the same run (startup_reference), an empty window and one with a label and a button
+// (the reference of the ratios). Run by the bench target on the offscreen platform and, when an X server can
+// be started, on it; each sample is a fresh process, and the kinds take turns.
 
+#include "ui/application.h"
 #include "ui/modelwindow.h"
 #include "ui/shell.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -15,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -44,16 +49,10 @@ private:
     bool m_seen = false;
 };
 
-int child(int argc, char *argv[], bool minimal)
+int child(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    if (minimal) {
-        QWidget window;
-        window.resize(792, 553);
-        FirstPaint watch(&window);
-        window.show();
-        return QApplication::exec();
-    }
+    guscino::ui::configureApplication();
     guscino::ui::Shell shell;
     FirstPaint watch(shell.modelWindow());
     shell.start();
@@ -65,9 +64,10 @@ struct Sample {
     double mib = 0;
 };
 
-Sample measure(const QString &program, const QString &kind)
+Sample measure(const QString &program, const QString &kind, const QProcessEnvironment &environment)
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     QElapsedTimer timer;
     timer.start();
     process.start(program, {kind});
@@ -80,11 +80,10 @@ Sample measure(const QString &program, const QString &kind)
     return sample;
 }
 
-Sample median(const QString &program, const QString &kind, int runs)
+Sample median(std::vector<Sample> samples)
 {
     std::vector<double> ms, mib;
-    for (int i = 0; i < runs; ++i) {
-        const Sample s = measure(program, kind);
+    for (const Sample &s : samples) {
         ms.push_back(s.ms);
         mib.push_back(s.mib);
     }
@@ -97,22 +96,47 @@ Sample median(const QString &program, const QString &kind, int runs)
 
 int main(int argc, char *argv[])
 {
-    if (argc > 1 && std::string_view(argv[1]) == "minimal")
-        return child(argc, argv, true);
     if (argc > 1 && std::string_view(argv[1]) == "guscino")
-        return child(argc, argv, false);
+        return child(argc, argv);
 
     QCoreApplication app(argc, argv);
     const QString self = QCoreApplication::applicationFilePath();
-    constexpr int runs = 7;
-    median(self, QStringLiteral("minimal"), 1); // warm the file cache
-    const Sample minimal = median(self, QStringLiteral("minimal"), runs);
-    const Sample guscino = median(self, QStringLiteral("guscino"), runs);
+    const QString reference = QStringLiteral(GUSCINO_STARTUP_REFERENCE);
+    // The program starts as on a first run: empty home and XDG folders of its own.
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    for (const char *folder : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        environment.insert(QString::fromLatin1(folder), home.path() + u'/' + QString::fromLatin1(folder));
+
+    constexpr int runs = 9;
+    const QStringList kinds {
+        QStringLiteral("empty"), QStringLiteral("label_button"), QStringLiteral("guscino")};
+    // The references are a program of their own that links Qt Widgets alone.
+    const auto program
+        = [&](const QString &kind) { return kind == QStringLiteral("guscino") ? self : reference; };
+    for (const QString &k : kinds)
+        measure(program(k), k, environment); // warm the file cache
+    std::vector<std::vector<Sample>> samples(static_cast<std::size_t>(kinds.size()));
+    for (int i = 0; i < runs; ++i) {
+        for (qsizetype k = 0; k < kinds.size(); ++k)
+            samples[static_cast<std::size_t>(k)].push_back(measure(program(kinds[k]), kinds[k], environment));
+    }
+    const Sample empty = median(samples[0]);
+    const Sample labelButton = median(samples[1]);
+    const Sample guscino = median(samples[2]);
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const char *on = platform.isEmpty() ? "default" : platform.constData();
+    std::printf("startup_platform: %s\n", on);
     std::printf("startup_first_paint_guscino: %.1f ms\n", guscino.ms);
-    std::printf("startup_first_paint_minimal_window: %.1f ms\n", minimal.ms);
-    std::printf("startup_time_ratio: %.2f x\n", guscino.ms / minimal.ms);
+    std::printf("startup_first_paint_label_button_window: %.1f ms\n", labelButton.ms);
+    std::printf("startup_first_paint_empty_window: %.1f ms\n", empty.ms);
+    std::printf("startup_time_ratio: %.2f x (empty window %.2f x)\n", guscino.ms / labelButton.ms,
+        guscino.ms / empty.ms);
     std::printf("startup_peak_memory_guscino: %.1f MiB\n", guscino.mib);
-    std::printf("startup_peak_memory_minimal_window: %.1f MiB\n", minimal.mib);
-    std::printf("startup_memory_ratio: %.2f x\n", guscino.mib / minimal.mib);
+    std::printf("startup_peak_memory_label_button_window: %.1f MiB\n", labelButton.mib);
+    std::printf("startup_peak_memory_empty_window: %.1f MiB\n", empty.mib);
+    std::printf("startup_memory_ratio: %.2f x (empty window %.2f x)\n", guscino.mib / labelButton.mib,
+        guscino.mib / empty.mib);
     return 0;
 }

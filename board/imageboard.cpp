@@ -1,5 +1,7 @@
 #include "board/imageboard.h"
 
+#include "engine/spans.h"
+
 #include <QPen>
 
 #include <algorithm>
@@ -13,6 +15,16 @@ namespace {
 QColor toQColor(Rgb c)
 {
     return QColor(c.r, c.g, c.b);
+}
+
+// The board's lines and dots are written straight into its rows, far faster than a
+// painter's general path; the painter is closed first so that the two never hold the
+// pixels at once.
+spans::Raster rasterOf(QPainter &painter, QImage &image)
+{
+    if (painter.isActive())
+        painter.end();
+    return {image.bits(), image.bytesPerLine(), image.width(), image.height()};
 }
 
 // QImage shares its pixels until one of the two is drawn on, so keeping a picture costs
@@ -98,7 +110,9 @@ const QImage &ImageBoard::image()
 
 void ImageBoard::clear()
 {
-    painter().fillRect(m_image.rect(), toQColor(colours::boardWhite));
+    if (m_painter.isActive())
+        m_painter.end();
+    m_image.fill(toQColor(colours::boardWhite));
     changedAll();
 }
 
@@ -124,6 +138,13 @@ void ImageBoard::line(float x1, float y1, float x2, float y2)
 {
     if (x1 == x2 && y1 == y2)
         return;
+    const Rgb c = m_penColor;
+    spans::Touched t;
+    if (spans::line(rasterOf(m_painter, m_image), x1, y1, x2, y2, m_penWidth, qRgb(c.r, c.g, c.b), &t)) {
+        if (!t.empty())
+            changed(t.left, t.top, t.right, t.bottom);
+        return;
+    }
     painter().drawLine(QLineF(x1, y1, x2, y2));
     // The square caps reach half the pen beyond both ends, and across it as far. The
     // float-to-int conversions are safe: the engine draws within 16 bits.
@@ -140,7 +161,8 @@ void ImageBoard::point(float x, float y, Rgb colour)
     const int cx = static_cast<int>(std::lround(x));
     const int cy = static_cast<int>(std::lround(y));
     const QRect dot(cx - w / 2, cy - w / 2, w, w);
-    painter().fillRect(dot, toQColor(colour));
+    spans::fill(rasterOf(m_painter, m_image), dot.left(), dot.top(), dot.right(), dot.bottom(),
+        qRgb(colour.r, colour.g, colour.b));
     changed(dot.left(), dot.top(), dot.right(), dot.bottom());
 }
 

@@ -1,5 +1,6 @@
 #include "pictures/pictures.h"
 
+#include <QImageReader>
 #include <QPixmap>
 
 namespace guscino::pictures {
@@ -11,9 +12,19 @@ QString resourcePath(const QString &fileName)
     return QStringLiteral(":/pictures/") + fileName;
 }
 
+// Every picture is XPM, a format Qt Gui reads itself. Named, and with the probe by content
+// turned off, it is read at once: the probe would load every image plugin (gif, ico,
+// jpeg and the libraries behind them) to ask each one whether the picture is theirs.
+QImage load(const QString &fileName)
+{
+    QImageReader reader(resourcePath(fileName), "XPM");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QImage load(const char *fileName)
 {
-    return QImage(resourcePath(QString::fromLatin1(fileName)));
+    return load(QString::fromLatin1(fileName));
 }
 
 } // namespace
@@ -38,7 +49,7 @@ QImage indicatorAnti()
 QImage turtleFrame(int frame)
 {
     const QString name = QStringLiteral("turtle_frame%1_36x24.xpm").arg(frame);
-    return QImage(resourcePath(name));
+    return load(name);
 }
 
 QImage iconImage()

@@ -2,13 +2,12 @@
 
 #include "ui/accessibility.h"
 
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 #include <cmath>
 
@@ -17,21 +16,24 @@ namespace guscino::ui {
 namespace {
 
 // A button whose caption wraps onto more lines when it is wider than the button, as the
-// long captions ("CANCELLA IL CODICE") need; text() stays the caption.
+// long captions ("CANCELLA IL CODICE") need; text() stays the caption. It paints its own
+// face, so that no style or theme can change it, and no style sheet has to be parsed and
+// matched for each of the pages' buttons.
 class CaptionButton final : public QPushButton {
 public:
-    using QPushButton::QPushButton;
+    CaptionButton(const QString &caption, QColor back, QWidget *parent)
+        : QPushButton(caption, parent)
+        , m_back(back)
+        , m_light(back.lighter(150))
+        , m_dark(back.darker(160))
+    { }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        option.text.clear();
-        painter.drawControl(QStyle::CE_PushButton, option);
-        painter.setPen(
-            palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        QPainter painter(this);
+        paintFace(painter);
+        painter.setPen(isEnabled() ? QColor(Qt::black) : QColor(128, 128, 128));
         painter.drawText(rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
     }
 
@@ -46,6 +48,66 @@ protected:
             return;
         }
         QPushButton::keyPressEvent(event);
+    }
+
+private:
+    // A raised face in the button's own colour: 2-pixel edges, light at the top and the
+    // left, dark at the bottom and the right, swapped while pressed, all four in the focus
+    // colour while the button has the keyboard focus. Edges of different colours meet on
+    // the diagonal of their corner, softened; the later edge is laid over the earlier one.
+    void paintFace(QPainter &painter) const
+    {
+        const QColor focus = focusColour();
+        const bool down = isDown();
+        const bool focused = hasFocus() && !down;
+        const QColor top = focused ? focus : down ? m_dark : m_light;
+        const QColor bottom = focused ? focus : down ? m_light : m_dark;
+        const QColor left = top;
+        const QColor right = bottom;
+
+        const QRectF r(rect());
+        painter.fillRect(rect(), m_back);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(Qt::NoPen);
+        constexpr qreal w = 2;
+        const auto edge = [&](const QColor &colour, const QPolygonF &quad) {
+            painter.setBrush(colour);
+            painter.drawConvexPolygon(quad);
+        };
+        const qreal x1 = r.left(), y1 = r.top(), x2 = r.right(), y2 = r.bottom();
+        // Where two edges share a colour neither gives way to the other at their corner.
+        const qreal bl = bottom == left ? 0 : w, br = bottom == right ? 0 : w;
+        const qreal rt = right == top ? 0 : w, rb = right == bottom ? 0 : w;
+        const qreal lt = left == top ? 0 : w, lb = left == bottom ? 0 : w;
+        const qreal tl = top == left ? 0 : w, tr = top == right ? 0 : w;
+        edge(bottom, QPolygonF({{x1 + bl, y2 - w}, {x1, y2}, {x2, y2}, {x2 - br, y2 - w}}));
+        edge(right, QPolygonF({{x2 - w, y1 + rt}, {x2 - w, y2 - rb}, {x2, y2}, {x2, y1}}));
+        edge(left, QPolygonF({{x1, y1}, {x1, y2}, {x1 + w, y2 - lb}, {x1 + w, y1 + lt}}));
+        edge(top, QPolygonF({{x1, y1}, {x1 + tl, y1 + w}, {x2 - tr, y1 + w}, {x2, y1}}));
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    }
+
+    QColor m_back;
+    QColor m_light;
+    QColor m_dark;
+};
+
+// A label inside a single black line, whatever the colour of its text.
+class BorderedLabel final : public QLabel {
+public:
+    BorderedLabel(const QString &text, QWidget *parent)
+        : QLabel(text, parent)
+    {
+        setContentsMargins(1, 1, 1, 1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QLabel::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 };
 
@@ -83,52 +145,64 @@ QFont pageFont(const QStringList &families, double points, bool bold, bool itali
     return font;
 }
 
+// The first of `families` that is installed, or all of them when none is. A font that
+// names a missing family first sends every look-up through fontconfig's search for its
+// substitutes; so does asking for one missing family by name (hasFamily), while the list
+// of the installed families costs nothing more than the font database itself.
+QStringList firstInstalled(const QStringList &families)
+{
+    const QStringList installed = QFontDatabase::families();
+    for (const QString &family : families) {
+        if (installed.contains(family, Qt::CaseInsensitive))
+            return {family};
+    }
+    return families;
+}
+
 } // namespace
 
 QFont verdana(double points, bool bold, bool italic)
 {
-    return pageFont({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")}, points, bold, italic);
+    static const QStringList families
+        = firstInstalled({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    return pageFont(families, points, bold, italic);
 }
 
 QFont msSansSerif(double points, bool bold)
 {
-    return pageFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                        QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
-        points, bold, false);
+    static const QStringList families
+        = firstInstalled({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+            QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    return pageFont(families, points, bold, false);
 }
 
-QString rgbCss(QColor c)
+void setLabelColour(QLabel *label, QColor colour)
 {
-    return QStringLiteral("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
+    QPalette palette = label->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::WindowText, colour);
+    label->setPalette(palette);
 }
 
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, QRect geometry,
     QColor back, const QFont &font, const QString &toolTip)
 {
-    auto *button = new CaptionButton(caption, parent);
+    auto *button = new CaptionButton(caption, back, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
     button->setFont(font);
     button->setToolTip(toolTip);
     button->setAccessibleName(caption.trimmed());
-    // A raised face in the button's own colour, sunken while pressed, edged in the focus
-    // colour while it has the keyboard focus.
-    const QString light = rgbCss(back.lighter(150));
-    const QString dark = rgbCss(back.darker(160));
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; color: black; border: 2px solid; padding: 0px;"
-                       " border-color: %2 %3 %3 %2; }"
-                       "QPushButton:focus { border-color: %4; }"
-                       "QPushButton:pressed { border-color: %3 %2 %2 %3; }"
-                       "QPushButton:disabled { color: rgb(128, 128, 128); }")
-            .arg(rgbCss(back), light, dark, rgbCss(focusColour())));
     return button;
 }
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geometry, const QFont &font,
     const LabelLook &look)
 {
-    auto *label = look.link ? new LinkLabel(text, parent) : new QLabel(text, parent);
+    Q_ASSERT(!(look.link && look.border));
+    QLabel *label = look.link ? new LinkLabel(text, parent)
+        : look.border         ? new BorderedLabel(text, parent)
+                              : new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
     label->setFont(font);
@@ -136,15 +210,17 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect 
     label->setWordWrap(look.wrap);
     label->setTextFormat(Qt::PlainText);
     label->setAccessibleName(text);
-    // A style sheet without a colour would take the desktop theme's text colour, white
-    // on a dark theme: a label without a colour of its own is black.
-    QString css
-        = QStringLiteral("color: %1;").arg(rgbCss(look.fore.isValid() ? look.fore : QColor(Qt::black)));
-    css += look.back.isValid() ? QStringLiteral("background-color: %1;").arg(rgbCss(look.back))
-                               : QStringLiteral("background: transparent;");
-    if (look.border)
-        css += QStringLiteral("border: 1px solid black;");
-    label->setStyleSheet(css);
+    // Every colour group gets the label's colours: without them a label would take the
+    // desktop theme's text colour, white on a dark theme, and a greyed one when disabled.
+    // A label without a colour of its own is black.
+    setLabelColour(label, look.fore.isValid() ? look.fore : QColor(Qt::black));
+    if (look.back.isValid()) {
+        QPalette palette = label->palette();
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            palette.setColor(group, QPalette::Window, look.back);
+        label->setPalette(palette);
+        label->setAutoFillBackground(true);
+    }
     return label;
 }
 
@@ -154,7 +230,6 @@ QLabel *makePicture(QWidget *parent, const char *name, const QImage &image, QPoi
     picture->setObjectName(QString::fromLatin1(name));
     picture->setGeometry(QRect(topLeft, image.size()));
     picture->setAttribute(Qt::WA_TranslucentBackground);
-    picture->setStyleSheet(QStringLiteral("background: transparent;"));
     return picture;
 }
 

@@ -28,8 +28,8 @@ constexpr QRect twips(int left, int top, int width, int height)
 QFont verdana(double points, bool bold = false, bool italic = false);
 QFont msSansSerif(double points, bool bold = false);
 
-// A push button whose face is painted in `back` on every style: a style sheet, which a
-// platform theme cannot override.
+// A push button whose face is painted in `back` on every style: the button paints its
+// face itself, so that a platform theme cannot change it.
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, QRect geometry,
     QColor back, const QFont &font, const QString &toolTip = QString());
 
@@ -51,7 +51,8 @@ QLabel *makePicture(QWidget *parent, const char *name, const QImage &image, QPoi
 // A straight decorative line of the window's frame, `width` pixels wide.
 QWidget *makeFrameLine(QWidget *parent, const char *name, QPoint from, QPoint to, int width, QColor colour);
 
-QString rgbCss(QColor colour);
+// The colour of a label's text in every state of its window and its own.
+void setLabelColour(QLabel *label, QColor colour);
 
 // Where the keyboard is: a deep blue that stands out from every face colour of the
 // pages' buttons (red, yellow, greens, white) and from the light green page.

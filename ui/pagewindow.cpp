@@ -475,8 +475,7 @@ void PageWindow::showLinkLook(bool pointedAt)
     if (m_linkPointedAt == pointedAt)
         return;
     m_linkPointedAt = pointedAt;
-    m_lblsito->setStyleSheet(QStringLiteral("background: transparent; color: %1;")
-                                 .arg(rgbCss(pointedAt ? QColor(255, 0, 0) : QColor(0, 0, 255))));
+    setLabelColour(m_lblsito, pointedAt ? QColor(255, 0, 0) : QColor(0, 0, 255));
     QFont font = m_lblsito->font();
     font.setBold(pointedAt);
     m_lblsito->setFont(font);

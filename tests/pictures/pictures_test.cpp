@@ -1,5 +1,6 @@
 #include "pictures/pictures.h"
 
+#include <QFile>
 #include <QTest>
 
 using namespace guscino;
@@ -29,6 +30,7 @@ private Q_SLOTS:
     void indicators();
     void smallTurtle();
     void icon();
+    void imagePluginsNotLoaded();
 };
 
 void PicturesTest::markers_data()
@@ -128,6 +130,26 @@ void PicturesTest::icon()
         for (int x = 0; x < 16; ++x)
             QCOMPARE(qAlpha(icon.pixel(x, y)), 255);
     QVERIFY(!pictures::windowIcon().isNull());
+}
+
+// Every picture is read by Qt Gui's own XPM reader: no image plugin, nor the libraries
+// behind them (libjpeg for one), is loaded into the program to read them.
+void PicturesTest::imagePluginsNotLoaded()
+{
+    for (int heading = 0; heading < 4; ++heading)
+        QVERIFY(!pictures::marker(heading).isNull());
+    for (int frame = 0; frame < 8; ++frame)
+        QVERIFY(!pictures::turtleFrame(frame).isNull());
+    QVERIFY(!pictures::indicatorAnti().isNull());
+    QVERIFY(!pictures::indicatorOrario().isNull());
+    QVERIFY(!pictures::windowIcon().isNull());
+
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.read(16 * 1024 * 1024);
+    QVERIFY(mapped.contains("libQt6Gui"));
+    QVERIFY2(!mapped.contains("/imageformats/"), "an image plugin is loaded");
+    QVERIFY2(!mapped.contains("libjpeg"), "libjpeg is loaded");
 }
 
 QTEST_MAIN(PicturesTest)

@@ -131,6 +131,8 @@ private Q_SLOTS:
     void turnKeysMoveThePicture();
     void stepByStepFromTheWindow();
     void focusMarkOnEveryButton();
+    void buttonFace_data();
+    void buttonFace();
     void returnPressesTheFocusedButton_data();
     void returnPressesTheFocusedButton();
 
@@ -558,6 +560,68 @@ void ModelWindowTest::focusMarkOnEveryButton()
         m_window->board()->canvas()->setFocus();
         QVERIFY(QColor(button->grab().toImage().pixel(edge)) != ui::focusColour());
     }
+}
+
+void ModelWindowTest::buttonFace_data()
+{
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<bool>("down");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QColor>("topLeft");
+    QTest::addColumn<QColor>("bottomRight");
+    QTest::addColumn<QColor>("corner");
+    QTest::addColumn<QColor>("caption");
+
+    // AGGIORNA's yellow (255, 255, 0): its light edge half-way to white in saturation,
+    // its dark edge at 1/1.6 of the value; the corner where they meet mixes them.
+    const QColor light(255, 255, 127), dark(159, 159, 0), black(0, 0, 0), grey(128, 128, 128);
+    QTest::newRow("raised") << false << false << true << light << dark << QColor(231, 231, 64) << black;
+    QTest::newRow("pressed") << false << true << true << dark << light << QColor(207, 207, 32) << black;
+    QTest::newRow("pressed with the focus")
+        << true << true << true << dark << light << QColor(207, 207, 32) << black;
+    QTest::newRow("disabled") << false << false << false << light << dark << QColor(231, 231, 64) << grey;
+}
+
+// The face the buttons paint themselves: edges, the corner where two colours meet, the
+// caption's colour, in every state but the focus alone (focusMarkOnEveryButton).
+void ModelWindowTest::buttonFace()
+{
+    QFETCH(bool, focused);
+    QFETCH(bool, down);
+    QFETCH(bool, enabled);
+    QFETCH(QColor, topLeft);
+    QFETCH(QColor, bottomRight);
+    QFETCH(QColor, corner);
+    QFETCH(QColor, caption);
+
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    auto *button = qobject_cast<QPushButton *>(control("cmdGriglia"));
+    button->setEnabled(enabled);
+    if (focused)
+        button->setFocus();
+    else
+        m_window->board()->canvas()->setFocus();
+    button->setDown(down);
+    const QImage face = button->grab().toImage();
+    button->setDown(false);
+    button->setEnabled(true);
+
+    const int w = face.width(), h = face.height();
+    QCOMPARE(QColor(face.pixel(0, h / 2)), topLeft);
+    QCOMPARE(QColor(face.pixel(w / 2, 1)), topLeft);
+    QCOMPARE(QColor(face.pixel(w - 1, h / 2)), bottomRight);
+    QCOMPARE(QColor(face.pixel(w / 2, h - 2)), bottomRight);
+    QCOMPARE(QColor(face.pixel(w - 1, 0)), corner);
+    QCOMPARE(QColor(face.pixel(0, h - 1)), corner);
+    QCOMPARE(QColor(face.pixel(3, 3)), QColor(255, 255, 0));
+    // The caption's strokes are solid in the middle: some pixels have its colour exactly.
+    bool captionSeen = false;
+    for (int y = 2; y < h - 2 && !captionSeen; ++y) {
+        for (int x = 2; x < w - 2 && !captionSeen; ++x)
+            captionSeen = QColor(face.pixel(x, y)) == caption;
+    }
+    QVERIFY(captionSeen);
 }
 
 void ModelWindowTest::returnPressesTheFocusedButton_data()

@@ -1,0 +1,188 @@
+// The pages in their real windows: the time from the click on VAI to the board painted
+// with the result, beside a bare QPainter window that draws the same segments into its
+// image and paints it, in the same run. Each figure is the median of interleaved runs.
+// Run on the offscreen platform by the bench target, and on an X server when one can be
+// started.
+
+#include "bench/programs.h"
+#include "engine/engine.h"
+#include "tests/support/fakes.h"
+#include "ui/boardwidget.h"
+#include "ui/freewindow.h"
+#include "ui/modelwindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QPaintEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdio>
+
+using namespace guscino;
+using namespace guscino::bench;
+
+namespace {
+
+double elapsedMs(const QElapsedTimer &timer)
+{
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+// Notes when a widget has been painted.
+class PaintWatch final : public QObject {
+public:
+    explicit PaintWatch(QWidget *widget) { widget->installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Lets the events run until `watch` has seen a paint, and the paint has been flushed.
+void untilPainted(PaintWatch &watch)
+{
+    QElapsedTimer limit;
+    limit.start();
+    while (!watch.painted && limit.elapsed() < 5000)
+        QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+// The bare window: an image of the board's size drawn with one QPainter and shown by its
+// paint event, repainting only what the segments touched.
+class BareWindow final : public QWidget {
+public:
+    explicit BareWindow(QSize size)
+        : m_image(size, QImage::Format_RGB32)
+    {
+        setFixedSize(size);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        m_image.fill(Qt::white);
+    }
+
+    void clear()
+    {
+        m_image.fill(Qt::white);
+        update();
+    }
+
+    void draw(const std::vector<bench::Segment> &segments)
+    {
+        QPainter painter(&m_image);
+        paintSegments(painter, segments);
+        painter.end();
+        QRectF touched;
+        for (const bench::Segment &s : segments)
+            touched |= QRectF(s.line.p1(), s.line.p2()).normalized().adjusted(-2, -2, 2, 2);
+        update(touched.toAlignedRect());
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(this);
+        painter.drawImage(event->rect(), m_image, event->rect());
+    }
+
+private:
+    QImage m_image;
+};
+
+// The segments a VAI of `program` draws on a page's board, from the engine itself.
+std::vector<bench::Segment> segmentsOf(PageKind kind, const QString &program)
+{
+    RecordingBoard lower(517, kind == PageKind::Free ? 445 : 229), upper(517, 229);
+    test::MarkersFake markers;
+    test::IndicatorsFake indicators;
+    test::SelectorFake selector;
+    test::CodeBoxFake code;
+    test::MessageBoxFake messages;
+    Engine engine(kind,
+        PageLinks {lower, kind == PageKind::Models ? &upper : nullptr, markers, indicators, selector, code,
+            messages});
+    engine.load();
+    if (kind == PageKind::Free)
+        (void)engine.preparalavagna(ResetVariant::Griglia, 12);
+    else
+        (void)engine.preparalavagna(ResetVariant::ModelResize);
+    lower.segments.clear();
+    code.current = program;
+    engine.vai();
+    return lower.segments;
+}
+
+void measure(const char *name, ui::PageWindow &window, QPushButton *reset, PageKind kind,
+    const QString &program, int runs)
+{
+    const std::vector<bench::Segment> segments = segmentsOf(kind, program);
+    QPushButton *vai = window.findChild<QPushButton *>(QStringLiteral("cmdVai"));
+    PaintWatch boardPainted(window.board()->canvas());
+
+    BareWindow bare(window.board()->board().image().size());
+    bare.show();
+    (void)QTest::qWaitForWindowExposed(&bare);
+    PaintWatch barePainted(&bare);
+
+    const auto real = [&] {
+        reset->click();
+        boardPainted.painted = false;
+        untilPainted(boardPainted);
+        window.codeBox()->setPlainText(program);
+        QCoreApplication::processEvents();
+        boardPainted.painted = false;
+        QElapsedTimer timer;
+        timer.start();
+        vai->click();
+        untilPainted(boardPainted);
+        return elapsedMs(timer);
+    };
+    const auto reference = [&] {
+        bare.clear();
+        barePainted.painted = false;
+        untilPainted(barePainted);
+        barePainted.painted = false;
+        QElapsedTimer timer;
+        timer.start();
+        bare.draw(segments);
+        untilPainted(barePainted);
+        return elapsedMs(timer);
+    };
+    const auto [ms, ref] = interleavedMedians(runs, real, reference);
+    printRatio(name, ms, ref, "bare_qpainter_window");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    std::printf("window_platform: %s\n", qPrintable(QGuiApplication::platformName()));
+
+    ui::ModelWindow model;
+    model.load();
+    model.show();
+    (void)QTest::qWaitForWindowExposed(&model);
+    measure("window_vai_32767_model_page_on_board", model,
+        model.findChild<QPushButton *>(QStringLiteral("cmdGriglia")), PageKind::Models, onBoardProgram(32767),
+        15);
+    model.hide();
+
+    ui::FreeWindow free;
+    free.load();
+    free.show();
+    (void)QTest::qWaitForWindowExposed(&free);
+    // The grid of the engine figures and of the reference's segments.
+    free.gridSelector()->setEditText(QStringLiteral("12"));
+    QPushButton *griglia = free.findChild<QPushButton *>(QStringLiteral("cmdGriglia"));
+    measure("window_vai_32767_free_page", free, griglia, PageKind::Free, mixedProgram(32767), 15);
+    measure("window_staircase_1000000_free_page", free, griglia, PageKind::Free, staircase(1000000), 5);
+    return 0;
+}
