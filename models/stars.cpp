@@ -59,7 +59,7 @@ private:
 
 std::set<QString> decodeStars(QByteArrayView bytes)
 {
-    if (bytes.contains('\0') || !bytes.endsWith('\n'))
+    if (bytes.size() > Stars::fileLimit || bytes.contains('\0') || !bytes.endsWith('\n'))
         return {};
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString content = decoder.decode(bytes);
