@@ -55,7 +55,7 @@ QStringList modelFileNames(const QString &folder)
 {
     // System: a FIFO or a dangling link of that name is listed, so that it shows as skipped.
     QStringList names = QDir(folder).entryList(
-        {QStringLiteral("*.modello")}, QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+        {QStringLiteral("*.modello")}, QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -95,6 +95,7 @@ void ModelCatalogueTest::foldersInOrderAndReplaced()
     put(in("sys2", "a.modello"), modelBytes(QStringLiteral("A sys2"), QStringLiteral("FFF")));
     put(in("sys2", "c.modello"), modelBytes(QStringLiteral("C sys2"), QStringLiteral("FFFF")));
     put(in("sys2", "B.modello"), modelBytes(QStringLiteral("B maiuscola"), QStringLiteral("FFFFFF")));
+    put(in("sys2", "a2.modello"), modelBytes(QStringLiteral("A2 sys2"), QStringLiteral("FFFFFFF")));
     put(in("user", "b.modello"), modelBytes(QStringLiteral("B user"), QStringLiteral("F-F")));
     put(in("user", "e.modello"), modelBytes(QStringLiteral("E user"), QStringLiteral("F-FF")));
     put(in("extra", "a.modello"), modelBytes(QStringLiteral("A extra"), QStringLiteral("F-FFF")));
@@ -112,12 +113,12 @@ void ModelCatalogueTest::foldersInOrderAndReplaced()
 
     QCOMPARE(teachers(catalogue),
         (QStringList {QStringLiteral("A sys1 F"), QStringLiteral("B user F-F"),
-            QStringLiteral("B maiuscola FFFFFF"), QStringLiteral("E user F-FF"),
-            QStringLiteral("D extra F-FFFF")}));
+            QStringLiteral("B maiuscola FFFFFF"), QStringLiteral("A2 sys2 FFFFFFF"),
+            QStringLiteral("E user F-FF"), QStringLiteral("D extra F-FFFF")}));
     QCOMPARE(catalogue.model(26).origin, ModelOrigin::System);
     QCOMPARE(catalogue.model(27).origin, ModelOrigin::User);
     QCOMPARE(catalogue.model(27).path, in("user", "b.modello"));
-    QCOMPARE(catalogue.model(30).origin, ModelOrigin::Extra);
+    QCOMPARE(catalogue.model(31).origin, ModelOrigin::Extra);
     QCOMPARE(catalogue.skipped().size(), std::size_t(1));
     QCOMPARE(catalogue.skipped().front().path, in("user", "c.modello"));
     QCOMPARE(catalogue.skipped().front().text(), QStringLiteral("c.modello: manca il codice («codice: …»)"));
