@@ -74,7 +74,7 @@ ModelFolders ModelFolders::fromEnvironment(const QString &extra)
     for (const QString &base : files::dataDirs())
         folders.system.append(modelsFolder(base));
     folders.user = modelsFolder(files::dataHome());
-    folders.extra = extra.isEmpty() ? QString() : QDir::cleanPath(extra);
+    folders.extra = QDir::isAbsolutePath(extra) ? QDir::cleanPath(extra) : QString();
     return folders;
 }
 
@@ -98,7 +98,10 @@ ModelCatalogue ModelCatalogue::load(const ModelFolders &folders)
         const QString clean = QDir::cleanPath(path);
         for (Folder &seen : order) {
             if (seen.path == clean) {
-                seen.importance = std::min(seen.importance, importance);
+                if (importance < seen.importance) {
+                    seen.importance = importance;
+                    seen.origin = origin;
+                }
                 return;
             }
         }

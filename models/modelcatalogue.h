@@ -57,7 +57,7 @@ struct ModelFolders {
     QString extra; // empty: none
 
     // guscino/modelli below $XDG_DATA_DIRS and $XDG_DATA_HOME as the environment has them
-    // now, and `extra` as given.
+    // now, and `extra` as given; a relative or empty `extra` counts as none.
     static ModelFolders fromEnvironment(const QString &extra = {});
 };
 

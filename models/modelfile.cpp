@@ -240,8 +240,12 @@ ModelReading readModelFile(const QString &path)
     return reading;
 }
 
-ModelWriting writeModelFile(const QString &path, const ModelFile &file)
+ModelWriting writeModelFile(const QString &path, const ModelFile &given)
 {
+    ModelFile file = given;
+    file.name = file.name.trimmed();
+    for (auto &[key, value] : file.otherKeys)
+        value = value.trimmed();
     if (ModelRefusal bad = checkName(file.name); bad.problem != ModelProblem::None)
         return {bad, files::WriteError::None};
     // What is written must read back as the same file: the reader's rules decide.
@@ -280,6 +284,16 @@ QString fileNameForModel(const QString &name)
     return base + suffix.toString();
 }
 
+QString commandsOf(QStringView code)
+{
+    QString commands;
+    for (const QChar c : code) {
+        if (c == u'F' || c == u'f' || c == u'+' || c == u'-' || c == u'C')
+            commands.append(c);
+    }
+    return commands;
+}
+
 QString reasonText(const ModelRefusal &refusal)
 {
     QString reason;
@@ -294,8 +308,8 @@ QString reasonText(const ModelRefusal &refusal)
     case ModelProblem::NewerVersion:
         return text("il file è per una versione più nuova di Guscino (formato %1)").arg(refusal.detail);
     case ModelProblem::BadLine:
-        reason = text("la riga %1 non è della forma «chiave: valore»").arg(refusal.line);
-        return reason;
+        return refusal.line > 0 ? text("la riga %1 non è della forma «chiave: valore»").arg(refusal.line)
+                                : text("una riga non è della forma «chiave: valore»");
     case ModelProblem::RepeatedKey: reason = text("«%1» compare due volte").arg(refusal.detail); break;
     case ModelProblem::NameTooLong:
         reason = text("il nome è troppo lungo (%1 caratteri, al massimo 60)").arg(refusal.detail);

@@ -105,8 +105,10 @@ struct ModelReading {
 
 // A model file read from the disk: bounded, regular files only, never blocking on a FIFO.
 [[nodiscard]] ModelReading readModelFile(const QString &path);
-// The file written whole or not at all; the program and name are checked first, and a
-// file that breaks a rule is not written (refusal set, write error None).
+// The file written whole or not at all. The name and the values are written without
+// the blanks around them, as they read back; a file that would not read back as the same
+// (a name too long, a control character, a key with a blank or a colon) is not written:
+// refusal set, write error None. The folder must exist.
 struct ModelWriting {
     ModelRefusal refusal;
     files::WriteError error = files::WriteError::None;
@@ -119,5 +121,9 @@ QString nameFromFileName(const QString &fileName);
 // A file name for a model called `name`: "La casetta" gives "La casetta.modello", with
 // "/" and control characters replaced by "-" and a leading "." dropped.
 QString fileNameForModel(const QString &name);
+// The commands of a child's code box as a model's program: the command letters F, f, +,
+// - and C in order, everything else (which VAI passes over too) left out. C stays, so
+// that checkModelProgram can say why such a program is no model.
+QString commandsOf(QStringView code);
 
 } // namespace guscino::models

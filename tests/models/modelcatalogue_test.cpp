@@ -224,6 +224,7 @@ void ModelCatalogueTest::foldersFromTheEnvironment()
     QCOMPARE(folders.user, QStringLiteral("/home/bimbo/.dati/guscino/modelli"));
     QCOMPARE(folders.extra, QStringLiteral("/srv/classe/modelli"));
     QVERIFY(ModelFolders::fromEnvironment().extra.isEmpty());
+    QVERIFY(ModelFolders::fromEnvironment(QStringLiteral("modelli")).extra.isEmpty());
 }
 
 void ModelCatalogueTest::numbersGoRound()

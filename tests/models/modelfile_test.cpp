@@ -297,9 +297,21 @@ void ModelFileTest::writesWhatItReads()
     file.program = QStringLiteral("F");
     file.name = QStringLiteral("riga\nnuova");
     QCOMPARE(writeModelFile(refused, file).refusal.problem, ModelProblem::NameNotPrintable);
-    file.name = QStringLiteral(" spazi ");
+    file.name = QStringLiteral("Con la chiave");
+    file.otherKeys = {{QStringLiteral("una chiave"), QStringLiteral("x")}};
+    QCOMPARE(writeModelFile(refused, file).refusal.problem, ModelProblem::BadLine);
+    file.otherKeys = {{QStringLiteral("chiave"), QStringLiteral("a\nb")}};
     QCOMPARE(writeModelFile(refused, file).refusal.problem, ModelProblem::BadLine);
     QVERIFY(!QFile::exists(refused));
+
+    // Blanks around the name are no part of it.
+    file.name = QStringLiteral("  Spazi ");
+    file.otherKeys = {};
+    QCOMPARE(writeModelFile(refused, file).error, files::WriteError::None);
+    QCOMPARE(readModelFile(refused).file.name, QStringLiteral("Spazi"));
+
+    // A child's code box, with what VAI passes over, as a model's program.
+    QCOMPARE(commandsOf(u"FF ff\n+-x4(C)"), QStringLiteral("FFff+-C"));
 }
 
 void ModelFileTest::namesFromFiles_data()
