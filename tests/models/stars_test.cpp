@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,6 +27,35 @@ void put(const QString &path, const QByteArray &bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+constexpr int each = 150;
+
+// One writer: `each` stars of one letter, each written as soon as the lock is free.
+bool addStars(const QString &path, QChar letter)
+{
+    Stars stars(StarsMode::Kept, path);
+    for (int i = 1; i <= each; ++i) {
+        Stars::Saved saved = stars.add(QString(i, letter));
+        while (saved == Stars::Saved::Busy) {
+            std::this_thread::yield();
+            saved = stars.save();
+        }
+        if (saved != Stars::Saved::Done)
+            return false;
+    }
+    return true;
+}
+
+// The file holds every star of both writers, and nothing else stands beside it.
+void checkBothWriters(const QString &path)
+{
+    const Stars after(StarsMode::Kept, path);
+    QCOMPARE(after.all().size(), std::size_t(2 * each));
+    for (int i = 1; i <= each; ++i)
+        QVERIFY(after.has(QString(i, u'F')) && after.has(QString(i, u'f')));
+    QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files),
+        (QStringList {QStringLiteral("stelle.lock"), QStringLiteral("stelle.txt")}));
+}
+
 const QString square = QStringLiteral("FFFFFFFFF-FFFFFFFFF-FFFFFFFFF-FFFFFFFFF");
 const QString valley = QStringLiteral("FF-F+FF-F+FF+F-FF+F-");
 
@@ -41,6 +71,7 @@ private Q_SLOTS:
     void sessionAndOff();
     void waitsForAnotherWriter();
     void twoWritersLoseNothing();
+    void twoProgramsLoseNothing();
     void defaultFileIsTheUsers();
 };
 
@@ -146,39 +177,41 @@ void StarsTest::waitsForAnotherWriter()
     QCOMPARE(Stars(StarsMode::Kept, path).all(), (std::set<QString> {square, valley}));
 }
 
-// Two copies of the program adding stars to one file at the same time, many times:
-// afterwards the file holds every star of both.
+// Two writers adding stars to one file at the same time, many times: afterwards the file
+// holds every star of both. First two in one process, each with its own open lock file,
+// then two copies of a program.
 void StarsTest::twoWritersLoseNothing()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("stelle.txt"));
-    constexpr int each = 150;
-    const auto writer = [&path](QChar letter) {
-        Stars stars(StarsMode::Kept, path);
-        for (int i = 1; i <= each; ++i) {
-            Stars::Saved saved = stars.add(QString(i, letter));
-            while (saved == Stars::Saved::Busy) {
-                std::this_thread::yield();
-                saved = stars.save();
-            }
-            if (saved != Stars::Saved::Done)
-                return false;
-        }
-        return true;
-    };
     bool firstDone = false, secondDone = false;
-    std::thread first([&] { firstDone = writer(u'F'); });
-    std::thread second([&] { secondDone = writer(u'f'); });
+    std::thread first([&] { firstDone = addStars(path, u'F'); });
+    std::thread second([&] { secondDone = addStars(path, u'f'); });
     first.join();
     second.join();
     QVERIFY(firstDone && secondDone);
+    checkBothWriters(path);
+}
 
-    const Stars after(StarsMode::Kept, path);
-    QCOMPARE(after.all().size(), std::size_t(2 * each));
-    for (int i = 1; i <= each; ++i)
-        QVERIFY(after.has(QString(i, u'F')) && after.has(QString(i, u'f')));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
-        (QStringList {QStringLiteral("stelle.lock"), QStringLiteral("stelle.txt")}));
+void StarsTest::twoProgramsLoseNothing()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("stelle.txt"));
+    QProcess copies[2];
+    for (int i = 0; i < 2; ++i) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("STARS_TEST_WRITER"), path);
+        environment.insert(
+            QStringLiteral("STARS_TEST_LETTER"), i == 0 ? QStringLiteral("F") : QStringLiteral("f"));
+        copies[i].setProcessEnvironment(environment);
+        copies[i].start(QCoreApplication::applicationFilePath(), QStringList {});
+    }
+    for (QProcess &copy : copies) {
+        QVERIFY(copy.waitForFinished(60000));
+        QCOMPARE(copy.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(copy.exitCode(), 0);
+    }
+    checkBothWriters(path);
 }
 
 void StarsTest::defaultFileIsTheUsers()
@@ -187,5 +220,15 @@ void StarsTest::defaultFileIsTheUsers()
     QCOMPARE(Stars::defaultFile(), QStringLiteral("/home/bimbo/.dati/guscino/stelle.txt"));
 }
 
-QTEST_GUILESS_MAIN(StarsTest)
+// Run with STARS_TEST_WRITER set, the test is one of the two copies of
+// twoProgramsLoseNothing.
+int main(int argc, char *argv[])
+{
+    const QString writer = qEnvironmentVariable("STARS_TEST_WRITER");
+    if (!writer.isEmpty())
+        return addStars(writer, qEnvironmentVariable("STARS_TEST_LETTER").front()) ? 0 : 1;
+    QCoreApplication app(argc, argv);
+    StarsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "stars_test.moc"
