@@ -1,0 +1,340 @@
+#include "models/modelfile.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <cstdlib>
+
+namespace guscino::models {
+
+namespace {
+
+// The format's own words: never translated.
+constexpr QStringView magic = u"guscino-modello";
+constexpr QStringView nameKey = u"nome";
+constexpr QStringView programKey = u"codice";
+constexpr QStringView suffix = u".modello";
+
+QString text(const char *source)
+{
+    return QCoreApplication::translate("guscino::models::ModelFile", source);
+}
+
+// The version a first line names, 0 when it names none. Every check of a version goes
+// through here and through allowedInProgram, so that a new version changes these two.
+int versionOf(QStringView line)
+{
+    if (!line.startsWith(magic) || line.size() <= magic.size() + 1 || line.at(magic.size()) != u' ')
+        return 0;
+    const QStringView number = line.sliced(magic.size() + 1);
+    if (number.size() > 6 || number.front() == u'0')
+        return 0;
+    int version = 0;
+    for (const QChar c : number) {
+        if (c < u'0' || c > u'9')
+            return 0;
+        version = version * 10 + (c.unicode() - u'0');
+    }
+    return version;
+}
+
+bool allowedInProgram(int version, QChar c)
+{
+    Q_UNUSED(version); // version 1 has the four letters only
+    return c == u'F' || c == u'f' || c == u'+' || c == u'-';
+}
+
+bool readable(int version)
+{
+    return version >= 1 && version <= modelFileVersion;
+}
+
+// Characters, not UTF-16 units: "è" and an emoji count one each.
+qsizetype codePoints(QStringView s)
+{
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (!(s.at(i).isLowSurrogate() && i > 0 && s.at(i - 1).isHighSurrogate()))
+            ++n;
+    }
+    return n;
+}
+
+QStringView leftCodePoints(QStringView s, qsizetype count)
+{
+    qsizetype i = 0;
+    for (qsizetype n = 0; i < s.size() && n < count; ++n)
+        i += (s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate()) ? 2 : 1;
+    return s.first(i);
+}
+
+bool hasControl(QStringView s)
+{
+    for (const QChar c : s) {
+        if (c.category() == QChar::Other_Control)
+            return true;
+    }
+    return false;
+}
+
+ModelRefusal checkName(QStringView name)
+{
+    if (codePoints(name) > modelNameLimit)
+        return {ModelProblem::NameTooLong, 0, QString::number(codePoints(name))};
+    if (hasControl(name))
+        return {ModelProblem::NameNotPrintable, 0, {}};
+    return {};
+}
+
+// The character as a teacher can read it in a message.
+QString shown(QChar c)
+{
+    if (c.isPrint() && !c.isSpace())
+        return QString(c);
+    return QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QChar(u'0')).toUpper();
+}
+
+} // namespace
+
+ModelRefusal checkModelProgram(QStringView program, int version)
+{
+    if (program.isEmpty())
+        return {ModelProblem::NoProgram, 0, {}};
+    for (const QChar c : program) {
+        if (c == u'C')
+            return {ModelProblem::UsesC, 0, {}};
+    }
+    for (const QChar c : program) {
+        if (!allowedInProgram(version, c))
+            return {ModelProblem::BadLetter, 0, c == u' ' ? QStringLiteral(" ") : shown(c)};
+    }
+    if (program.size() > modelProgramLimit)
+        return {ModelProblem::ProgramTooLong, 0, QString::number(program.size())};
+
+    // The turtle walked in cells from its start, heading right (dx 1, dy 0); + turns it
+    // anticlockwise on a board whose y grows downwards.
+    const auto inRoom = [](int x, int y) { return x >= 0 && x <= modelColumns && y >= 0 && y <= modelRows; };
+    int x = 0, y = 0, dx = 1, dy = 0;
+    bool draws = false;
+    for (const QChar c : program) {
+        if (c == u'+') {
+            const int t = dx;
+            dx = dy;
+            dy = -t;
+        } else if (c == u'-') {
+            const int t = dx;
+            dx = -dy;
+            dy = t;
+        } else {
+            if (c == u'F' && !(inRoom(x, y) && inRoom(x + dx, y + dy)))
+                return {ModelProblem::LeavesBoard, 0, {}};
+            x += dx;
+            y += dy;
+            if (std::abs(x) > modelWander || std::abs(y) > modelWander)
+                return {ModelProblem::LeavesBoard, 0, {}};
+            draws = draws || c == u'F';
+        }
+    }
+    if (!draws)
+        return {ModelProblem::EmptyDrawing, 0, {}};
+    return {};
+}
+
+ModelReading decodeModelFile(QByteArrayView bytes)
+{
+    ModelReading reading;
+    if (bytes.size() > modelFileLimit) {
+        reading.refusal = {ModelProblem::TooLarge, 0, {}};
+        return reading;
+    }
+    if (bytes.contains('\0')) {
+        reading.refusal = {ModelProblem::NulByte, 0, {}};
+        return reading;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString content = decoder.decode(bytes);
+    if (decoder.hasError()) {
+        reading.refusal = {ModelProblem::NotUtf8, 0, {}};
+        return reading;
+    }
+    // An editor's byte order mark at the start is no part of the first line.
+    if (content.startsWith(QChar(0xFEFF)))
+        content.remove(0, 1);
+
+    const auto refuse = [&reading](ModelProblem problem, int line, QString detail = {}) {
+        reading.refusal = {problem, line, std::move(detail)};
+        reading.file = {};
+        return reading;
+    };
+
+    const QList<QStringView> lines = QStringView(content).split(u'\n');
+    const QStringView first = lines.front().trimmed();
+    const int version = versionOf(first);
+    if (version == 0)
+        return refuse(ModelProblem::NotModelFile, 1);
+    if (!readable(version))
+        return refuse(ModelProblem::NewerVersion, 1, QString::number(version));
+    reading.file.version = version;
+
+    bool named = false, programmed = false;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const int number = static_cast<int>(i + 1); // the file's lines are far fewer than INT_MAX
+        const QStringView line = lines.at(i).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const qsizetype colon = line.indexOf(u':');
+        const QStringView key = colon < 0 ? QStringView() : line.first(colon).trimmed();
+        bool goodKey = !key.isEmpty();
+        for (const QChar c : key)
+            goodKey = goodKey && !c.isSpace() && c.category() != QChar::Other_Control;
+        if (!goodKey)
+            return refuse(ModelProblem::BadLine, number);
+        const QStringView value = line.sliced(colon + 1).trimmed();
+        if (key == nameKey) {
+            if (named)
+                return refuse(ModelProblem::RepeatedKey, number, nameKey.toString());
+            named = true;
+            if (ModelRefusal bad = checkName(value); bad.problem != ModelProblem::None)
+                return refuse(bad.problem, number, bad.detail);
+            reading.file.name = value.toString();
+        } else if (key == programKey) {
+            if (programmed)
+                return refuse(ModelProblem::RepeatedKey, number, programKey.toString());
+            programmed = true;
+            if (ModelRefusal bad = checkModelProgram(value, version); bad.problem != ModelProblem::None)
+                return refuse(bad.problem, number, bad.detail);
+            reading.file.program = value.toString();
+        } else {
+            reading.file.otherKeys.append({key.toString(), value.toString()});
+        }
+    }
+    if (!programmed)
+        return refuse(ModelProblem::NoProgram, 0);
+    return reading;
+}
+
+QByteArray encodeModelFile(const ModelFile &file)
+{
+    const QString separator = QStringLiteral(": ");
+    QString out = magic.toString() + u' ' + QString::number(file.version) + u'\n';
+    if (!file.name.isEmpty())
+        out += nameKey.toString() + separator + file.name + u'\n';
+    out += programKey.toString() + separator + file.program + u'\n';
+    for (const auto &[key, value] : file.otherKeys)
+        out += key + separator + value + u'\n';
+    return out.toUtf8();
+}
+
+ModelReading readModelFile(const QString &path)
+{
+    const files::ReadResult read = files::readWhole(path, modelFileLimit);
+    ModelReading reading;
+    switch (read.error) {
+    case files::ReadError::None: return decodeModelFile(read.bytes);
+    case files::ReadError::Missing: reading.refusal.problem = ModelProblem::Missing; break;
+    case files::ReadError::NotRegular: reading.refusal.problem = ModelProblem::NotRegular; break;
+    case files::ReadError::TooLarge: reading.refusal.problem = ModelProblem::TooLarge; break;
+    case files::ReadError::Other: reading.refusal.problem = ModelProblem::Missing; break;
+    }
+    return reading;
+}
+
+ModelWriting writeModelFile(const QString &path, const ModelFile &given)
+{
+    ModelFile file = given;
+    file.name = file.name.trimmed();
+    for (auto &[key, value] : file.otherKeys)
+        value = value.trimmed();
+    if (ModelRefusal bad = checkName(file.name); bad.problem != ModelProblem::None)
+        return {bad, files::WriteError::None};
+    // What is written must read back as the same file: the reader's rules decide.
+    const QByteArray bytes = encodeModelFile(file);
+    ModelReading back = decodeModelFile(bytes);
+    if (back.refusal.problem == ModelProblem::None && !(back.file == file))
+        back.refusal = {ModelProblem::BadLine, 0, {}};
+    if (back.refusal.problem != ModelProblem::None)
+        return {back.refusal, files::WriteError::None};
+    return {{}, files::writeWhole(path, bytes)};
+}
+
+QString nameFromFileName(const QString &fileName)
+{
+    QString base = QFileInfo(fileName).fileName();
+    if (base.endsWith(suffix))
+        base.chop(suffix.size());
+    for (QChar &c : base) {
+        if (c.category() == QChar::Other_Control)
+            c = u' ';
+    }
+    return leftCodePoints(base, modelNameLimit).toString();
+}
+
+QString fileNameForModel(const QString &name)
+{
+    QString base = name.trimmed();
+    for (QChar &c : base) {
+        if (c == u'/' || c.category() == QChar::Other_Control)
+            c = u'-';
+    }
+    while (base.startsWith(u'.'))
+        base.remove(0, 1);
+    if (base.isEmpty())
+        base = QStringLiteral("modello");
+    return base + suffix.toString();
+}
+
+QString commandsOf(QStringView code)
+{
+    QString commands;
+    for (const QChar c : code) {
+        if (c == u'F' || c == u'f' || c == u'+' || c == u'-' || c == u'C')
+            commands.append(c);
+    }
+    return commands;
+}
+
+QString reasonText(const ModelRefusal &refusal)
+{
+    QString reason;
+    switch (refusal.problem) {
+    case ModelProblem::None: return {};
+    case ModelProblem::Missing: return text("il file non si può leggere");
+    case ModelProblem::NotRegular: return text("non è un file");
+    case ModelProblem::TooLarge: return text("il file è troppo grande (al massimo 64 KiB)");
+    case ModelProblem::NulByte: return text("il file contiene caratteri nulli: non è un testo");
+    case ModelProblem::NotUtf8: return text("il file non è un testo UTF-8");
+    case ModelProblem::NotModelFile: return text("la prima riga non è «guscino-modello 1»");
+    case ModelProblem::NewerVersion:
+        return text("il file è per una versione più nuova di Guscino (formato %1)").arg(refusal.detail);
+    case ModelProblem::BadLine:
+        return refusal.line > 0 ? text("la riga %1 non è della forma «chiave: valore»").arg(refusal.line)
+                                : text("una riga non è della forma «chiave: valore»");
+    case ModelProblem::RepeatedKey: reason = text("«%1» compare due volte").arg(refusal.detail); break;
+    case ModelProblem::NameTooLong:
+        reason = text("il nome è troppo lungo (%1 caratteri, al massimo 60)").arg(refusal.detail);
+        break;
+    case ModelProblem::NameNotPrintable: reason = text("il nome contiene caratteri di controllo"); break;
+    case ModelProblem::NoProgram: return text("manca il codice («codice: …»)");
+    case ModelProblem::UsesC: reason = text("il codice usa C: un modello non può usare C"); break;
+    case ModelProblem::BadLetter:
+        reason = refusal.detail == u" "
+            ? text("il codice contiene uno spazio: può avere solo F, f, + e -")
+            : text("il codice contiene «%1»: può avere solo F, f, + e -").arg(refusal.detail);
+        break;
+    case ModelProblem::ProgramTooLong:
+        reason = text("il codice è troppo lungo (%1 comandi, al massimo 4096)").arg(refusal.detail);
+        break;
+    case ModelProblem::TooMany: return text("ci sono troppi modelli: ne valgono al massimo 1000");
+    case ModelProblem::EmptyDrawing: reason = text("il codice non disegna niente"); break;
+    case ModelProblem::LeavesBoard:
+        reason = text("il disegno esce dalla lavagna: le linee vanno al massimo 42 passi a destra e 18 "
+                      "in giù dalla partenza, mai a sinistra o più in su");
+        break;
+    }
+    if (refusal.line > 0)
+        reason = text("riga %1: %2").arg(refusal.line).arg(reason);
+    return reason;
+}
+
+} // namespace guscino::models

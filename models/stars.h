@@ -1,0 +1,84 @@
+#pragma once
+
+#include "files/safefile.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <set>
+
+namespace guscino::models {
+
+// A child's stars: the models whose copy was finished with "Bravo!" without HELP, each
+// known by its program, so that a renamed or moved model file keeps its star.
+//
+// Kept per user in a small text file, `guscino/stelle.txt` below $XDG_DATA_HOME:
+//
+//     guscino-stelle 1
+//     FFFFFFFFF-FFFFFFFFF-FFFFFFFFF-FFFFFFFFF
+//     FF-F+FF-F+FF+F-FF+F-
+//
+// one program a line, each line ending in a newline. Two copies of the program may run
+// for one user at once (a shared account, a lab whose homes live on a server): each
+// writing reads the file again, joins its own stars to it and replaces it whole, under
+// a lock held only for that, so that neither copy loses the other's new star. A file that
+// is damaged in any way gives no stars, never a failure; the next star written replaces
+// it.
+enum class StarsMode {
+    Kept, // read from and written to the user's file
+    Session, // in memory only: each start of the program begins with none
+    Off, // no stars at all
+};
+
+class Stars {
+public:
+    enum class Saved {
+        Done, // the file holds every star of this object
+        NotKept, // the mode keeps no file: nothing to write
+        Busy, // another copy is writing just now: the stars wait for the next save()
+        Failed, // the folder or the file could not be written (see writeError())
+    };
+
+    // The stars of `file` (normally defaultFile()); in Kept mode they are read at once.
+    explicit Stars(StarsMode mode, QString file = defaultFile());
+
+    static QString defaultFile(); // guscino/stelle.txt below $XDG_DATA_HOME
+    // The largest file read; a larger one counts as damaged, and a star that would make
+    // the file larger is kept in memory only.
+    static constexpr qint64 fileLimit = 4 * 1024 * 1024;
+
+    StarsMode mode() const { return m_mode; }
+    bool has(const QString &program) const;
+    const std::set<QString> &all() const { return m_stars; }
+
+    // A star for the model with this program, written at once in Kept mode. Nothing in
+    // Off mode. Never waits: when another copy holds the lock it returns Busy and the
+    // star waits, in memory, for the next save() or add().
+    Saved add(const QString &program);
+    // Writes the stars not yet in the file, joined with what the file holds now.
+    Saved save();
+    bool unsaved() const { return m_unsaved; }
+    files::WriteError writeError() const { return m_writeError; }
+
+    // Reads the file again, keeping the stars of this object too (another copy may have
+    // added some since): for a chooser that opens.
+    void reload();
+
+private:
+    QString lockFile() const;
+
+    StarsMode m_mode;
+    QString m_file;
+    std::set<QString> m_stars;
+    bool m_unsaved = false;
+    files::WriteError m_writeError = files::WriteError::None;
+};
+
+// The stars in a file's bytes; empty when they are damaged in any way: a first line other
+// than "guscino-stelle 1", a NUL byte, bytes that are not UTF-8, a last line without its
+// newline, an empty or blank line, a character that is not printable.
+std::set<QString> decodeStars(QByteArrayView bytes);
+QByteArray encodeStars(const std::set<QString> &stars);
+
+} // namespace guscino::models

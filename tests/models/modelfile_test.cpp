@@ -1,0 +1,344 @@
+#include "models/catalogue.h"
+#include "models/modelfile.h"
+#include "tests/support/modelfixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace guscino;
+using namespace guscino::models;
+using namespace guscino::test;
+
+namespace {
+
+using Keys = QList<std::pair<QString, QString>>;
+
+// Every place the turtle's markers are put, as turtle points: the whole path of a drawing.
+struct PathMarkers final : Markers {
+    QList<QPoint> path;
+    void move(int index, std::int16_t left, std::int16_t top) override
+    {
+        if (index == 0)
+            path.append(QPoint(left - 2, top - 2));
+    }
+    void setVisible(int, bool) override { }
+};
+
+} // namespace
+
+class ModelFileTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void readsGoodFiles_data();
+    void readsGoodFiles();
+    void refusesBadFiles_data();
+    void refusesBadFiles();
+    void everyRefusalHasItsOwnText();
+    void roomAgreesWithTheEngine_data();
+    void roomAgreesWithTheEngine();
+    void writesWhatItReads();
+    void namesFromFiles_data();
+    void namesFromFiles();
+};
+
+void ModelFileTest::readsGoodFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<Keys>("others");
+
+    const QString house = QStringLiteral("FFFF-FFFF-FFFF-FFFF+ff");
+    QTest::newRow("the example") << QByteArray(
+        "guscino-modello 1\nnome: La casetta\ncodice: FFFF-FFFF-FFFF-FFFF+ff\n")
+                                 << QStringLiteral("La casetta") << house << Keys {};
+    QTest::newRow("comments, blanks, no last newline") << QByteArray(
+        "guscino-modello 1\n\n# per la 1ª B\n  \ncodice: FFFF-FFFF-FFFF-FFFF+ff\n#nome: x\nnome:La "
+        "casetta") << QStringLiteral("La casetta") << house
+                                                       << Keys {};
+    QTest::newRow("CRLF and a byte order mark")
+        << QByteArray("\xEF\xBB\xBFguscino-modello 1\r\nnome: Città\r\ncodice: FFFF-FFFF-FFFF-FFFF+ff\r\n")
+        << QStringLiteral("Città") << house << Keys {};
+    QTest::newRow("no name") << QByteArray("guscino-modello 1\ncodice: F\n") << QString()
+                             << QStringLiteral("F") << Keys {};
+    QTest::newRow("empty name") << QByteArray("guscino-modello 1\nnome:\ncodice: F\n") << QString()
+                                << QStringLiteral("F") << Keys {};
+    QTest::newRow("unknown keys kept in order")
+        << QByteArray("guscino-modello 1\nautore: Maestra Anna\ncodice: F\nclasse: 1ª B: mattina\n")
+        << QString() << QStringLiteral("F")
+        << Keys {{QStringLiteral("autore"), QStringLiteral("Maestra Anna")},
+               {QStringLiteral("classe"), QStringLiteral("1ª B: mattina")}};
+    // 60 characters, each two bytes in UTF-8; and one outside the 16-bit plane counts once.
+    QTest::newRow("name of 60 characters") << (QByteArray("guscino-modello 1\nnome: ")
+        + QString(60, QChar(0xE8)).toUtf8() + QByteArray("\ncodice: F\n"))
+                                           << QString(60, QChar(0xE8)) << QStringLiteral("F") << Keys {};
+    QTest::newRow("emoji in the name")
+        << (QByteArray("guscino-modello 1\nnome: ") + QString(59, u'a').toUtf8()
+               + QByteArray("\xF0\x9F\x90\xA2") + QByteArray("\ncodice: F\n"))
+        << (QString(59, u'a') + QString::fromUtf8("\xF0\x9F\x90\xA2")) << QStringLiteral("F") << Keys {};
+    // The whole room: 42 cells right, then 18 down.
+    QTest::newRow("to the far corner")
+        << (QByteArray("guscino-modello 1\ncodice: ") + QByteArray(42, 'f') + '-' + QByteArray(18, 'F')
+               + '\n')
+        << QString() << (QString(42, u'f') + u'-' + QString(18, u'F')) << Keys {};
+    QTest::newRow("off the board and back without drawing")
+        << QByteArray("guscino-modello 1\ncodice: F+f--f+F\n") << QString() << QStringLiteral("F+f--f+F")
+        << Keys {};
+    QTest::newRow("2000 cells off and back")
+        << (QByteArray("guscino-modello 1\ncodice: F--") + QByteArray(2001, 'f') + "--"
+               + QByteArray(2001, 'f') + "F\n")
+        << QString()
+        << (QStringLiteral("F--") + QString(2001, u'f') + QStringLiteral("--") + QString(2001, u'f') + u'F')
+        << Keys {};
+    QTest::newRow("4096 commands") << (QByteArray("guscino-modello 1\ncodice: ")
+        + QByteArray("F-F-F-F-").repeated(512) + '\n')
+                                   << QString() << QStringLiteral("F-F-F-F-").repeated(512) << Keys {};
+}
+
+void ModelFileTest::readsGoodFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    QFETCH(QString, program);
+    QFETCH(Keys, others);
+    const ModelReading reading = decodeModelFile(bytes);
+    QCOMPARE(reading.refusal.problem, ModelProblem::None);
+    QCOMPARE(reading.file.version, 1);
+    QCOMPARE(reading.file.name, name);
+    QCOMPARE(reading.file.program, program);
+    QCOMPARE(reading.file.otherKeys, others);
+}
+
+void ModelFileTest::refusesBadFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("problem");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("detail");
+
+    const auto row
+        = [](const char *name, const QByteArray &bytes, ModelProblem problem, int line = 0,
+              const QString &detail = {}) { QTest::newRow(name) << bytes << int(problem) << line << detail; };
+    const QByteArray head("guscino-modello 1\n");
+    row("empty file", "", ModelProblem::NotModelFile, 1);
+    row("wrong first line", "guscino-modelo 1\ncodice: F\n", ModelProblem::NotModelFile, 1);
+    row("no version", "guscino-modello\ncodice: F\n", ModelProblem::NotModelFile, 1);
+    row("version 0", "guscino-modello 0\ncodice: F\n", ModelProblem::NotModelFile, 1);
+    row("version 01", "guscino-modello 01\ncodice: F\n", ModelProblem::NotModelFile, 1);
+    row("a picture's first bytes", "\x89PNG\r\n\x1a\n", ModelProblem::NotUtf8);
+    row("first line second", "\nguscino-modello 1\ncodice: F\n", ModelProblem::NotModelFile, 1);
+    row("a newer version", "guscino-modello 2\ncodice: 4(F-)\n", ModelProblem::NewerVersion, 1,
+        QStringLiteral("2"));
+    row("a much newer version", "guscino-modello 999999\n", ModelProblem::NewerVersion, 1,
+        QStringLiteral("999999"));
+    row("no codice", head + "nome: Niente\n", ModelProblem::NoProgram);
+    row("empty codice", head + "codice:   \n", ModelProblem::NoProgram, 2);
+    row("codice in capitals", head + "Codice: F\n", ModelProblem::NoProgram);
+    row("a letter outside", head + "codice: FFx\n", ModelProblem::BadLetter, 2, QStringLiteral("x"));
+    row("a space inside", head + "codice: FF FF\n", ModelProblem::BadLetter, 2, QStringLiteral(" "));
+    row("a digit", head + "codice: 4F\n", ModelProblem::BadLetter, 2, QStringLiteral("4"));
+    row("a no-break space",
+        head
+            + "codice: F\xC2\xA0"
+              "F\n",
+        ModelProblem::BadLetter, 2, QStringLiteral("U+00A0"));
+    row("C", head + "codice: FFC\n", ModelProblem::UsesC, 2);
+    row("C after a letter outside", head + "codice: xC\n", ModelProblem::UsesC, 2);
+    row("4097 commands", head + "codice: " + QByteArray("F-F-F-F-").repeated(512) + "F\n",
+        ModelProblem::ProgramTooLong, 2, QStringLiteral("4097"));
+    row("nothing drawn", head + "codice: ff+f\n", ModelProblem::EmptyDrawing, 2);
+    row("43 cells right", head + "codice: " + QByteArray(43, 'F') + "\n", ModelProblem::LeavesBoard, 2);
+    row("19 cells down", head + "codice: -" + QByteArray(19, 'F') + "\n", ModelProblem::LeavesBoard, 2);
+    row("one cell up", head + "codice: F+F\n", ModelProblem::LeavesBoard, 2);
+    row("one cell left", head + "codice: ++F\n", ModelProblem::LeavesBoard, 2);
+    row("drawing back from off the board", head + "codice: ++f--F\n", ModelProblem::LeavesBoard, 2);
+    row("too far off without drawing", head + "codice: F" + QByteArray(2001, 'f') + "\n",
+        ModelProblem::LeavesBoard, 2);
+    row("a name too long", head + "nome: " + QByteArray(61, 'a') + "\ncodice: F\n", ModelProblem::NameTooLong,
+        2, QStringLiteral("61"));
+    row("a tab in the name", head + "nome: La\tcasa\ncodice: F\n", ModelProblem::NameNotPrintable, 2);
+    row("a line without a colon", head + "nome La casetta\ncodice: F\n", ModelProblem::BadLine, 2);
+    row("a key with a space", head + "il nome: La casetta\ncodice: F\n", ModelProblem::BadLine, 2);
+    row("no key", head + ": F\n", ModelProblem::BadLine, 2);
+    row("codice twice", head + "codice: F\ncodice: FF\n", ModelProblem::RepeatedKey, 3,
+        QStringLiteral("codice"));
+    row("nome twice", head + "nome: a\nnome: b\ncodice: F\n", ModelProblem::RepeatedKey, 3,
+        QStringLiteral("nome"));
+    row("invalid UTF-8", head + "nome: Citt\xE0\ncodice: F\n", ModelProblem::NotUtf8);
+    row("a cut UTF-8 sequence", head + "codice: F\nnome: \xC3", ModelProblem::NotUtf8);
+    row("NUL bytes", head + QByteArray("codice: F\n\0\0", 12), ModelProblem::NulByte);
+    row("64 KiB and one byte", head + "codice: F\n#" + QByteArray(modelFileLimit - 28, 'x'),
+        ModelProblem::TooLarge);
+}
+
+void ModelFileTest::refusesBadFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, problem);
+    QFETCH(int, line);
+    QFETCH(QString, detail);
+    if (QByteArrayView(QTest::currentDataTag()) == "64 KiB and one byte")
+        QCOMPARE(bytes.size(), modelFileLimit + 1);
+    const ModelReading reading = decodeModelFile(bytes);
+    QCOMPARE(int(reading.refusal.problem), problem);
+    QCOMPARE(reading.refusal.line, line);
+    QCOMPARE(reading.refusal.detail, detail);
+    QCOMPARE(reading.file, ModelFile {});
+    QVERIFY(!reasonText(reading.refusal).isEmpty());
+}
+
+void ModelFileTest::everyRefusalHasItsOwnText()
+{
+    QSet<QString> texts;
+    for (int p = int(ModelProblem::Missing); p <= int(ModelProblem::TooMany); ++p) {
+        const QString text = reasonText({ModelProblem(p), 0, QStringLiteral("x")});
+        QVERIFY2(!text.isEmpty(), qPrintable(QString::number(p)));
+        texts.insert(text);
+    }
+    QCOMPARE(texts.size(), int(ModelProblem::TooMany));
+    QCOMPARE(reasonText({}), QString());
+    // Where the line is known, the teacher is told it.
+    QCOMPARE(reasonText({ModelProblem::UsesC, 3, {}}),
+        QStringLiteral("riga 3: il codice usa C: un modello non può usare C"));
+    QCOMPARE(reasonText({ModelProblem::NotModelFile, 1, {}}),
+        QStringLiteral("la prima riga non è «guscino-modello 1»"));
+}
+
+// The room a model has, against the engine: the model page's turtle drawing on a board
+// of the upper board's size. For a program the check takes, the engine draws every F,
+// each line within its frame (lato to maxx, lato to maxy); for one it refuses for leaving
+// the room, some F of the engine's turtle starts or ends outside that frame.
+void ModelFileTest::roomAgreesWithTheEngine_data()
+{
+    QTest::addColumn<QString>("program");
+    for (int number = 1; number <= modelCount; ++number)
+        QTest::addRow("model %d", number) << modelText(number);
+    const auto row = [](const char *name, const QString &program) { QTest::newRow(name) << program; };
+    row("42 right", QString(42, u'F'));
+    row("43 right", QString(43, u'F'));
+    row("18 down", u'-' + QString(18, u'F'));
+    row("19 down", u'-' + QString(19, u'F'));
+    row("corner", QString(42, u'f') + u'-' + QString(18, u'F') + u'-' + QString(42, u'F'));
+    row("corner and one", QString(42, u'f') + u'-' + QString(18, u'F') + u'+' + u'F');
+    row("up at once", QStringLiteral("+F"));
+    row("left at once", QStringLiteral("-F--F"));
+    row("up without drawing, then back", QStringLiteral("F+f-F-fF"));
+    row("off without drawing, back drawing", QStringLiteral("++f--FF"));
+    row("the example's last moves", QStringLiteral("FFFF-FFFF-FFFF-FFFF+ff"));
+    row("round the room",
+        QString(42, u'F') + u'-' + QString(18, u'F') + u'-' + QString(42, u'F') + u'-' + QString(18, u'F'));
+    row("one past, on the way back", QString(42, u'F') + u'-' + QString(18, u'F') + u'-' + QString(43, u'F'));
+}
+
+void ModelFileTest::roomAgreesWithTheEngine()
+{
+    QFETCH(QString, program);
+    PageControls controls(PageKind::Models);
+    PathMarkers markers;
+    Engine engine(PageKind::Models,
+        PageLinks {controls.lower, &controls.upper, markers, controls.indicators, controls.selector,
+            controls.code, controls.messages});
+    engine.load();
+    QCOMPARE(engine.preparalavagna(ResetVariant::ModelResize), ResetResult::Done);
+    markers.path.clear();
+    engine.drawModel(program);
+    QCOMPARE(engine.maxx(), 516);
+    QCOMPARE(engine.maxy(), 228);
+
+    // The path from the reset's home on; the lines of F between its points.
+    const QList<QPoint> &path = markers.path;
+    QCOMPARE(path.size(), 1 + program.count(u'F') + program.count(u'f'));
+    const auto inFrame = [](QPoint p) { return p.x() >= 12 && p.x() <= 516 && p.y() >= 12 && p.y() <= 228; };
+    bool inside = true;
+    qsizetype step = 0;
+    for (const QChar c : program) {
+        if (c != u'F' && c != u'f')
+            continue;
+        ++step;
+        if (c == u'F')
+            inside = inside && inFrame(path.at(step - 1)) && inFrame(path.at(step));
+    }
+    const ModelRefusal refusal = checkModelProgram(program);
+    QCOMPARE(refusal.problem == ModelProblem::LeavesBoard, !inside);
+    if (!inside)
+        return;
+    // Each line drawn: the middle of every segment green on the board.
+    for (const QLine &segment : segmentsOf(program)) {
+        const QPoint mid = segment.center();
+        QCOMPARE(pixel(controls.upper, mid.x(), mid.y()), colours::modelGreen);
+    }
+}
+
+void ModelFileTest::writesWhatItReads()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("casetta.modello"));
+    ModelFile file;
+    file.name = QStringLiteral("La casetta");
+    file.program = QStringLiteral("FFFF-FFFF-FFFF-FFFF+ff");
+    file.otherKeys = {{QStringLiteral("autore"), QStringLiteral("Anna")}};
+    const ModelWriting written = writeModelFile(path, file);
+    QCOMPARE(written.refusal.problem, ModelProblem::None);
+    QCOMPARE(written.error, files::WriteError::None);
+    QFile back(path);
+    QVERIFY(back.open(QIODevice::ReadOnly));
+    QCOMPARE(back.readAll(),
+        QByteArray("guscino-modello 1\nnome: La casetta\ncodice: FFFF-FFFF-FFFF-FFFF+ff\nautore: Anna\n"));
+    const ModelReading read = readModelFile(path);
+    QCOMPARE(read.refusal.problem, ModelProblem::None);
+    QCOMPARE(read.file, file);
+
+    // A file the reader would refuse is not written at all.
+    const QString refused = dir.filePath(QStringLiteral("corretto.modello"));
+    file.program = QStringLiteral("FFFC");
+    QCOMPARE(writeModelFile(refused, file).refusal.problem, ModelProblem::UsesC);
+    file.program = QStringLiteral("F");
+    file.name = QStringLiteral("riga\nnuova");
+    QCOMPARE(writeModelFile(refused, file).refusal.problem, ModelProblem::NameNotPrintable);
+    file.name = QStringLiteral("Con la chiave");
+    file.otherKeys = {{QStringLiteral("una chiave"), QStringLiteral("x")}};
+    QCOMPARE(writeModelFile(refused, file).refusal.problem, ModelProblem::BadLine);
+    file.otherKeys = {{QStringLiteral("chiave"), QStringLiteral("a\nb")}};
+    QCOMPARE(writeModelFile(refused, file).refusal.problem, ModelProblem::BadLine);
+    QVERIFY(!QFile::exists(refused));
+
+    // Blanks around the name are no part of it.
+    file.name = QStringLiteral("  Spazi ");
+    file.otherKeys = {};
+    QCOMPARE(writeModelFile(refused, file).error, files::WriteError::None);
+    QCOMPARE(readModelFile(refused).file.name, QStringLiteral("Spazi"));
+
+    // A child's code box, with what VAI passes over, as a model's program.
+    QCOMPARE(commandsOf(u"FF ff\n+-x4(C)"), QStringLiteral("FFff+-C"));
+}
+
+void ModelFileTest::namesFromFiles_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("nameFromFile");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("fileForName");
+    QTest::newRow("plain") << QStringLiteral("/x/la-casetta.modello") << QStringLiteral("la-casetta")
+                           << QStringLiteral("La casetta") << QStringLiteral("La casetta.modello");
+    QTest::newRow("long") << (QString(70, u'a') + QStringLiteral(".modello")) << QString(60, u'a')
+                          << QStringLiteral("1/2 casa") << QStringLiteral("1-2 casa.modello");
+    QTest::newRow("hidden") << QStringLiteral("x\ty.modello") << QStringLiteral("x y")
+                            << QStringLiteral("..casa") << QStringLiteral("casa.modello");
+    QTest::newRow("nothing left") << QStringLiteral("a.b") << QStringLiteral("a.b") << QStringLiteral(" . ")
+                                  << QStringLiteral("modello.modello");
+}
+
+void ModelFileTest::namesFromFiles()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, nameFromFile);
+    QFETCH(QString, name);
+    QFETCH(QString, fileForName);
+    QCOMPARE(nameFromFileName(fileName), nameFromFile);
+    QCOMPARE(fileNameForModel(name), fileForName);
+}
+
+QTEST_GUILESS_MAIN(ModelFileTest)
+#include "modelfile_test.moc"
