@@ -29,7 +29,10 @@ protected:
         // Board pixels stay squares on a high-density screen.
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         const QImage &image = m_board.image();
-        painter.drawImage(event->rect(), image, event->rect());
+        if (m_owner->m_scale.one())
+            painter.drawImage(event->rect(), image, event->rect());
+        else
+            drawScaled(painter, image, m_owner->m_canvasOrigin, m_owner->m_scale, event->rect());
     }
 
     void keyPressEvent(QKeyEvent *event) override
@@ -74,12 +77,65 @@ BoardWidget::BoardWidget(QWidget *parent, const char *name, QRect outer, const Q
     // VAI draws: the changes are collected until the event loop comes round.
     m_board.setChangedListener([this] {
         QMetaObject::invokeMethod(
-            this, [this] { m_canvas->update(m_board.takeChanged()); }, Qt::QueuedConnection);
+            this, [this] { m_canvas->update(onCanvas(m_board.takeChanged())); }, Qt::QueuedConnection);
     });
+    m_origin = outer.topLeft();
+    m_canvasOrigin = outer.topLeft() + QPoint(2, 2);
+}
+
+QRect BoardWidget::onCanvas(QRect boardRect) const
+{
+    if (m_scale.one() || boardRect.isEmpty())
+        return boardRect;
+    const QPoint at(m_scale.screen(m_canvasOrigin.x()), m_scale.screen(m_canvasOrigin.y()));
+    return m_scale.screen(boardRect.translated(m_canvasOrigin)).translated(-at);
+}
+
+void BoardWidget::setScale(Scale scale, QRect place)
+{
+    m_scale = scale;
+    m_origin = place.topLeft();
+    m_canvasOrigin = place.topLeft() + QPoint(2, 2);
+    const QRect canvas(m_canvasOrigin, place.size() - QSize(4, 4));
+    const QRect shown = scale.screen(place);
+    m_canvas->setGeometry(scale.screen(canvas).translated(-shown.topLeft()));
+    for (QObject *object : m_canvas->children()) {
+        if (auto *scaled = dynamic_cast<Scaled *>(object))
+            scaled->setScale(scale, canvas);
+    }
+    if (auto *markers = findChild<MarkerLayer *>(QString(), Qt::FindDirectChildrenOnly))
+        markers->setScale(scale, m_canvasOrigin);
+    m_canvas->update();
+    update();
 }
 
 void BoardWidget::paintEvent(QPaintEvent *event)
 {
+    if (!m_scale.one()) {
+        // The 1× frame, focus colour and all, each of its pixels a block.
+        if (!m_frameAtOne) {
+            m_frameAtOne = std::make_unique<QFrame>();
+            m_frameAtOne->setFrameStyle(frameStyle());
+            m_frameAtOne->setLineWidth(lineWidth());
+        }
+        m_frameAtOne->setPalette(palette());
+        const QSize size = m_board.image().size() + QSize(4, 4);
+        m_frameAtOne->resize(size);
+        QImage frame(size, QImage::Format_ARGB32_Premultiplied);
+        frame.fill(Qt::transparent);
+        m_frameAtOne->render(&frame, QPoint(), QRegion(), QWidget::RenderFlags());
+        if (m_canvas->hasFocus()) {
+            QPainter focus(&frame);
+            focus.setCompositionMode(QPainter::CompositionMode_Source);
+            const QRect all(QPoint(0, 0), size);
+            const QRegion edges = QRegion(all).subtracted(QRegion(all.adjusted(2, 2, -2, -2)));
+            for (const QRect &edge : edges)
+                focus.fillRect(edge, focusColour());
+        }
+        QPainter painter(this);
+        drawScaled(painter, frame, m_origin, m_scale, event->rect());
+        return;
+    }
     QFrame::paintEvent(event);
     if (!m_canvas->hasFocus())
         return;
@@ -108,6 +164,7 @@ MarkerLayer::MarkerLayer(BoardWidget *board)
         picture->setAttribute(Qt::WA_TranslucentBackground, false);
         picture->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_pictures[static_cast<std::size_t>(i)] = picture;
+        m_size = picture->size();
         m_wanted[static_cast<std::size_t>(i)].visible = i == 2;
         picture->setVisible(i == 2);
     }
@@ -136,12 +193,29 @@ void MarkerLayer::schedule()
     QMetaObject::invokeMethod(this, &MarkerLayer::apply, Qt::QueuedConnection);
 }
 
+void MarkerLayer::setScale(Scale scale, QPoint canvasOrigin)
+{
+    m_scale = scale;
+    m_canvasOrigin = canvasOrigin;
+    apply();
+}
+
 void MarkerLayer::apply()
 {
     m_scheduled = false;
     for (std::size_t i = 0; i < 4; ++i) {
-        m_pictures[i]->move(m_wanted[i].place);
-        m_pictures[i]->setVisible(m_wanted[i].visible);
+        QLabel *picture = m_pictures[i];
+        if (m_scale.one() && picture->size() == m_size) {
+            picture->move(m_wanted[i].place);
+        } else {
+            // On the board's own grid of blocks, so that a marker covers whole board pixels.
+            const QRect place(m_canvasOrigin + m_wanted[i].place, m_size);
+            const QRect shown = m_scale.screen(place);
+            picture->setGeometry(shown.translated(
+                -QPoint(m_scale.screen(m_canvasOrigin.x()), m_scale.screen(m_canvasOrigin.y()))));
+            dynamic_cast<Scaled &>(*picture).setScale(m_scale, place);
+        }
+        picture->setVisible(m_wanted[i].visible);
     }
 }
 

@@ -2,12 +2,14 @@
 
 #include "board/imageboard.h"
 #include "engine/controls.h"
+#include "ui/layout.h"
 
 #include <QFrame>
 #include <QImage>
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QKeyEvent;
 
@@ -17,8 +19,10 @@ namespace guscino::ui {
 
 // A board as a window shows it: a 2-pixel sunken frame around a drawing area that copies
 // the board's QImage to the screen. The image is the only record of the strokes, so they
-// survive the window being covered, minimised or hidden.
-class BoardWidget final : public QFrame {
+// survive the window being covered, minimised or hidden. At a larger scale the image stays
+// at 1× (what is saved, printed and taken back does not change) and each of its pixels is
+// shown as a block, the frame too.
+class BoardWidget final : public QFrame, public Scaled {
     Q_OBJECT
 
 public:
@@ -35,6 +39,13 @@ public:
     void setDescriber(std::function<QString()> describe) { m_describe = std::move(describe); }
     QString description() const { return m_describe ? m_describe() : QString(); }
 
+    void setScale(Scale scale, QRect place) override;
+    Scale scale() const { return m_scale; }
+    // The 1× place of the drawing area in the page's grid.
+    QPoint canvasOrigin() const { return m_canvasOrigin; }
+    // The drawing area's pixels that show `boardRect`, a rectangle of the board's image.
+    QRect onCanvas(QRect boardRect) const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -42,6 +53,10 @@ private:
     class Canvas;
     ImageBoard m_board;
     QWidget *m_canvas;
+    Scale m_scale;
+    QPoint m_canvasOrigin;
+    QPoint m_origin; // the whole control's 1× place
+    std::unique_ptr<QFrame> m_frameAtOne; // draws the 1× frame that a larger scale enlarges
     std::function<bool(QKeyEvent *)> m_keys;
     std::function<QString()> m_describe;
 };
@@ -61,10 +76,15 @@ public:
     QLabel *picture(int index) const { return m_pictures.at(static_cast<std::size_t>(index)); }
     // Brings the widgets up to date now.
     void apply();
+    // The markers at `scale` on a drawing area whose 1× place begins at `canvasOrigin`.
+    void setScale(Scale scale, QPoint canvasOrigin);
 
 private:
     void schedule();
 
+    Scale m_scale;
+    QPoint m_canvasOrigin;
+    QSize m_size; // a marker's, at 1×
     struct Wanted {
         QPoint place;
         bool visible = false;

@@ -40,6 +40,12 @@ void BravoWidget::celebrate()
     m_animation.start();
 }
 
+void BravoWidget::setScale(Scale scale, QRect)
+{
+    m_factor = scale.factor();
+    setGeometry(parentWidget()->rect());
+}
+
 void BravoWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -56,7 +62,7 @@ void BravoWidget::paintEvent(QPaintEvent *)
             = centre + QPointF(std::cos(angle) * width() * 0.40, std::sin(angle) * height() * 0.38);
         QPainterPath star;
         for (int k = 0; k < 10; ++k) {
-            const double r = (k % 2 == 0) ? 14.0 : 6.0;
+            const double r = ((k % 2 == 0) ? 14.0 : 6.0) * m_factor;
             const double a = -std::numbers::pi / 2 + k * std::numbers::pi / 5 + turn * 2;
             const QPointF p = at + QPointF(std::cos(a) * r, std::sin(a) * r);
             k == 0 ? star.moveTo(p) : star.lineTo(p);
@@ -67,13 +73,13 @@ void BravoWidget::paintEvent(QPaintEvent *)
 
     // The word, bouncing, in colours that change as it goes.
     QFont font = verdana(36, true);
-    font.setPixelSize(static_cast<int>(64 * (1.0 + 0.12 * std::sin(turn * 3))));
+    font.setPixelSize(static_cast<int>(64 * m_factor * (1.0 + 0.12 * std::sin(turn * 3))));
     QPainterPath word;
     word.addText(0, 0, font, QStringLiteral("BRAVO!"));
     const QRectF box = word.boundingRect();
     word.translate(centre - box.center());
     const QColor fill = QColor::fromHsvF(static_cast<float>(std::fmod(m_phase * 2.0, 1.0)), 0.9f, 1.0f);
-    painter.setPen(QPen(QColor(0, 64, 0), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(QColor(0, 64, 0), 4 * m_factor, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(word);
     painter.fillPath(word, fill);
 }

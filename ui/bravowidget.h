@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/layout.h"
+
 #include <QVariantAnimation>
 #include <QWidget>
 
@@ -9,7 +11,7 @@ namespace guscino::ui {
 // model: a large "BRAVO!" that bounces and changes colour in a ring of turning stars,
 // for three seconds. It lies over the board as a widget of its own, so the board's
 // picture, the turtle and the code stay exactly as they are; clicks go through it.
-class BravoWidget final : public QWidget {
+class BravoWidget final : public QWidget, public Scaled {
     Q_OBJECT
 
 public:
@@ -20,6 +22,7 @@ public:
     // Starts the celebration again from its beginning.
     void celebrate();
     bool celebrating() const { return isVisible(); }
+    void setScale(Scale scale, QRect) override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -27,6 +30,7 @@ protected:
 private:
     QVariantAnimation m_animation;
     double m_phase = 0.0; // 0 to 1 over the celebration
+    double m_factor = 1.0;
 };
 
 } // namespace guscino::ui

@@ -9,7 +9,9 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace guscino::ui {
 
@@ -19,7 +21,7 @@ namespace {
 // long captions ("CANCELLA IL CODICE") need; text() stays the caption. It paints its own
 // face, so that no style or theme can change it, and no style sheet has to be parsed and
 // matched for each of the pages' buttons.
-class CaptionButton final : public QPushButton {
+class CaptionButton final : public QPushButton, public Scaled {
 public:
     CaptionButton(const QString &caption, QColor back, QWidget *parent)
         : QPushButton(caption, parent)
@@ -34,7 +36,15 @@ protected:
         QPainter painter(this);
         paintFace(painter);
         painter.setPen(isEnabled() ? QColor(Qt::black) : QColor(128, 128, 128));
-        painter.drawText(rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
+        const int inset = m_scale.screen(2);
+        painter.drawText(
+            rect().adjusted(inset, inset, -inset, -inset), Qt::AlignCenter | Qt::TextWordWrap, text());
+    }
+
+    void setScale(Scale scale, QRect) override
+    {
+        m_scale = scale;
+        update();
     }
 
     // Return and Enter press the focused button as Space does: a child who reaches a
@@ -69,7 +79,7 @@ private:
         painter.fillRect(rect(), m_back);
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setPen(Qt::NoPen);
-        constexpr qreal w = 2;
+        const qreal w = 2 * m_scale.factor();
         const auto edge = [&](const QColor &colour, const QPolygonF &quad) {
             painter.setBrush(colour);
             painter.drawConvexPolygon(quad);
@@ -90,10 +100,11 @@ private:
     QColor m_back;
     QColor m_light;
     QColor m_dark;
+    Scale m_scale;
 };
 
 // A label inside a single black line, whatever the colour of its text.
-class BorderedLabel final : public QLabel {
+class BorderedLabel final : public QLabel, public Scaled {
 public:
     BorderedLabel(const QString &text, QWidget *parent)
         : QLabel(text, parent)
@@ -101,19 +112,37 @@ public:
         setContentsMargins(1, 1, 1, 1);
     }
 
+    void setScale(Scale scale, QRect) override
+    {
+        m_line = scale.screen(1);
+        setContentsMargins(m_line, m_line, m_line, m_line);
+        update();
+    }
+
 protected:
     void paintEvent(QPaintEvent *event) override
     {
         QLabel::paintEvent(event);
         QPainter painter(this);
-        painter.setPen(Qt::black);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        if (m_line == 1) {
+            painter.setPen(Qt::black);
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+            return;
+        }
+        const QRect r = rect();
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), m_line), Qt::black);
+        painter.fillRect(QRect(r.left(), r.bottom() - m_line + 1, r.width(), m_line), Qt::black);
+        painter.fillRect(QRect(r.left(), r.top(), m_line, r.height()), Qt::black);
+        painter.fillRect(QRect(r.right() - m_line + 1, r.top(), m_line, r.height()), Qt::black);
     }
+
+private:
+    int m_line = 1;
 };
 
 // A picture drawn at its natural size in layout pixels; on a high-density screen every
 // picture pixel becomes a block of screen pixels of one colour, never smoothed.
-class PictureLabel final : public QLabel {
+class PictureLabel final : public QLabel, public Scaled {
 public:
     PictureLabel(const QImage &image, QWidget *parent)
         : QLabel(parent)
@@ -122,17 +151,48 @@ public:
         setPixmap(QPixmap::fromImage(image)); // for its size and for what reads the label
     }
 
+    void setScale(Scale scale, QRect place) override
+    {
+        if (scale == m_scale && place.topLeft() == m_origin)
+            return;
+        m_scale = scale;
+        m_origin = place.topLeft();
+        if (!scale.one() && m_scaled.isNull())
+            m_scaled = m_image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        update();
+    }
+
 protected:
-    void paintEvent(QPaintEvent *) override
+    void paintEvent(QPaintEvent *event) override
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(QRect(QPoint(0, 0), m_image.size()), m_image);
+        if (m_scale.one())
+            painter.drawImage(QRect(QPoint(0, 0), m_image.size()), m_image);
+        else
+            drawScaled(painter, m_scaled, m_origin, m_scale, event->rect());
     }
 
 private:
     QImage m_image;
+    QImage m_scaled; // the same pixels in the one format drawScaled() copies
+    Scale m_scale;
+    QPoint m_origin;
 };
+
+// Floor and ceiling of a / b for b > 0, whatever the sign of a.
+int floorDiv(int a, int b)
+{
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+int ceilDiv(int a, int b)
+{
+    return -floorDiv(-a, b);
+}
+
+constexpr const char *layoutPlace = "guscino-place";
+constexpr const char *layoutFont = "guscino-font";
 
 QFont pageFont(const QStringList &families, double points, bool bold, bool italic)
 {
@@ -160,6 +220,102 @@ QStringList firstInstalled(const QStringList &families)
 }
 
 } // namespace
+
+int Scale::screen(int layoutPixel) const
+{
+    return ceilDiv(layoutPixel * quarters, 4);
+}
+
+int Scale::layout(int screenPixel) const
+{
+    return floorDiv(screenPixel * 4, quarters);
+}
+
+QRect Scale::screen(QRect rect) const
+{
+    const int left = screen(rect.left()), top = screen(rect.top());
+    return QRect(left, top, screen(rect.left() + rect.width()) - left, screen(rect.top() + rect.height()) - top);
+}
+
+int Scale::fontPixels(int pixels) const
+{
+    return std::max(1, (pixels * quarters + 2) / 4);
+}
+
+Scale Scale::largestFitting(QSize client, QSize frame, QSize area)
+{
+    for (int q = largest; q > smallest; --q) {
+        const QSize shown = Scale {q}.screen(client) + frame;
+        if (shown.width() <= area.width() && shown.height() <= area.height())
+            return Scale {q};
+    }
+    return Scale {};
+}
+
+void layOut(QWidget *window, Scale scale, QPoint offset)
+{
+    const auto fontAt = [scale](QWidget *widget) {
+        if (!widget->property(layoutFont).isValid())
+            widget->setProperty(layoutFont, widget->font().pixelSize());
+        const int pixels = widget->property(layoutFont).toInt();
+        if (pixels > 0 && widget->font().pixelSize() != scale.fontPixels(pixels)) {
+            QFont font = widget->font();
+            font.setPixelSize(scale.fontPixels(pixels));
+            widget->setFont(font);
+        }
+    };
+    fontAt(window);
+    for (QObject *object : window->children()) {
+        auto *widget = qobject_cast<QWidget *>(object);
+        if (widget == nullptr || widget->isWindow())
+            continue; // menus and dialogs follow the desktop
+        if (!widget->property(layoutPlace).isValid())
+            widget->setProperty(layoutPlace, widget->geometry());
+        const QRect place = widget->property(layoutPlace).toRect();
+        widget->setGeometry(scale.screen(place).translated(offset));
+        fontAt(widget);
+        if (auto *scaled = dynamic_cast<Scaled *>(widget))
+            scaled->setScale(scale, place);
+    }
+}
+
+void drawScaled(QPainter &painter, const QImage &image, QPoint origin, Scale scale, QRect target)
+{
+    Q_ASSERT(image.depth() == 32);
+    if (target.isEmpty())
+        return;
+    const int left = scale.screen(origin.x()), top = scale.screen(origin.y());
+    // Where each column of the target takes its colour from, or -1 outside the image.
+    std::vector<int> columns(static_cast<std::size_t>(target.width()));
+    for (int x = 0; x < target.width(); ++x) {
+        const int from = scale.layout(left + target.left() + x) - origin.x();
+        columns[static_cast<std::size_t>(x)] = from >= 0 && from < image.width() ? from : -1;
+    }
+    QImage part(target.size(), image.format());
+    part.fill(Qt::transparent);
+    int previous = -1;
+    for (int y = 0; y < target.height(); ++y) {
+        const int from = scale.layout(top + target.top() + y) - origin.y();
+        if (from < 0 || from >= image.height())
+            continue;
+        auto *line = reinterpret_cast<quint32 *>(part.scanLine(y));
+        if (from == previous && y > 0) {
+            std::copy_n(reinterpret_cast<const quint32 *>(part.constScanLine(y - 1)), target.width(), line);
+            continue;
+        }
+        previous = from;
+        const auto *source = reinterpret_cast<const quint32 *>(image.constScanLine(from));
+        for (int x = 0; x < target.width(); ++x) {
+            const int column = columns[static_cast<std::size_t>(x)];
+            if (column >= 0)
+                line[x] = source[column];
+        }
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(target.topLeft(), part);
+    painter.restore();
+}
 
 QFont verdana(double points, bool bold, bool italic)
 {

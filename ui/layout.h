@@ -5,7 +5,9 @@
 #include <QRect>
 #include <QString>
 
+class QImage;
 class QLabel;
+class QPainter;
 class QPushButton;
 class QWidget;
 
@@ -21,6 +23,54 @@ constexpr QRect twips(int left, int top, int width, int height)
 {
     return QRect(px(left), px(top), px(width), px(height));
 }
+
+// The size the pages are shown at, in quarters of the 1× layout: 4 is 1×, 6 is 1.5×, 8 is
+// 2×. Layout pixel p starts at screen pixel screen(p) and screen pixel X shows layout pixel
+// layout(X), so that every pixel of a picture or a board becomes a block of one colour and
+// blocks never overlap; at a fractional step some blocks are a pixel wider than others.
+struct Scale {
+    static constexpr int smallest = 4;
+    static constexpr int largest = 32;
+    int quarters = smallest;
+
+    bool one() const { return quarters == smallest; }
+    qreal factor() const { return quarters / 4.0; }
+    // The first screen pixel of layout pixel `layoutPixel` (which may be negative).
+    int screen(int layoutPixel) const;
+    // The layout pixel that screen pixel `screenPixel` shows.
+    int layout(int screenPixel) const;
+    // The screen pixels of the layout pixels of `rect`.
+    QRect screen(QRect rect) const;
+    QSize screen(QSize size) const { return screen(QRect(QPoint(0, 0), size)).size(); }
+    // A font's pixel size at this scale, at least 1.
+    int fontPixels(int pixels) const;
+    // The largest scale at which a window of `client` 1× pixels and a frame of `frame`
+    // pixels fits `area`; 1× when none does.
+    static Scale largestFitting(QSize client, QSize frame, QSize area);
+    friend bool operator==(Scale, Scale) = default;
+};
+
+// A control that draws pixels of its own (pictures, boards, edges) and draws them at the
+// page's scale. `place` is the control's 1× rectangle in the grid of its page.
+class Scaled {
+public:
+    virtual void setScale(Scale scale, QRect place) = 0;
+
+protected:
+    ~Scaled() = default;
+};
+
+// The one layout of a page at a scale: every control of `window` placed at `scale` from
+// its 1× place, moved by `offset` screen pixels, its pixel font scaled, and each control
+// that draws pixels of its own told the scale. The 1× places and fonts are taken at the
+// first call, which comes once every control exists, before any scaling.
+void layOut(QWidget *window, Scale scale, QPoint offset = QPoint());
+
+// Paints the part `target` (in the widget's own pixels) of `image` shown at `scale` by a
+// widget whose 1× place in its page's grid begins at `origin`: each screen pixel takes
+// the colour of the image pixel it shows, never smoothed. Pixels outside the image are
+// left as they are.
+void drawScaled(QPainter &painter, const QImage &image, QPoint origin, Scale scale, QRect target);
 
 // The pages' fonts, with installed stand-ins where they are missing: DejaVu Sans for
 // Verdana (the same wide, open letters), Liberation Sans for MS Sans Serif. Sizes are in

@@ -17,6 +17,9 @@ class ModelWindow final : public PageWindow {
 
 public:
     // The program's credit, after " - di " in both titles.
+    // The page's size at 1×, without its frame.
+    static constexpr QSize clientSize {792, 553};
+
     static QString credit();
 
     // The page's clock and the timers of its replay and its step run are the real ones

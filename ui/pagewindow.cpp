@@ -50,6 +50,7 @@ PageWindow::PageWindow(PageKind kind, const QString &title, QSize client)
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_kind(kind)
+    , m_client(client)
 {
     setWindowTitle(title);
     setWindowIcon(pictures::windowIcon());
@@ -270,6 +271,18 @@ void PageWindow::buildFileActions(models::Page &page)
             Q_EMIT openRequested();
     });
     connect(m_print, &QAction::triggered, this, &PageWindow::askPrint);
+    m_menu->addSeparator();
+    m_larger = action("piuGrande", QStringLiteral("Finestra più grande"), QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    m_larger->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    m_smaller
+        = action("piuPiccola", QStringLiteral("Finestra più piccola"), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    auto *normal = new QAction(this);
+    normal->setObjectName(QStringLiteral("normale"));
+    normal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    addAction(normal);
+    connect(m_larger, &QAction::triggered, this, [this] { Q_EMIT scaleRequested(1); });
+    connect(m_smaller, &QAction::triggered, this, [this] { Q_EMIT scaleRequested(-1); });
+    connect(normal, &QAction::triggered, this, [this] { Q_EMIT scaleRequested(0); });
     // While the menu shows, what cannot act is greyed; the shortcuts look for themselves.
     connect(m_menu, &QMenu::aboutToShow, this, [this] { enableActions(true); });
     connect(m_menu, &QMenu::aboutToHide, this, [this] { enableActions(false); });
@@ -290,17 +303,81 @@ void PageWindow::enableActions(bool onlyWhatCanAct)
         if (a != nullptr)
             a->setEnabled(!onlyWhatCanAct || free);
     }
+    m_larger->setEnabled(!onlyWhatCanAct || m_canLarger);
+    m_smaller->setEnabled(!onlyWhatCanAct || m_canSmaller);
+}
+
+void PageWindow::setScaleSteps(bool larger, bool smaller)
+{
+    m_canLarger = larger;
+    m_canSmaller = smaller;
+}
+
+void PageWindow::setScale(Scale scale)
+{
+    if (scale == m_scale && !m_laidOut)
+        return; // at 1× the page stays as it was built
+    m_scale = scale;
+    m_laidOut = true;
+    layOutPage();
+}
+
+void PageWindow::layOutPage()
+{
+    const QSize shown = m_scale.screen(m_client);
+    if (m_wholeScreen) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        const QSize around = (size() - shown) / 2;
+        layOut(this, m_scale, QPoint(std::max(0, around.width()), std::max(0, around.height())));
+    } else {
+        layOut(this, m_scale);
+        setFixedSize(shown);
+        centreOnScreen();
+    }
+    m_lblsito->adjustSize();
+}
+
+void PageWindow::setWholeScreen(bool wholeScreen)
+{
+    m_wholeScreen = wholeScreen;
+    child("Command3")->setVisible(!wholeScreen);
+    m_lblsito->setVisible(!wholeScreen);
+    m_laidOut = true;
+    layOutPage();
+}
+
+void PageWindow::present()
+{
+    if (m_wholeScreen)
+        showFullScreen();
+    else
+        show();
+}
+
+void PageWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_wholeScreen)
+        layOutPage();
+}
+
+QString PageWindow::drawingsFolder() const
+{
+    if (!m_folder.isEmpty() && QDir(m_folder).exists())
+        return m_folder;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    return folder;
 }
 
 void PageWindow::askSavePath()
 {
     if (m_page->busy())
         return;
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
-    const QString name = QStringLiteral("disegno-%1.png")
-                             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmm")));
+    const QString folder = drawingsFolder();
+    const QString name = SaveDialog::unusedName(folder, QDateTime::currentDateTime());
     auto *dialog = new SaveDialog(this, QDir(folder).filePath(name));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &path) { saveTo(path); });
@@ -463,6 +540,11 @@ void PageWindow::moveEvent(QMoveEvent *event)
 
 void PageWindow::closeEvent(QCloseEvent *event)
 {
+    if (m_wholeScreen) {
+        // At the whiteboard only the documented key chord ends the program.
+        event->ignore();
+        return;
+    }
     // A page closed by its frame ends the program, as FINE does: no hidden page may keep
     // the program running with no window.
     event->accept();

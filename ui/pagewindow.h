@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "models/page.h"
 #include "ui/boardwidget.h"
+#include "ui/layout.h"
 #include "ui/pagecontrols.h"
 
 #include <QPointer>
@@ -69,7 +70,28 @@ public:
     // where children do not print.
     void removePrinting();
 
+    // The page laid out at `scale`: the window grows or shrinks about its centre, or, in
+    // the whiteboard mode, the page stands at that size in the middle of the screen.
+    void setScale(Scale scale);
+    Scale scale() const { return m_scale; }
+    // The page's size at 1×, without its frame.
+    QSize clientAtOne() const { return m_client; }
+    // Whether "Finestra più grande" and "Finestra più piccola" can act now.
+    void setScaleSteps(bool larger, bool smaller);
+    // The whiteboard mode: the page fills the screen, FINE and the information link are
+    // gone, and closing the window by its frame does nothing.
+    void setWholeScreen(bool wholeScreen);
+    bool wholeScreen() const { return m_wholeScreen; }
+    // Shows the page, full screen in the whiteboard mode.
+    void present();
+    // The folder proposed for saving and opening drawings, when it exists; empty: the
+    // user's Pictures folder.
+    void setDrawingsFolder(const QString &folder) { m_folder = folder; }
+    QString drawingsFolder() const;
+
 Q_SIGNALS:
+    // Ctrl++ or "Finestra più grande" (+1), Ctrl+- or "Finestra più piccola" (-1), Ctrl+0 (0).
+    void scaleRequested(int step);
     void openRequested(); // the board's menu or Ctrl+O: a drawing to open
     void switchRequested(); // Command4: the other page
     void endRequested(); // FINE, or the window closed by its frame
@@ -96,6 +118,7 @@ protected:
 
     void closeEvent(QCloseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -105,6 +128,7 @@ private:
     void enableActions(bool onlyWhatCanAct);
     void askSavePath();
     void askPrint();
+    void layOutPage();
     bool boardKey(models::Page &page, QKeyEvent *event);
 
     PageKind m_kind;
@@ -128,7 +152,16 @@ private:
     QAction *m_save = nullptr;
     QAction *m_open = nullptr;
     QAction *m_print = nullptr;
+    QAction *m_larger = nullptr;
+    QAction *m_smaller = nullptr;
+    bool m_canLarger = true;
+    bool m_canSmaller = false;
     std::unique_ptr<QPrinter> m_printer;
+    QSize m_client;
+    Scale m_scale;
+    bool m_laidOut = false; // at another scale or in the whiteboard mode since the start
+    bool m_wholeScreen = false;
+    QString m_folder;
 };
 
 } // namespace guscino::ui

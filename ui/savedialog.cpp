@@ -29,6 +29,17 @@ QString SaveDialog::fileFor(const QString &folder, const QString &typed)
     return path;
 }
 
+QString SaveDialog::unusedName(const QString &folder, const QDateTime &when)
+{
+    const QDir dir(folder);
+    const QString stem = QStringLiteral("disegno-") + when.toString(QStringLiteral("yyyy-MM-dd-HHmm"));
+    QString name = stem + QStringLiteral(".png");
+    // A bound, so that a folder holding every name cannot keep the dialog from opening.
+    for (int n = 2; n < 10000 && QFileInfo::exists(dir.filePath(name)); ++n)
+        name = QStringLiteral("%1-%2.png").arg(stem).arg(n);
+    return name;
+}
+
 int SaveDialog::maxNameBytes(const QString &folder)
 {
     const long max = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);

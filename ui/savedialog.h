@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QFileDialog>
 
 namespace guscino::ui {
@@ -20,6 +21,12 @@ public:
     // The file that `typed`, written in `folder`, names: ".png" added to a name without
     // a suffix or made of a dot and a word.
     static QString fileFor(const QString &folder, const QString &typed);
+
+    // The name proposed for a drawing saved at `when` in `folder`:
+    // "disegno-YYYY-MM-DD-HHMM.png", or with "-2", "-3" … before ".png" when a file of that
+    // name is there already, so that a child who answers "Sì" to the question whether to
+    // replace it never replaces a classmate's drawing on a shared folder.
+    static QString unusedName(const QString &folder, const QDateTime &when);
 
     // The longest file name, in bytes, that `folder` takes.
     static int maxNameBytes(const QString &folder);

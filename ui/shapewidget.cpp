@@ -21,10 +21,11 @@ void ShapeWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal inset = m_borderWidth / 2.0;
+    const qreal width = m_borderWidth * m_factor;
+    const qreal inset = width / 2.0;
     const QRectF box = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
     const qreal radius = std::min(box.width(), box.height()) / 4.0;
-    painter.setPen(QPen(m_border, m_borderWidth));
+    painter.setPen(QPen(m_border, width));
     painter.setBrush(m_fill);
     painter.drawRoundedRect(box, radius, radius);
 }

@@ -6,10 +6,14 @@
 #include "ui/drawingfile.h"
 #include "ui/pagecontrols.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QStandardPaths>
+
+#include <cstdio>
 
 namespace guscino::ui {
 
@@ -19,22 +23,131 @@ Shell::Shell(models::Clock *clock, models::Timer *replayTimer, models::Timer *st
     connect(m_model.get(), &PageWindow::endRequested, this, &Shell::end);
     connect(m_model.get(), &PageWindow::switchRequested, this, &Shell::showFreePage);
     connect(m_model.get(), &PageWindow::openRequested, this, &Shell::askOpen);
+    connect(m_model.get(), &PageWindow::scaleRequested, this, &Shell::stepScale);
+    m_writer.setMaxThreadCount(1);
+    m_chordHeld.setSingleShot(true);
+    m_chordHeld.setInterval(1000);
+    connect(&m_chordHeld, &QTimer::timeout, this, &Shell::end);
 }
 
-Shell::~Shell() = default;
+Shell::~Shell()
+{
+    if (m_wholeScreen)
+        qApp->removeEventFilter(this);
+    m_writer.waitForDone();
+}
 
 void Shell::start(const settings::Settings &settings)
 {
     m_printing = settings.stampa;
     if (!m_printing)
         m_model->removePrinting();
+    m_folder = settings.cartella;
+    m_model->setDrawingsFolder(m_folder);
+    m_scaleLocked = settings.bloccate.contains(QStringLiteral("scala"));
+    m_wholeScreen = settings.schermoIntero;
+    if (m_wholeScreen) {
+        m_model->setWholeScreen(true);
+        qApp->installEventFilter(this);
+    }
+    // At the whiteboard the pages start as large as they fit; elsewhere at the size kept,
+    // or the largest that fits when that one does not.
+    const Scale largest = largestScale();
+    m_scale = m_wholeScreen || settings.scala.fit ? largest
+                                                  : Scale {std::min<int>(settings.scala.quarters, largest.quarters)};
     m_model->load();
-    m_model->centreOnScreen();
+    showScale();
     // The model page is loaded in any case; shown later, its first display prepares its boards.
     if (settings.paginaIniziale == settings::StartPage::Free)
         showFreePage();
     else
-        m_model->show();
+        present(m_model.get());
+}
+
+Scale Shell::largestScale() const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return {};
+    QSize frame;
+    QSize area = screen->size();
+    if (!m_wholeScreen) {
+        // The frame of a page the window manager has framed; before that, a title bar's worth.
+        frame = QSize(8, 32);
+        for (const PageWindow *page : {static_cast<const PageWindow *>(m_model.get()),
+                 static_cast<const PageWindow *>(m_free.get())}) {
+            if (page != nullptr && page->isVisible() && page->frameGeometry().size() != page->size())
+                frame = page->frameGeometry().size() - page->size();
+        }
+        area = screen->availableGeometry().size();
+    }
+    const auto fitting = [&](QSize client) { return Scale::largestFitting(client, frame, area).quarters; };
+    return Scale {std::min(fitting(ModelWindow::clientSize), fitting(FreeWindow::clientSize))};
+}
+
+void Shell::stepScale(int step)
+{
+    if (m_ending || m_scaleLocked)
+        return;
+    const Scale largest = largestScale();
+    const Scale wanted {step == 0 ? Scale::smallest
+                                  : std::clamp(m_scale.quarters + step, Scale::smallest, largest.quarters)};
+    if (wanted == m_scale)
+        return;
+    m_scale = wanted;
+    showScale();
+    if (m_wholeScreen)
+        return; // the whiteboard starts as large as it fits in any case
+    settings::Settings chosen;
+    chosen.scala = settings::Scale {.fit = false, .quarters = static_cast<qint16>(wanted.quarters)};
+    const QString value = settings::findKey(u"scala")->format(chosen);
+    m_writer.start([value] {
+        if (settings::saveForUser(QStringLiteral("scala"), value) != settings::SaveResult::Saved) {
+            std::fprintf(stderr, "guscino: la grandezza delle finestre non si è potuta salvare\n");
+            std::fflush(stderr);
+        }
+    });
+}
+
+void Shell::showScale()
+{
+    const Scale largest = largestScale();
+    const bool larger = !m_scaleLocked && m_scale.quarters < largest.quarters;
+    const bool smaller = !m_scaleLocked && m_scale.quarters > Scale::smallest;
+    for (PageWindow *page : {static_cast<PageWindow *>(m_model.get()), static_cast<PageWindow *>(m_free.get())}) {
+        if (page == nullptr)
+            continue;
+        page->setScale(m_scale);
+        page->setScaleSteps(larger, smaller);
+    }
+}
+
+void Shell::present(PageWindow *page)
+{
+    if (!m_wholeScreen)
+        page->centreOnScreen();
+    page->present();
+}
+
+bool Shell::eventFilter(QObject *watched, QEvent *event)
+{
+    // Ctrl+Alt+Q held down for a second; a key repeat is no new press, any release ends it.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (!key->isAutoRepeat() && watched->isWidgetType()) {
+            const bool chord = key->key() == Qt::Key_Q
+                && (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+                    == (Qt::ControlModifier | Qt::AltModifier);
+            if (event->type() == QEvent::KeyPress && chord) {
+                if (!m_chordHeld.isActive())
+                    m_chordHeld.start();
+                return true;
+            }
+            if (event->type() == QEvent::KeyRelease)
+                m_chordHeld.stop();
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void Shell::showFreePage()
@@ -43,7 +156,7 @@ void Shell::showFreePage()
         return;
     m_model->hide();
     makeFreePage();
-    m_free->show();
+    present(m_free.get());
 }
 
 void Shell::makeFreePage()
@@ -56,7 +169,12 @@ void Shell::makeFreePage()
     connect(m_free.get(), &PageWindow::endRequested, this, &Shell::end);
     connect(m_free.get(), &PageWindow::switchRequested, this, &Shell::showModelPage);
     connect(m_free.get(), &PageWindow::openRequested, this, &Shell::askOpen);
+    connect(m_free.get(), &PageWindow::scaleRequested, this, &Shell::stepScale);
+    m_free->setDrawingsFolder(m_folder);
+    if (m_wholeScreen)
+        m_free->setWholeScreen(true);
     m_free->load();
+    showScale();
     m_free->centreOnScreen();
 }
 
@@ -71,11 +189,8 @@ void Shell::askOpen()
 {
     if (m_ending)
         return;
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
-    auto *dialog = new QFileDialog(
-        shownPage(), QStringLiteral("Apri un disegno"), folder, QStringLiteral("Disegni (*.png)"));
+    auto *dialog = new QFileDialog(shownPage(), QStringLiteral("Apri un disegno"), shownPage()->drawingsFolder(),
+        QStringLiteral("Disegni (*.png)"));
     dialog->setObjectName(QStringLiteral("openDialog"));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
@@ -100,7 +215,7 @@ bool Shell::openFile(const QString &path)
             opened = to->page().open(file->drawing, *picture);
         if (opened && to != from) {
             from->hide();
-            to->show();
+            present(to);
         }
     }
     if (!opened)
@@ -113,7 +228,7 @@ void Shell::showModelPage()
     if (m_ending)
         return;
     m_free->hide();
-    m_model->show();
+    present(m_model.get());
 }
 
 void Shell::end()

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "settings/settings.h"
+#include "ui/layout.h"
 
 #include <QObject>
+#include <QThreadPool>
+#include <QTimer>
 
 #include <memory>
 
@@ -20,7 +23,9 @@ class PageWindow;
 // The program's two pages and the way between them. The model page exists from the start;
 // the free drawing page is made, and loaded, at its first showing, and from then on both
 // are only hidden and shown, keeping all they hold. FINE on either page, or closing either
-// by its frame, ends the program at once, also in the middle of a guided replay.
+// by its frame, ends the program at once, also in the middle of a guided replay. In the
+// whiteboard mode (`schermo-intero`) FINE is not there, the frame closes nothing, and
+// only Ctrl+Alt+Q held for a second (or the end of the session) ends the program.
 class Shell final : public QObject {
     Q_OBJECT
 
@@ -43,6 +48,19 @@ public:
     // the drawing was opened.
     bool openFile(const QString &path);
 
+    // Ctrl++ (+1), Ctrl+- (-1) and Ctrl+0 (0) on either page: both pages a step larger or
+    // smaller, from 1× up to the largest step that fits the screen, or back to 1×, at
+    // once and keeping all they hold. The size is kept in the user's settings for the
+    // next start, written away from the pages so that a settings lock held elsewhere
+    // never holds them. Nothing changes while the administrator has locked `scala`.
+    void stepScale(int step);
+    Scale scale() const { return m_scale; }
+    // The largest step at which both pages fit the screen: its free area with the
+    // window's frame, or the whole screen in the whiteboard mode.
+    Scale largestScale() const;
+    // Waits until the sizes asked for have been written to the settings file.
+    void waitForSettings() { m_writer.waitForDone(); }
+
     ModelWindow *modelWindow() const { return m_model.get(); }
     // Null until the free page is first shown.
     FreeWindow *freeWindow() const { return m_free.get(); }
@@ -52,11 +70,20 @@ private:
     void askOpen();
     void makeFreePage();
     PageWindow *shownPage() const;
+    void present(PageWindow *page);
+    void showScale();
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     std::unique_ptr<ModelWindow> m_model;
     std::unique_ptr<FreeWindow> m_free;
     bool m_ending = false;
     bool m_printing = true;
+    Scale m_scale;
+    bool m_scaleLocked = false;
+    bool m_wholeScreen = false;
+    QString m_folder;
+    QTimer m_chordHeld; // Ctrl+Alt+Q held this long ends the whiteboard mode's program
+    QThreadPool m_writer; // one thread: the sizes are written in the order they were asked for
 };
 
 } // namespace guscino::ui
