@@ -35,7 +35,7 @@ namespace {
 std::atomic<long long> heapNow {0};
 std::atomic<long long> heapPeak {0};
 
-void noteHeap(long long delta)
+[[maybe_unused]] void noteHeap(long long delta)
 {
     const long long now = heapNow += delta;
     long long peak = heapPeak.load();
