@@ -6,7 +6,6 @@ namespace guscino::models {
 
 FreePage::FreePage(PageLinks links, Clock &clock, Timer &timer)
     : Page(PageKind::Free, links)
-    , m_messages(links.messages)
     , m_codeRun(clock, timer)
 { }
 
@@ -20,10 +19,11 @@ void FreePage::setView(const View &view)
 
 void FreePage::runCode()
 {
-    if (m_codeRun.running())
+    const QString text = m_code.text();
+    if (m_codeRun.running() || !runnable(text))
         return;
     setView(View {std::nullopt, true});
-    m_codeRun.start(m_code.text(),
+    m_codeRun.start(text,
         {[this](qsizetype position, QChar command) {
              m_engine.runUnrecorded(command);
              setView(View {position, true});

@@ -54,7 +54,6 @@ private:
     bool runningSteps() const override { return m_codeRun.running(); }
     void setView(const View &view);
 
-    MessageBox &m_messages;
     CodeRun m_codeRun;
     View m_view;
 };

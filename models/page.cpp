@@ -1,5 +1,7 @@
 #include "models/page.h"
 
+#include "engine/program.h"
+
 namespace guscino::models {
 
 void Page::commandF()
@@ -30,6 +32,14 @@ void Page::vai()
 {
     m_engine.vai();
     boardChanged();
+}
+
+bool Page::runnable(const QString &text)
+{
+    if (program::runnable(text))
+        return true;
+    m_messages.show(program::tooManyMessage());
+    return false;
 }
 
 bool Page::key(QChar c)

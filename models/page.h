@@ -54,7 +54,10 @@ protected:
         : m_engine(kind, links)
         , m_code(links.code)
         , m_selector(links.selector)
+        , m_messages(links.messages)
     { }
+    // Whether the runners take `text`; when it repeats too much, the message says so.
+    bool runnable(const QString &text);
     // Called after every command given to the board, and after undo and redo.
     virtual void boardChanged() { }
     // True while the child's code runs step by step.
@@ -68,6 +71,7 @@ protected:
     Engine m_engine;
     CodeBox &m_code;
     Selector &m_selector;
+    MessageBox &m_messages;
 };
 
 } // namespace guscino::models
