@@ -119,10 +119,33 @@ int main(int argc, char *argv[])
             (void)lower.image();
         });
 
+    // 1048576 commands, the most a program may stand for: a square of two cells walked
+    // 262144 times, from 14 characters, and the same commands written out letter by letter.
+    const QString repeated = QStringLiteral("512(512(FF-f))");
+    const QString writtenOut = QStringLiteral("FF-f").repeated(262144);
+    const auto vaiOf = [&](const QString &text) {
+        code.current = text;
+        return bestMs(
+            3,
+            [&] {
+                model.preparalavagna(ResetVariant::Aggiorna);
+                (void)lower.image();
+            },
+            [&] {
+                model.vai();
+                (void)lower.image();
+            });
+    };
+    const double vaiRepeated = vaiOf(repeated);
+    const double vaiWrittenOut = vaiOf(writtenOut);
+
     std::printf("vai_32767_commands: %.2f ms\n", vai);
     std::printf("vai_32767_commands_model_page: %.2f ms\n", vaiModel);
     std::printf("qpainter_32767_segments: %.2f ms\n", reference);
     std::printf("vai_to_qpainter_ratio: %.2f x\n", vai / reference);
     std::printf("board_reset_517x445_lato12: %.3f ms\n", reset);
+    std::printf("vai_1048576_commands_repeated_model_page: %.2f ms\n", vaiRepeated);
+    std::printf("vai_1048576_commands_written_out_model_page: %.2f ms\n", vaiWrittenOut);
+    std::printf("vai_repeated_to_written_out_ratio: %.2f x\n", vaiRepeated / vaiWrittenOut);
     return 0;
 }

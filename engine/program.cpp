@@ -118,6 +118,8 @@ bool standsForAtMost(QStringView text, std::uint64_t most)
 
 bool runnable(QStringView text)
 {
+    if (!text.contains(u'('))
+        return true; // no more commands than letters
     const std::uint64_t count = commandCount(text);
     return count <= mostCommands || count <= static_cast<std::uint64_t>(text.size());
 }

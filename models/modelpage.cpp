@@ -1,5 +1,6 @@
 #include "models/modelpage.h"
 
+#include "engine/program.h"
 #include "models/catalogue.h"
 
 #include <algorithm>
