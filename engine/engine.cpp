@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/numbers.h"
+#include "engine/program.h"
 
 namespace guscino {
 
@@ -127,8 +128,9 @@ void Engine::drawModel(const QString &text)
     if (preparalavagna(ResetVariant::CliccaQui) == ResetResult::Done) {
         m_links.upper->setPenColor(colours::modelGreen);
         m_links.upper->setPenWidth(3);
-        for (const QChar c : text)
-            runCommand(c);
+        program::Cursor cursor(text);
+        while (cursor.next())
+            runCommand(cursor.command());
     }
     m_modo = Modo::Manual;
     // The child's strokes counted again against the new model.
@@ -260,11 +262,16 @@ void Engine::runCommand(QChar c)
 
 void Engine::vai()
 {
+    const QString text = m_links.code.text();
+    if (!program::runnable(text)) {
+        m_links.messages.show(program::tooManyMessage(), {});
+        return;
+    }
     const Modo kept = m_modo;
     m_modo = Modo::Running;
-    const QString text = m_links.code.text();
-    for (const QChar c : text)
-        runCommand(c);
+    program::Cursor cursor(text);
+    while (cursor.next())
+        runCommand(cursor.command());
     m_modo = kept;
 }
 

@@ -108,7 +108,9 @@ public:
     void replayStep(QChar c);
 
     // VAI: runs the code box's text, read once, whole (also beyond 32767 characters),
-    // from the turtle's present state. Records nothing; `modo` is restored at the end.
+    // from the turtle's present state, its repeated groups as many times as they say.
+    // Records nothing; `modo` is restored at the end. A text that repeats too much (see
+    // program::runnable) is not run: a message says so and nothing changes.
     void vai();
 
     // CANCELLA IL CODICE: empties the code box and nothing else.
@@ -131,8 +133,9 @@ public:
     [[nodiscard]] bool restore(
         const SavedBoard &saved, Heading heading, bool anticlockwise, const BoardPicture &picture);
 
-    // The model request's drawing: the upper board reset for a model, then `text` run
-    // through the command table onto it in green, 3 pixels wide, nothing recorded.
+    // The model request's drawing: the upper board reset for a model, then the commands
+    // `text` stands for run through the command table onto it in green, 3 pixels wide,
+    // nothing recorded.
     void drawModel(const QString &text);
     // The rotation as a new model leaves it: the sequences afresh, the anticlockwise
     // indicator and "+" in the selector.
