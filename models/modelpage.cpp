@@ -1,6 +1,5 @@
 #include "models/modelpage.h"
 
-#include "engine/program.h"
 #include "models/catalogue.h"
 
 #include <algorithm>
@@ -123,9 +122,7 @@ void ModelPage::help()
     m_fermo = false;
     m_code.setText(QString());
 
-    program::Cursor commands(text);
-    while (commands.next())
-        m_engine.runCommand(commands.command()); // the template: blue, recorded, at once
+    m_engine.runTemplate(text); // blue, recorded, at once
 
     m_engine.endTemplate();
     m_code.setText(QString());
