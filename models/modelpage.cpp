@@ -122,8 +122,7 @@ void ModelPage::help()
     m_fermo = false;
     m_code.setText(QString());
 
-    for (const QChar c : text)
-        m_engine.runCommand(c); // the template: blue, recorded, at once
+    m_engine.runTemplate(text); // blue, recorded, at once
 
     m_engine.endTemplate();
     m_code.setText(QString());
@@ -243,13 +242,16 @@ void ModelPage::runCode()
 {
     if (!takesInput() || m_ended || m_replay.running() || m_codeRun.running())
         return;
+    const QString text = m_code.text();
+    if (!runnable(text))
+        return;
     View view = m_view;
     view.aggiornaEnabled = false;
     view.speedArea = true;
     view.frame = true;
     view.help = false;
     setView(view);
-    m_codeRun.start(m_code.text(),
+    m_codeRun.start(text,
         {[this](qsizetype position, QChar command) {
              m_engine.runUnrecorded(command);
              View marked = m_view;

@@ -1,5 +1,7 @@
 #include "models/page.h"
 
+#include "engine/program.h"
+
 namespace guscino::models {
 
 namespace {
@@ -111,6 +113,14 @@ void Page::cancellaCodice()
     endSteps(); // the program being shown goes: so does its run
     m_engine.cancellaCodice();
     updateState();
+}
+
+bool Page::runnable(const QString &text)
+{
+    if (program::runnable(text))
+        return true;
+    tell(program::tooManyMessage());
+    return false;
 }
 
 bool Page::key(QChar c)

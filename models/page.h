@@ -72,7 +72,8 @@ protected:
     // `links.messages` is the window's message box; the engine's messages reach it
     // through the page.
     Page(PageKind kind, PageLinks links);
-
+    // Whether the runners take `text`; when it repeats too much, the message says so.
+    bool runnable(const QString &text);
     // Called after every command given to the board, and after undo and redo.
     virtual void boardChanged() { }
     // True while the page's own runs are under way, and true while the child's code runs
