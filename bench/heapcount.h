@@ -26,7 +26,7 @@ namespace {
 std::atomic<long long> heapNow {0};
 std::atomic<long long> heapPeak {0};
 
-void noteHeap(long long delta)
+[[maybe_unused]] void noteHeap(long long delta)
 {
     const long long now = heapNow += delta;
     long long peak = heapPeak.load();
@@ -36,12 +36,15 @@ void noteHeap(long long delta)
 } // namespace
 
 #if GUSCINO_COUNT_HEAP
+// glibc's own allocator under its internal names, which the counting stand-ins call.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 void *__libc_malloc(size_t size);
 void *__libc_calloc(size_t count, size_t size);
 void *__libc_realloc(void *p, size_t size);
 void *__libc_memalign(size_t alignment, size_t size);
 void __libc_free(void *p);
+// NOLINTEND(bugprone-reserved-identifier)
 
 void *malloc(size_t size) noexcept
 {

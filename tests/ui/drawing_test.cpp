@@ -134,7 +134,7 @@ void addHostileFiles()
     qsizetype index = 0;
     while (!isText(chunks.at(index)))
         firstText += chunks.at(index++).data.size() + 12;
-    const Chunk text = chunks.at(index);
+    const Chunk &text = chunks.at(index);
     auto lying = [&](quint32 length) {
         return bytes.left(firstText) + chunkBytes(text, length)
             + bytes.mid(firstText + text.data.size() + 12);
