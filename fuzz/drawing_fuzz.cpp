@@ -68,7 +68,7 @@ void tryOpen(ImagePageControls &controls, models::Page &page, const ui::DrawingF
 {
     const State before = stateOf(controls, page);
     const auto picture = controls.lower.pictureFrom(file.picture);
-    const bool opened = picture && page.open(file.drawing, *picture);
+    const bool opened = page.open(file.drawing, picture.get()) == models::OpenAnswer::Opened;
     if (!opened) {
         require(stateOf(controls, page) == before, "a refused file changes nothing");
         return;

@@ -1,12 +1,34 @@
 #include "models/modelpage.h"
 
 #include "models/catalogue.h"
+#include "models/modelcatalogue.h"
+#include "models/modelfile.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace guscino::models {
+
+namespace {
+
+// The catalogue as far as saving and opening a drawing need it: a model's name, and the
+// number of the model with a program.
+const ModelCatalogue &catalogue()
+{
+    static const ModelCatalogue models = ModelCatalogue::builtIn();
+    return models;
+}
+
+bool isSavedName(const QString &name)
+{
+    if (QStringView(name).toUcs4().size() > modelNameLimit)
+        return false;
+    return std::none_of(
+        name.cbegin(), name.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+} // namespace
 
 ModelPage::ModelPage(PageLinks links, Clock &clock, Timer &replayTimer, Timer &stepTimer)
     : Page(PageKind::Models, links)
@@ -86,7 +108,11 @@ void ModelPage::cliccaQui()
     halt();
 
     m_modello = static_cast<std::int16_t>(m_contatore % modelCount + 1);
-    m_engine.drawModel(modelText(m_modello));
+    m_modelProgram = modelText(m_modello);
+    m_modelName = catalogue().model(m_modello).name;
+    view.outsideCatalogue.clear();
+    setView(view);
+    m_engine.drawModel(m_modelProgram);
     m_engine.restartRotation();
     aggiorna();
 
@@ -104,13 +130,13 @@ std::optional<qsizetype> ModelPage::lastLetter() const
 
 void ModelPage::help()
 {
-    if (!takesInput() || m_ended || m_modello < 1 || m_modello > modelCount)
+    if (!takesInput() || m_ended || m_modelProgram.isEmpty())
         return; // HELP is hidden until the first model request
     // A replay or a run of the child's code still waiting makes no further step: this one
     // takes its place.
     m_codeRun.cancel();
     m_replay.cancel();
-    const QString text = modelText(m_modello);
+    const QString text = m_modelProgram;
 
     View view = m_view;
     view.aggiornaEnabled = false;
@@ -166,35 +192,55 @@ Drawing ModelPage::drawing() const
 {
     Drawing d = Page::drawing();
     d.modello = m_modello;
+    d.modelName = m_modelName;
+    d.modelProgram = m_modelProgram;
     return d;
 }
 
-bool ModelPage::open(const Drawing &drawing, const BoardPicture &picture)
+bool ModelPage::takes(const Drawing &drawing) const
 {
-    if (!takesInput() || drawing.modello < 0 || drawing.modello > modelCount
-        || drawing.page != PageKind::Models
-        || !m_engine.canRestore(SavedBoard {drawing.lato, drawing.x, drawing.y}))
-        return false;
-    // A replay under way ends here: the page becomes the drawing.
-    m_codeRun.cancel();
-    m_replay.cancel();
-    m_fermo = true;
+    // A drawing saved before models were kept by their program names its model by its
+    // number alone, one of the 25 built-in ones.
+    if (drawing.modelProgram.isEmpty())
+        return drawing.modello >= 0 && drawing.modello <= modelCount && drawing.modelName.isEmpty();
+    return drawing.modello >= 0 && isSavedName(drawing.modelName)
+        && checkModelProgram(drawing.modelProgram).problem == ModelProblem::None;
+}
 
-    m_modello = drawing.modello;
-    if (m_modello == 0)
+void ModelPage::putBack(const Drawing &drawing, const BoardPicture &picture)
+{
+    m_fermo = true;
+    if (!drawing.modelProgram.isEmpty())
+        showSavedModel(drawing.modelName, drawing.modelProgram);
+    else if (drawing.modello != 0)
+        showSavedModel(catalogue().model(drawing.modello).name, modelText(drawing.modello));
+    else {
+        m_modello = 0;
+        m_contatore = 0;
+        m_modelName.clear();
+        m_modelProgram.clear();
         reset(ResetVariant::ModelResize);
-    else
-        m_engine.drawModel(modelText(m_modello));
-    m_contatore = m_modello; // the next request shows the next model
-    putBack(drawing, picture);
+        setView(View {});
+    }
+    Page::putBack(drawing, picture);
     boardChanged();
+}
+
+void ModelPage::showSavedModel(const QString &name, const QString &program)
+{
+    const std::optional<int> number = catalogue().numberOf(program);
+    m_modello = static_cast<std::int16_t>(number.value_or(0));
+    m_contatore = m_modello; // the next request shows the next model
+    m_modelName = name;
+    m_modelProgram = program;
+    m_engine.drawModel(program);
 
     View view;
-    view.help = m_modello != 0;
-    view.frame = m_modello != 0;
+    view.help = true;
+    view.frame = true;
+    if (!number)
+        view.outsideCatalogue = name;
     setView(view);
-    updateState();
-    return true;
 }
 
 void ModelPage::stop()
@@ -205,7 +251,7 @@ void ModelPage::stop()
     m_codeRun.stop();
     View view = m_view;
     view.highlighted.reset();
-    view.help = m_modello >= 1;
+    view.help = !m_modelProgram.isEmpty();
     view.speedArea = false;
     view.frame = false;
     setView(view);
@@ -269,8 +315,8 @@ void ModelPage::codeRunOver()
     view.highlighted.reset();
     view.aggiornaEnabled = true;
     view.speedArea = false;
-    view.help = m_modello >= 1;
-    view.frame = m_modello >= 1;
+    view.help = !m_modelProgram.isEmpty();
+    view.frame = !m_modelProgram.isEmpty();
     setView(view);
     updateState();
 }

@@ -35,6 +35,9 @@ public:
         // The position in the model's text of the command just replayed; 0 when no
         // replay is under way. It changes at every step.
         std::int16_t step = 0;
+        // The name of the model shown when no model of the catalogue has its program (a
+        // drawing's model whose file has gone); empty otherwise.
+        QString outsideCatalogue;
         friend bool operator==(const View &, const View &) = default;
     };
 
@@ -72,10 +75,9 @@ public:
     // then acts. Nothing during a guided replay.
     void runCode() override;
 
-    // The model shown goes with the drawing; opening one ends a replay under way, draws
-    // its model again on the upper board and counts it as the last one asked for.
+    // The model shown goes with the drawing, by its number, name and program; opening
+    // one draws that model again on the upper board (see showSavedModel).
     Drawing drawing() const override;
-    [[nodiscard]] bool open(const Drawing &drawing, const BoardPicture &picture) override;
 
     const View &view() const { return m_view; }
     std::int16_t contatore() const { return m_contatore; }
@@ -93,6 +95,12 @@ Q_SIGNALS:
 private:
     friend struct ModelPageSeam; // for the tests
 
+    bool takes(const Drawing &drawing) const override;
+    void putBack(const Drawing &drawing, const BoardPicture &picture) override;
+    // A model that a drawing kept, shown on the upper board whether or not the catalogue
+    // still has it: the next CLICCA QUI goes on after the catalogue's model with that
+    // program, or from model 1 when none has it.
+    void showSavedModel(const QString &name, const QString &program);
     void boardChanged() override;
     bool running() const override { return m_replay.running() || m_codeRun.running(); }
     bool runningSteps() const override { return m_codeRun.running(); }
@@ -115,7 +123,9 @@ private:
     CodeRun m_replay;
 
     std::int16_t m_contatore = 0;
-    std::int16_t m_modello = 0;
+    std::int16_t m_modello = 0; // the catalogue's number of the model shown; 0 outside it
+    QString m_modelName; // the model shown; both empty before the first
+    QString m_modelProgram;
     std::int16_t m_cursore = 0;
     float m_ritardo = 0.0f;
     bool m_fermo = false;

@@ -89,23 +89,22 @@ bool Shell::openFile(const QString &path)
     if (m_ending)
         return false;
     PageWindow *from = shownPage();
-    const auto file = readDrawing(path);
-    bool opened = false;
-    if (file) {
+    models::OpenAnswer answer = models::OpenAnswer::NotADrawing;
+    if (const auto file = readDrawing(path, &answer)) {
         const bool free = file->drawing.page == PageKind::Free;
         if (free)
             makeFreePage();
         PageWindow *to = free ? static_cast<PageWindow *>(m_free.get()) : m_model.get();
-        if (const auto picture = to->board()->board().pictureFrom(file->picture))
-            opened = to->page().open(file->drawing, *picture);
-        if (opened && to != from) {
+        const auto picture = to->board()->board().pictureFrom(file->picture);
+        answer = to->page().open(file->drawing, picture.get());
+        if (answer == models::OpenAnswer::Opened && to != from) {
             from->hide();
             to->show();
         }
     }
-    if (!opened)
-        from->page().tell(QStringLiteral("Questo file non è un disegno di Guscino, o è rovinato."));
-    return opened;
+    if (answer != models::OpenAnswer::Opened)
+        from->page().tell(models::refusalText(answer));
+    return answer == models::OpenAnswer::Opened;
 }
 
 void Shell::showModelPage()
