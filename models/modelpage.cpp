@@ -20,6 +20,27 @@ void ModelPage::load()
     m_cursore = 1;
     m_ritardo = 0.5f;
     m_engine.load();
+    loadCatalogue();
+}
+
+void ModelPage::loadCatalogue()
+{
+    m_catalogue = ModelCatalogue::load(m_folders);
+    if (!m_program.isEmpty()) {
+        // The model shown keeps its number when it has moved; the count follows it, so
+        // that the next CLICCA QUI still shows the one after it.
+        if (const std::optional<int> number = m_catalogue.numberOf(m_program)) {
+            m_modello = static_cast<std::int16_t>(*number);
+            m_contatore = m_modello;
+        }
+    }
+    Q_EMIT modelShown();
+}
+
+bool ModelPage::shownInCatalogue() const
+{
+    return !m_program.isEmpty() && m_modello >= 1 && m_modello <= m_catalogue.size()
+        && m_catalogue.model(m_modello).program == m_program;
 }
 
 void ModelPage::firstDisplay()
@@ -67,8 +88,11 @@ void ModelPage::boardChanged()
 {
     // Once per match: not again while the drawing stays as it is.
     const bool matched = m_engine.matchesModel();
-    if (matched && !m_matched)
+    if (matched && !m_matched) {
         Q_EMIT bravo();
+        if (!m_helped && !m_program.isEmpty())
+            Q_EMIT starEarned(m_program);
+    }
     m_matched = matched;
 }
 
@@ -76,6 +100,24 @@ void ModelPage::cliccaQui()
 {
     if (!takesInput())
         return;
+    // The count goes on whatever the catalogue's length; the model is its remainder.
+    present(m_contatore % m_catalogue.size() + 1);
+
+    // Past 32767 requests the count starts again from the model shown, so the catalogue
+    // still comes in turn.
+    m_contatore = m_contatore == INT16_MAX ? m_modello : static_cast<std::int16_t>(m_contatore + 1);
+}
+
+void ModelPage::choose(int number)
+{
+    if (!takesInput() || number < 1 || number > m_catalogue.size())
+        return;
+    present(number);
+    m_contatore = m_modello;
+}
+
+void ModelPage::present(int number)
+{
     m_codeRun.stop();
     m_code.setText(QString());
     View view = m_view;
@@ -85,15 +127,15 @@ void ModelPage::cliccaQui()
     setView(view);
     halt();
 
-    m_modello = static_cast<std::int16_t>(m_contatore % modelCount + 1);
-    m_engine.drawModel(modelText(m_modello));
+    const CatalogueModel &model = m_catalogue.model(number);
+    m_modello = static_cast<std::int16_t>(number);
+    m_program = model.program;
+    m_name = model.name;
+    m_helped = false;
+    m_engine.drawModel(m_program);
     m_engine.restartRotation();
     aggiorna();
-
-    // Past 32767 requests the count steps back by a multiple of 25, so the catalogue
-    // still comes in turn.
-    m_contatore = m_contatore == INT16_MAX ? static_cast<std::int16_t>(INT16_MAX + 1 - 32750)
-                                           : static_cast<std::int16_t>(m_contatore + 1);
+    Q_EMIT modelShown();
 }
 
 std::optional<qsizetype> ModelPage::lastLetter() const
@@ -104,13 +146,14 @@ std::optional<qsizetype> ModelPage::lastLetter() const
 
 void ModelPage::help()
 {
-    if (!takesInput() || m_ended || m_modello < 1 || m_modello > modelCount)
+    if (!takesInput() || m_ended || m_program.isEmpty())
         return; // HELP is hidden until the first model request
     // A replay or a run of the child's code still waiting makes no further step: this one
     // takes its place.
     m_codeRun.cancel();
     m_replay.cancel();
-    const QString text = modelText(m_modello);
+    const QString text = m_program;
+    m_helped = true;
 
     View view = m_view;
     view.aggiornaEnabled = false;
@@ -132,8 +175,8 @@ void ModelPage::help()
     // wait, so "+" and "-" change the wait under way.
     m_replay.start(text,
         {[this](qsizetype position, QChar command) {
-             // Positions count in 16 bits like the rest of the page; a catalogue text is
-             // at most 205 characters long.
+             // Positions count in 16 bits like the rest of the page; a model's program is
+             // at most 4096 commands long.
              m_cursore = static_cast<std::int16_t>(position + 1);
              esegui(command);
          },
@@ -186,6 +229,9 @@ bool ModelPage::open(const Drawing &drawing, const BoardPicture &picture)
         reset(ResetVariant::ModelResize);
     else
         m_engine.drawModel(modelText(m_modello));
+    m_program = m_modello == 0 ? QString() : modelText(m_modello);
+    m_name = m_modello == 0 ? QString() : m_catalogue.model(m_modello).name;
+    m_helped = false;
     m_contatore = m_modello; // the next request shows the next model
     putBack(drawing, picture);
     boardChanged();
@@ -195,6 +241,7 @@ bool ModelPage::open(const Drawing &drawing, const BoardPicture &picture)
     view.frame = m_modello != 0;
     setView(view);
     updateState();
+    Q_EMIT modelShown();
     return true;
 }
 
