@@ -96,6 +96,33 @@ void ModelPage::boardChanged()
     m_matched = matched;
 }
 
+std::optional<QString> ModelPage::programToSave()
+{
+    if (!takesInput() || busy())
+        return std::nullopt;
+    const QString program = commandsOf(m_code.text());
+    const ModelRefusal refusal = checkModelProgram(program);
+    switch (refusal.problem) {
+    case ModelProblem::None: return program;
+    case ModelProblem::UsesC:
+        tell(QStringLiteral("Un modello non può usare C: togli dal programma le correzioni e riprova."));
+        break;
+    case ModelProblem::NoProgram:
+    case ModelProblem::EmptyDrawing:
+        tell(QStringLiteral("Il programma non disegna niente: un modello ha bisogno di almeno una F."));
+        break;
+    case ModelProblem::LeavesBoard:
+        tell(QStringLiteral("Il disegno esce dalla lavagna del modello: fallo più piccolo e riprova."));
+        break;
+    case ModelProblem::ProgramTooLong:
+        tell(QStringLiteral("Il programma è troppo lungo per un modello: al massimo %1 comandi.")
+                 .arg(modelProgramLimit));
+        break;
+    default: tell(QStringLiteral("Questo programma non può diventare un modello.")); break;
+    }
+    return std::nullopt;
+}
+
 void ModelPage::cliccaQui()
 {
     if (!takesInput())

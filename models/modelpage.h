@@ -67,6 +67,9 @@ public:
     const QString &shownName() const { return m_name; }
     // Whether the model shown stands in the catalogue as model modello().
     bool shownInCatalogue() const;
+    // The code box's program as a model's ("Salva come modello…"): its command letters,
+    // when they make a model; otherwise the child is told why not, and none.
+    std::optional<QString> programToSave();
     // AGGIORNA: the lower board reset; a replay under way ends after its wait.
     void aggiorna();
     // HELP: the blue template of the model at once, then its commands one by one in red,
