@@ -32,6 +32,8 @@ void ModelPage::loadCatalogue()
         if (const std::optional<int> number = m_catalogue.numberOf(m_program)) {
             m_modello = static_cast<std::int16_t>(*number);
             m_contatore = m_modello;
+        } else {
+            m_contatore = 0; // its file is gone: the next CLICCA QUI starts from model 1
         }
     }
     Q_EMIT modelShown();
