@@ -28,6 +28,9 @@ void Shell::start(const settings::Settings &settings)
     m_printing = settings.stampa;
     if (!m_printing)
         m_model->removePrinting();
+    static constexpr models::StarsMode starModes[] {
+        models::StarsMode::Kept, models::StarsMode::Session, models::StarsMode::Off};
+    m_model->setModelSettings(settings.modelli, starModes[static_cast<int>(settings.stelle)]);
     m_model->load();
     m_model->centreOnScreen();
     // The model page is loaded in any case; shown later, its first display prepares its boards.

@@ -775,8 +775,8 @@ void DrawingTest::boardMenu()
     }
     QCOMPARE(items,
         QStringList({QStringLiteral("Annulla|Ctrl+Z"), QStringLiteral("Ripeti|Ctrl+Shift+Z"),
-            QStringLiteral("Salva il disegno…|Ctrl+S"), QStringLiteral("Apri un disegno…|Ctrl+O"),
-            QStringLiteral("Stampa…|Ctrl+P")}));
+            QStringLiteral("Salva il disegno…|Ctrl+S"), QStringLiteral("Salva come modello…|"),
+            QStringLiteral("Apri un disegno…|Ctrl+O"), QStringLiteral("Stampa…|Ctrl+P")}));
     auto enabled = [&] {
         QStringList on;
         Q_EMIT menu->aboutToShow();
@@ -786,12 +786,13 @@ void DrawingTest::boardMenu()
         Q_EMIT menu->aboutToHide();
         return on;
     };
-    QCOMPARE(
-        enabled(), QStringList({QStringLiteral("salva"), QStringLiteral("apri"), QStringLiteral("stampa")}));
+    QCOMPARE(enabled(),
+        QStringList({QStringLiteral("salva"), QStringLiteral("salvaModello"), QStringLiteral("apri"),
+            QStringLiteral("stampa")}));
     QTest::mouseClick(button(page, "Command1"), Qt::LeftButton);
     QCOMPARE(enabled(),
-        QStringList({QStringLiteral("annulla"), QStringLiteral("salva"), QStringLiteral("apri"),
-            QStringLiteral("stampa")}));
+        QStringList({QStringLiteral("annulla"), QStringLiteral("salva"), QStringLiteral("salvaModello"),
+            QStringLiteral("apri"), QStringLiteral("stampa")}));
     // Ctrl+Z on the page takes the stroke back; Ctrl+Shift+Z gives it again.
     page->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(page));
@@ -799,8 +800,8 @@ void DrawingTest::boardMenu()
     QTest::keyClick(page->board()->canvas(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(page->engine().posx(), 12);
     QCOMPARE(enabled(),
-        QStringList({QStringLiteral("ripeti"), QStringLiteral("salva"), QStringLiteral("apri"),
-            QStringLiteral("stampa")}));
+        QStringList({QStringLiteral("ripeti"), QStringLiteral("salva"), QStringLiteral("salvaModello"),
+            QStringLiteral("apri"), QStringLiteral("stampa")}));
     QTest::keyClick(page->board()->canvas(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(page->engine().posx(), 24);
     // During a guided replay nothing can act.
