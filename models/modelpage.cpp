@@ -182,7 +182,6 @@ void ModelPage::present(int number)
     m_program = model.program;
     m_name = model.name;
     m_helped = false;
-    view.outsideCatalogue.clear();
     setView(view);
     m_engine.drawModel(m_program);
     m_engine.restartRotation();
@@ -308,8 +307,6 @@ void ModelPage::showSavedModel(const QString &name, const QString &program)
     View view;
     view.help = true;
     view.frame = true;
-    if (!number)
-        view.outsideCatalogue = name;
     setView(view);
     updateState();
     Q_EMIT modelShown();

@@ -36,9 +36,6 @@ public:
         // The position in the model's text of the command just replayed; 0 when no
         // replay is under way. It changes at every step.
         std::int16_t step = 0;
-        // The name of the model shown when no model of the catalogue has its program (a
-        // drawing's model whose file has gone); empty otherwise.
-        QString outsideCatalogue;
         friend bool operator==(const View &, const View &) = default;
     };
 

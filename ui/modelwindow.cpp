@@ -279,9 +279,6 @@ void ModelWindow::showView()
         w->setVisible(view.speedArea);
     m_viewControls.frame->setVisible(view.frame);
     m_viewControls.aggiorna->setEnabled(view.aggiornaEnabled);
-    m_upper->canvas()->setToolTip(view.outsideCatalogue.isEmpty()
-            ? QString()
-            : QStringLiteral("Modello fuori dal catalogo: %1").arg(view.outsideCatalogue));
 
     showHighlight(view.highlighted);
 }

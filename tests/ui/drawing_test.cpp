@@ -607,16 +607,23 @@ void DrawingTest::modelRemembered_data()
     QTest::addColumn<int>("number"); // guscino-modello
     QTest::addColumn<int>("shown"); // the catalogue's number of the model shown, 0 outside it
     QTest::addColumn<int>("next"); // the model the next CLICCA QUI shows
+    QTest::addColumn<QString>("tip"); // the upper board's tooltip after the opening
+    QTest::addColumn<QString>("nextTip"); // ... and after that CLICCA QUI
 
     // Model 2's program, which the catalogue has.
     const QString second = QStringLiteral("FF-F+FF-F+FF+F-FF+F-");
-    QTest::newRow("a drawing saved before models were kept") << QString() << QString() << 3 << 3 << 4;
-    QTest::newRow("a catalogue's model") << QStringLiteral("Il modello 2") << second << 2 << 2 << 3;
+    QTest::newRow("a drawing saved before models were kept") << QString() << QString() << 3 << 3 << 4
+                                                  << QStringLiteral("Modello 3 di 25: Il rettangolo")
+                                                  << QStringLiteral("Modello 4 di 25: La scaletta");
+    QTest::newRow("a catalogue's model") << QStringLiteral("Il modello 2") << second << 2 << 2 << 3
+        << QStringLiteral("Modello 2 di 25: Il modello 2") << QStringLiteral("Modello 3 di 25: Il rettangolo");
     QTest::newRow("a catalogue's model under a number it no longer has")
-        << QStringLiteral("Il modello 2") << second << 26 << 2 << 3;
+        << QStringLiteral("Il modello 2") << second << 26 << 2 << 3
+        << QStringLiteral("Modello 2 di 25: Il modello 2") << QStringLiteral("Modello 3 di 25: Il rettangolo");
     // A teacher's model whose file has gone: 4 cells right, a turn, 2 cells down.
     QTest::newRow("a model outside the catalogue")
-        << QStringLiteral("La scaletta") << QStringLiteral("FFFF-FF") << 26 << 0 << 1;
+        << QStringLiteral("La scaletta") << QStringLiteral("FFFF-FF") << 26 << 0 << 1
+        << QStringLiteral("Modello fuori dal catalogo: La scaletta") << QStringLiteral("Modello 1 di 25: Il quadrato");
 }
 
 // A drawing shows the model it was made on, whatever the catalogue holds now; the next
@@ -628,6 +635,8 @@ void DrawingTest::modelRemembered()
     QFETCH(int, number);
     QFETCH(int, shown);
     QFETCH(int, next);
+    QFETCH(QString, tip);
+    QFETCH(QString, nextTip);
 
     ui::DrawingFile file;
     file.drawing.page = PageKind::Models;
@@ -655,7 +664,6 @@ void DrawingTest::modelRemembered()
         for (int i = 0; i < shown; ++i)
             QTest::mouseClick(button(twin, "cmdInizio"), Qt::LeftButton);
         QCOMPARE(drawn, twin->upperBoard()->board().image());
-        QCOMPARE(upper->toolTip(), QString());
     } else {
         // Model green, 3 pixels wide, from the start point (12, 12) heading right.
         const QRgb green = qRgb(0, 200, 0);
@@ -664,8 +672,8 @@ void DrawingTest::modelRemembered()
             QCOMPARE(drawn.pixel(p), green);
         for (const QPoint p : {QPoint(64, 12), QPoint(60, 40), QPoint(30, 30), QPoint(84, 12)})
             QVERIFY(drawn.pixel(p) != green);
-        QCOMPARE(upper->toolTip(), QStringLiteral("Modello fuori dal catalogo: La scaletta"));
     }
+    QCOMPARE(upper->toolTip(), tip);
     QVERIFY(button(page, "cmdPasso")->isVisibleTo(page)); // HELP replays the model shown
     QCOMPARE(page->codeBox()->toPlainText(), QStringLiteral("F"));
 
@@ -681,7 +689,7 @@ void DrawingTest::modelRemembered()
 
     QTest::mouseClick(button(page, "cmdInizio"), Qt::LeftButton);
     QCOMPARE(page->page().modello(), next);
-    QCOMPARE(upper->toolTip(), QString());
+    QCOMPARE(upper->toolTip(), nextTip);
 }
 
 void DrawingTest::badFilesChangeNothing()
