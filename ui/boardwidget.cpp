@@ -113,16 +113,20 @@ void BoardWidget::paintEvent(QPaintEvent *event)
 {
     if (!m_scale.one()) {
         // The 1× frame, focus colour and all, each of its pixels a block.
-        if (!m_frameAtOne) {
-            m_frameAtOne = std::make_unique<QFrame>();
+        if (m_frameAtOne == nullptr) {
+            // A hidden child, so that it takes this frame's palette and style as they are.
+            m_frameAtOne = new QFrame(this);
+            m_frameAtOne->hide();
             m_frameAtOne->setFrameStyle(frameStyle());
             m_frameAtOne->setLineWidth(lineWidth());
         }
-        m_frameAtOne->setPalette(palette());
         const QSize size = m_board.image().size() + QSize(4, 4);
         m_frameAtOne->resize(size);
-        QImage frame(size, QImage::Format_ARGB32_Premultiplied);
-        frame.fill(Qt::transparent);
+        // Over the page's own colour, as at 1×: the style blends the frame's corners with
+        // what lies beneath.
+        QImage frame(size, QImage::Format_RGB32);
+        const QWidget *page = parentWidget();
+        frame.fill(page != nullptr ? page->palette().color(page->backgroundRole()) : QColor(Qt::white));
         m_frameAtOne->render(&frame, QPoint(), QRegion(), QWidget::RenderFlags());
         if (m_canvas->hasFocus()) {
             QPainter focus(&frame);

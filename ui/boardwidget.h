@@ -9,7 +9,6 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 
 class QKeyEvent;
 
@@ -56,7 +55,7 @@ private:
     Scale m_scale;
     QPoint m_canvasOrigin;
     QPoint m_origin; // the whole control's 1× place
-    std::unique_ptr<QFrame> m_frameAtOne; // draws the 1× frame that a larger scale enlarges
+    QFrame *m_frameAtOne = nullptr; // draws the 1× frame that a larger scale enlarges
     std::function<bool(QKeyEvent *)> m_keys;
     std::function<QString()> m_describe;
 };

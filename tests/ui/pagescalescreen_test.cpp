@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -41,9 +43,39 @@ QImage shotOf(QWidget *window)
 }
 
 struct Shots {
-    QImage page;
+    QImage page; // the whole client area
+    QImage pictures; // the same with the texts that lie over a picture hidden
     QList<QRect> places; // in the client area, at 1×
 };
+
+// The texts that lie over a picture (the free page's "Hai fatto pasticci …" over the small
+// turtle): drawn at the new size, they are no picture's pixels.
+QList<QWidget *> textsOverPictures(ui::PageWindow &page)
+{
+    QList<QWidget *> texts;
+    const QList<QWidget *> places = placesOf(page);
+    for (QLabel *label : page.findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (label->text().isEmpty() || !label->isVisible() || places.contains(label))
+            continue;
+        for (QWidget *place : places) {
+            if (inWindow(label).intersects(inWindow(place)))
+                texts.append(label);
+        }
+    }
+    return texts;
+}
+
+// The client area with the texts over pictures hidden for the moment.
+QImage picturesOf(ui::PageWindow &page)
+{
+    const QList<QWidget *> texts = textsOverPictures(page);
+    for (QWidget *text : texts)
+        text->hide();
+    QImage shot = shotOf(&page);
+    for (QWidget *text : texts)
+        text->show();
+    return shot;
+}
 
 // What nearest-neighbour enlargement by `factor` means, worked out here from its
 // definition: layout pixel p starts at screen pixel ceil(p × factor), and screen pixel X
@@ -71,6 +103,32 @@ QString enlargedExactly(const QImage &small, QRect place, const QImage &large, d
     return QString();
 }
 
+// Empty when `a` and `b` are the same picture; else where they first differ, both kept
+// in the temporary folder for a look.
+QString difference(const QImage &a, const QImage &b, const QString &name)
+{
+    if (a == b)
+        return QString();
+    const QString kept = QDir::temp().filePath(QStringLiteral("guscino-pagescale-%1-").arg(name));
+    a.save(kept + QStringLiteral("now.png"));
+    b.save(kept + QStringLiteral("before.png"));
+    screenShot().save(kept + QStringLiteral("screen.png"));
+    if (a.size() != b.size())
+        return QStringLiteral("%1 × %2, not %3 × %4").arg(a.width()).arg(a.height()).arg(b.width()).arg(b.height());
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return QStringLiteral("pixel (%1, %2) is %3, not %4 (see %5*)")
+                    .arg(x)
+                    .arg(y)
+                    .arg(a.pixel(x, y), 8, 16)
+                    .arg(b.pixel(x, y), 8, 16)
+                    .arg(kept);
+        }
+    }
+    return QStringLiteral("the formats differ");
+}
+
 } // namespace
 
 // Both pages made larger with Ctrl++ and smaller again, on a real screen: every picture and
@@ -84,15 +142,23 @@ private Q_SLOTS:
     void enlarged_data();
     void enlarged();
     void backToOne();
-    void cleanupTestCase() { m_shell.reset(); }
+    void cleanupTestCase();
 
 private:
     Shots shoot(ui::PageWindow *page);
     void showPage(bool free);
 
+    QProcess m_wm;
     std::unique_ptr<ui::Shell> m_shell;
     Shots m_model, m_free;
 };
+
+void PageScaleScreenTest::cleanupTestCase()
+{
+    m_shell.reset();
+    m_wm.terminate();
+    m_wm.waitForFinished();
+}
 
 void PageScaleScreenTest::showPage(bool free)
 {
@@ -106,7 +172,7 @@ void PageScaleScreenTest::showPage(bool free)
 
 Shots PageScaleScreenTest::shoot(ui::PageWindow *page)
 {
-    Shots shots {shotOf(page), {}};
+    Shots shots {shotOf(page), picturesOf(*page), {}};
     for (QWidget *place : placesOf(*page))
         shots.places.append(inWindow(place));
     return shots;
@@ -114,6 +180,8 @@ Shots PageScaleScreenTest::shoot(ui::PageWindow *page)
 
 void PageScaleScreenTest::initTestCase()
 {
+    // Under a window manager, as in a classroom: the keys go to the page in front.
+    QVERIFY2(startWindowManager(m_wm), "openbox is needed for this test");
     m_shell = std::make_unique<ui::Shell>();
     m_shell->start();
     ui::ModelWindow *model = m_shell->modelWindow();
@@ -148,15 +216,15 @@ void PageScaleScreenTest::enlarged()
     QFETCH(int, presses);
     QFETCH(double, factor);
     ui::ModelWindow *model = m_shell->modelWindow();
-    QTest::keyClick(model, Qt::Key_0, Qt::ControlModifier);
+    QVERIFY(realKey(QStringLiteral("ctrl+0")));
     for (int i = 0; i < presses; ++i)
-        QTest::keyClick(model, Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(realKey(QStringLiteral("ctrl+plus")));
     QCOMPARE(model->size(), QSize(qRound(std::ceil(792 * factor)), qRound(std::ceil(553 * factor))));
     for (const bool free : {false, true}) {
         showPage(free);
         ui::PageWindow *page = free ? static_cast<ui::PageWindow *>(m_shell->freeWindow()) : model;
         const Shots &small = free ? m_free : m_model;
-        const QImage large = shotOf(page);
+        const QImage large = picturesOf(*page);
         const QList<QWidget *> places = placesOf(*page);
         for (qsizetype i = 0; i < places.size(); ++i) {
             const QRect at1 = small.places[i];
@@ -164,10 +232,10 @@ void PageScaleScreenTest::enlarged()
                 QPoint(qRound(std::ceil((at1.left() + at1.width()) * factor)) - 1,
                     qRound(std::ceil((at1.top() + at1.height()) * factor)) - 1));
             QCOMPARE(inWindow(places[i]), expected);
-            const QString wrong = enlargedExactly(small.page, at1, large, factor);
+            const QString wrong = enlargedExactly(small.pictures, at1, large, factor);
             if (!wrong.isEmpty()) {
                 const QString kept = QDir::temp().filePath(QStringLiteral("guscino-pagescale-"));
-                small.page.save(kept + QStringLiteral("1x.png"));
+                small.pictures.save(kept + QStringLiteral("1x.png"));
                 large.save(kept + QStringLiteral("large.png"));
                 QFAIL(qPrintable(QStringLiteral("%1 of %2: %3 (see %4*)")
                                      .arg(places[i]->objectName(), page->objectName(), wrong, kept)));
@@ -180,15 +248,18 @@ void PageScaleScreenTest::enlarged()
 void PageScaleScreenTest::backToOne()
 {
     ui::ModelWindow *model = m_shell->modelWindow();
-    QTest::keyClick(model, Qt::Key_Plus, Qt::ControlModifier);
-    QTest::keyClick(model, Qt::Key_Plus, Qt::ControlModifier);
+    showPage(false);
+    QVERIFY(realKey(QStringLiteral("ctrl+plus")));
+    QVERIFY(realKey(QStringLiteral("ctrl+plus")));
     QVERIFY(model->size() != ui::ModelWindow::clientSize);
-    QTest::keyClick(model, Qt::Key_0, Qt::ControlModifier);
+    QVERIFY(realKey(QStringLiteral("ctrl+0")));
     QCOMPARE(model->size(), ui::ModelWindow::clientSize);
-    QCOMPARE(shotOf(model), m_model.page);
+    const QString model1 = difference(shotOf(model), m_model.page, QStringLiteral("model"));
+    QVERIFY2(model1.isEmpty(), qPrintable(model1));
     showPage(true);
     QCOMPARE(m_shell->freeWindow()->size(), ui::FreeWindow::clientSize);
-    QCOMPARE(shotOf(m_shell->freeWindow()), m_free.page);
+    const QString free1 = difference(shotOf(m_shell->freeWindow()), m_free.page, QStringLiteral("free"));
+    QVERIFY2(free1.isEmpty(), qPrintable(free1));
     QCOMPARE(m_shell->freeWindow()->codeBox()->toPlainText(), QStringLiteral("FFF-FF+f"));
     showPage(false);
     QCOMPARE(model->codeBox()->toPlainText(), QStringLiteral("FF+Ff-F"));

@@ -80,10 +80,14 @@ void StartSettingsTest::printing()
     QVERIFY(QTest::qWaitForWindowExposed(page));
     settle();
 
-    QStringList expected {QStringLiteral("Annulla"), QStringLiteral("Ripeti"),
-        QStringLiteral("Salva il disegno…"), QStringLiteral("Apri un disegno…")};
+    QStringList expected {
+        QStringLiteral("Annulla"), QStringLiteral("Ripeti"), QStringLiteral("Salva il disegno…")};
+    if (!free)
+        expected << QStringLiteral("Salva come modello…");
+    expected << QStringLiteral("Apri un disegno…");
     if (stampa)
         expected << QStringLiteral("Stampa…");
+    expected << QStringLiteral("Finestra più grande") << QStringLiteral("Finestra più piccola");
     QCOMPARE(menuTexts(page), expected);
     QCOMPARE(page->findChild<QAction *>(QStringLiteral("stampa")) != nullptr, stampa);
 
