@@ -1,14 +1,16 @@
-// The pages in their real windows: the time from the click on VAI to the board painted
-// with the result, beside a bare QPainter window that draws the same segments into its
-// image and paints it, in the same run. Each figure is the median of interleaved runs.
-// Run on the offscreen platform by the bench target, and on an X server when one can be
-// started.
+// The pages in their real windows: the time from the click on VAI, or on F, to the board
+// painted with the result, beside a bare QPainter window that draws the same segments
+// into its image and paints it, in the same run; at 1× and with the pages twice as large
+// (the bare window then shows its image through QPainter's own scaling, smoothing off).
+// Each figure is the median of interleaved runs. Run on the offscreen platform by the
+// bench target, and on an X server when one can be started.
 
 #include "bench/programs.h"
 #include "engine/engine.h"
 #include "tests/support/fakes.h"
 #include "ui/boardwidget.h"
 #include "ui/freewindow.h"
+#include "ui/layout.h"
 #include "ui/modelwindow.h"
 
 #include <QApplication>
@@ -57,13 +59,15 @@ void untilPainted(PaintWatch &watch)
 }
 
 // The bare window: an image of the board's size drawn with one QPainter and shown by its
-// paint event, repainting only what the segments touched.
+// paint event, `factor` screen pixels to the image's pixel, repainting only what the
+// segments touched.
 class BareWindow final : public QWidget {
 public:
-    explicit BareWindow(QSize size)
+    explicit BareWindow(QSize size, int factor = 1)
         : m_image(size, QImage::Format_RGB32)
+        , m_factor(factor)
     {
-        setFixedSize(size);
+        setFixedSize(size * factor);
         setAttribute(Qt::WA_OpaquePaintEvent);
         m_image.fill(Qt::white);
     }
@@ -82,18 +86,28 @@ public:
         QRectF touched;
         for (const bench::Segment &s : segments)
             touched |= QRectF(s.line.p1(), s.line.p2()).normalized().adjusted(-2, -2, 2, 2);
-        update(touched.toAlignedRect());
+        const QRect changed = touched.toAlignedRect();
+        update(QRect(changed.topLeft() * m_factor, changed.size() * m_factor));
     }
 
 protected:
     void paintEvent(QPaintEvent *event) override
     {
         QPainter painter(this);
-        painter.drawImage(event->rect(), m_image, event->rect());
+        if (m_factor == 1) {
+            painter.drawImage(event->rect(), m_image, event->rect());
+            return;
+        }
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        const QRect r = event->rect();
+        const QRect from(
+            r.left() / m_factor, r.top() / m_factor, r.width() / m_factor + 2, r.height() / m_factor + 2);
+        painter.drawImage(QRect(from.topLeft() * m_factor, from.size() * m_factor), m_image, from);
     }
 
 private:
     QImage m_image;
+    int m_factor;
 };
 
 // The segments a VAI of `program` draws on a page's board, from the engine itself.
@@ -126,7 +140,7 @@ void measure(const char *name, ui::PageWindow &window, QPushButton *reset, PageK
     QPushButton *vai = window.findChild<QPushButton *>(QStringLiteral("cmdVai"));
     PaintWatch boardPainted(window.board()->canvas());
 
-    BareWindow bare(window.board()->board().image().size());
+    BareWindow bare(window.board()->board().image().size(), window.scale().quarters / 4);
     bare.show();
     (void)QTest::qWaitForWindowExposed(&bare);
     PaintWatch barePainted(&bare);
@@ -159,6 +173,44 @@ void measure(const char *name, ui::PageWindow &window, QPushButton *reset, PageK
     printRatio(name, ms, ref, "bare_qpainter_window");
 }
 
+// One press of F on a board just reset: from the click to the board painted.
+void measurePress(const char *name, ui::PageWindow &window, QPushButton *reset, PageKind kind, int runs)
+{
+    const std::vector<bench::Segment> segments = segmentsOf(kind, QStringLiteral("F"));
+    QPushButton *f = window.findChild<QPushButton *>(QStringLiteral("Command1"));
+    PaintWatch boardPainted(window.board()->canvas());
+
+    BareWindow bare(window.board()->board().image().size(), window.scale().quarters / 4);
+    bare.show();
+    (void)QTest::qWaitForWindowExposed(&bare);
+    PaintWatch barePainted(&bare);
+
+    const auto real = [&] {
+        reset->click();
+        boardPainted.painted = false;
+        untilPainted(boardPainted);
+        boardPainted.painted = false;
+        QElapsedTimer timer;
+        timer.start();
+        f->click();
+        untilPainted(boardPainted);
+        return elapsedMs(timer);
+    };
+    const auto reference = [&] {
+        bare.clear();
+        barePainted.painted = false;
+        untilPainted(barePainted);
+        barePainted.painted = false;
+        QElapsedTimer timer;
+        timer.start();
+        bare.draw(segments);
+        untilPainted(barePainted);
+        return elapsedMs(timer);
+    };
+    const auto [ms, ref] = interleavedMedians(runs, real, reference);
+    printRatio(name, ms, ref, "bare_qpainter_window");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -170,9 +222,17 @@ int main(int argc, char *argv[])
     model.load();
     model.show();
     (void)QTest::qWaitForWindowExposed(&model);
-    measure("window_vai_32767_model_page_on_board", model,
-        model.findChild<QPushButton *>(QStringLiteral("cmdGriglia")), PageKind::Models, onBoardProgram(32767),
-        15);
+    QPushButton *aggiorna = model.findChild<QPushButton *>(QStringLiteral("cmdGriglia"));
+    measurePress("window_f_press_model_page", model, aggiorna, PageKind::Models, 101);
+    measure(
+        "window_vai_32767_model_page_on_board", model, aggiorna, PageKind::Models, onBoardProgram(32767), 15);
+    // Twice as large: every board pixel shown as a block of 2 × 2.
+    model.setScale(ui::Scale {8});
+    (void)QTest::qWaitForWindowExposed(&model);
+    measurePress("window_f_press_model_page_2x", model, aggiorna, PageKind::Models, 101);
+    measure("window_vai_32767_model_page_on_board_2x", model, aggiorna, PageKind::Models,
+        onBoardProgram(32767), 15);
+    model.setScale(ui::Scale {});
     model.hide();
 
     ui::FreeWindow free;

@@ -23,7 +23,8 @@ namespace {
 QList<QWidget *> placesOf(ui::PageWindow &page)
 {
     QList<QWidget *> places {page.board(), page.board()->canvas(), page.markers()->picture(2),
-        page.findChild<QWidget *>(QStringLiteral("imgAnti")), page.findChild<QWidget *>(QStringLiteral("Image1"))};
+        page.findChild<QWidget *>(QStringLiteral("imgAnti")),
+        page.findChild<QWidget *>(QStringLiteral("Image1"))};
     if (auto *model = qobject_cast<ui::ModelWindow *>(&page))
         places += {model->upperBoard(), model->upperBoard()->canvas()};
     return places;
@@ -114,7 +115,11 @@ QString difference(const QImage &a, const QImage &b, const QString &name)
     b.save(kept + QStringLiteral("before.png"));
     screenShot().save(kept + QStringLiteral("screen.png"));
     if (a.size() != b.size())
-        return QStringLiteral("%1 × %2, not %3 × %4").arg(a.width()).arg(a.height()).arg(b.width()).arg(b.height());
+        return QStringLiteral("%1 × %2, not %3 × %4")
+            .arg(a.width())
+            .arg(a.height())
+            .arg(b.width())
+            .arg(b.height());
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
             if (a.pixel(x, y) != b.pixel(x, y))
@@ -166,7 +171,8 @@ void PageScaleScreenTest::showPage(bool free)
         m_shell->showFreePage();
     else
         m_shell->showModelPage();
-    ui::PageWindow *page = free ? static_cast<ui::PageWindow *>(m_shell->freeWindow()) : m_shell->modelWindow();
+    ui::PageWindow *page
+        = free ? static_cast<ui::PageWindow *>(m_shell->freeWindow()) : m_shell->modelWindow();
     QVERIFY(QTest::qWaitForWindowExposed(page));
 }
 
@@ -228,7 +234,8 @@ void PageScaleScreenTest::enlarged()
         const QList<QWidget *> places = placesOf(*page);
         for (qsizetype i = 0; i < places.size(); ++i) {
             const QRect at1 = small.places[i];
-            const QRect expected(QPoint(qRound(std::ceil(at1.left() * factor)), qRound(std::ceil(at1.top() * factor))),
+            const QRect expected(
+                QPoint(qRound(std::ceil(at1.left() * factor)), qRound(std::ceil(at1.top() * factor))),
                 QPoint(qRound(std::ceil((at1.left() + at1.width()) * factor)) - 1,
                     qRound(std::ceil((at1.top() + at1.height()) * factor)) - 1));
             QCOMPARE(inWindow(places[i]), expected);
