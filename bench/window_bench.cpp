@@ -187,6 +187,7 @@ void measurePress(const char *name, ui::PageWindow &window, QPushButton *reset, 
 
     const auto real = [&] {
         reset->click();
+        window.codeBox()->clear(); // a press on an empty code box, whatever ran before
         boardPainted.painted = false;
         untilPainted(boardPainted);
         boardPainted.painted = false;

@@ -272,10 +272,11 @@ void PageWindow::buildFileActions(models::Page &page)
     });
     connect(m_print, &QAction::triggered, this, &PageWindow::askPrint);
     m_menu->addSeparator();
-    m_larger = action("piuGrande", QStringLiteral("Finestra più grande"), QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    m_larger
+        = action("piuGrande", QStringLiteral("Finestra più grande"), QKeySequence(Qt::CTRL | Qt::Key_Plus));
     m_larger->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    m_smaller
-        = action("piuPiccola", QStringLiteral("Finestra più piccola"), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    m_smaller = action(
+        "piuPiccola", QStringLiteral("Finestra più piccola"), QKeySequence(Qt::CTRL | Qt::Key_Minus));
     auto *normal = new QAction(this);
     normal->setObjectName(QStringLiteral("normale"));
     normal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
@@ -328,8 +329,8 @@ void PageWindow::layOutPage()
     if (m_wholeScreen) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        const QSize around = (size() - shown) / 2;
-        layOut(this, m_scale, QPoint(std::max(0, around.width()), std::max(0, around.height())));
+        const QSize around = size() - shown;
+        layOut(this, m_scale, QPoint(std::max(0, around.width() / 2), std::max(0, around.height() / 2)));
     } else {
         layOut(this, m_scale);
         setFixedSize(shown);

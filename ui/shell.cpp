@@ -26,8 +26,13 @@ Shell::Shell(models::Clock *clock, models::Timer *replayTimer, models::Timer *st
     connect(m_model.get(), &PageWindow::scaleRequested, this, &Shell::stepScale);
     m_writer.setMaxThreadCount(1);
     m_chordHeld.setSingleShot(true);
-    m_chordHeld.setInterval(1000);
-    connect(&m_chordHeld, &QTimer::timeout, this, &Shell::end);
+    connect(&m_chordHeld, &QTimer::timeout, this, &Shell::chordHeld);
+    m_chordLetGo.setSingleShot(true);
+    m_chordLetGo.setInterval(chordRepeatMs);
+    connect(&m_chordLetGo, &QTimer::timeout, this, [this] {
+        m_chordDown = false;
+        m_chordHeld.stop();
+    });
 }
 
 Shell::~Shell()
@@ -53,8 +58,9 @@ void Shell::start(const settings::Settings &settings)
     // At the whiteboard the pages start as large as they fit; elsewhere at the size kept,
     // or the largest that fits when that one does not.
     const Scale largest = largestScale();
-    m_scale = m_wholeScreen || settings.scala.fit ? largest
-                                                  : Scale {std::min<int>(settings.scala.quarters, largest.quarters)};
+    m_scale = m_wholeScreen || settings.scala.fit
+        ? largest
+        : Scale {std::min<int>(settings.scala.quarters, largest.quarters)};
     static constexpr models::StarsMode starModes[] {
         models::StarsMode::Kept, models::StarsMode::Session, models::StarsMode::Off};
     m_model->setModelSettings(settings.modelli, starModes[static_cast<int>(settings.stelle)]);
@@ -77,8 +83,8 @@ Scale Shell::largestScale() const
     if (!m_wholeScreen) {
         // The frame of a page the window manager has framed; before that, a title bar's worth.
         frame = QSize(8, 32);
-        for (const PageWindow *page : {static_cast<const PageWindow *>(m_model.get()),
-                 static_cast<const PageWindow *>(m_free.get())}) {
+        for (const PageWindow *page :
+            {static_cast<const PageWindow *>(m_model.get()), static_cast<const PageWindow *>(m_free.get())}) {
             if (page != nullptr && page->isVisible() && page->frameGeometry().size() != page->size())
                 frame = page->frameGeometry().size() - page->size();
         }
@@ -93,8 +99,8 @@ void Shell::stepScale(int step)
     if (m_ending || m_scaleLocked)
         return;
     const Scale largest = largestScale();
-    const Scale wanted {step == 0 ? Scale::smallest
-                                  : std::clamp(m_scale.quarters + step, Scale::smallest, largest.quarters)};
+    const Scale wanted {
+        step == 0 ? Scale::smallest : std::clamp(m_scale.quarters + step, Scale::smallest, largest.quarters)};
     if (wanted == m_scale)
         return;
     m_scale = wanted;
@@ -117,7 +123,8 @@ void Shell::showScale()
     const Scale largest = largestScale();
     const bool larger = !m_scaleLocked && m_scale.quarters < largest.quarters;
     const bool smaller = !m_scaleLocked && m_scale.quarters > Scale::smallest;
-    for (PageWindow *page : {static_cast<PageWindow *>(m_model.get()), static_cast<PageWindow *>(m_free.get())}) {
+    for (PageWindow *page :
+        {static_cast<PageWindow *>(m_model.get()), static_cast<PageWindow *>(m_free.get())}) {
         if (page == nullptr)
             continue;
         page->setScale(m_scale);
@@ -134,23 +141,40 @@ void Shell::present(PageWindow *page)
 
 bool Shell::eventFilter(QObject *watched, QEvent *event)
 {
-    // Ctrl+Alt+Q held down for a second; a key repeat is no new press, any release ends it.
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (!key->isAutoRepeat() && watched->isWidgetType()) {
-            const bool chord = key->key() == Qt::Key_Q
-                && (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-                    == (Qt::ControlModifier | Qt::AltModifier);
-            if (event->type() == QEvent::KeyPress && chord) {
-                if (!m_chordHeld.isActive())
-                    m_chordHeld.start();
-                return true;
-            }
-            if (event->type() == QEvent::KeyRelease)
-                m_chordHeld.stop();
+    if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        || !watched->isWidgetType())
+        return QObject::eventFilter(watched, event);
+    // Ctrl+Alt+Q held down for a second. A key held down repeats as presses, each after a
+    // release that the X server may send too and Qt does not always mark as a repeat: a
+    // release counts only when no press follows it at once.
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    constexpr Qt::KeyboardModifiers both = Qt::ControlModifier | Qt::AltModifier;
+    if (event->type() == QEvent::KeyPress) {
+        if (key->key() != Qt::Key_Q || (key->modifiers() & both) != both)
+            return QObject::eventFilter(watched, event);
+        m_chordLetGo.stop();
+        if (!m_chordDown) {
+            m_chordDown = true;
+            m_chordHeld.start(chordMs);
         }
+        return true; // the chord does nothing else
     }
+    if (m_chordDown
+        && (key->key() == Qt::Key_Q || key->key() == Qt::Key_Control || key->key() == Qt::Key_Alt))
+        m_chordLetGo.start();
     return QObject::eventFilter(watched, event);
+}
+
+void Shell::chordHeld()
+{
+    if (!m_chordDown)
+        return;
+    if (m_chordLetGo.isActive()) {
+        // A release with no press after it yet: a repeat's, or the child letting go.
+        m_chordHeld.start(chordRepeatMs);
+        return;
+    }
+    end();
 }
 
 void Shell::showFreePage()
@@ -192,8 +216,8 @@ void Shell::askOpen()
 {
     if (m_ending)
         return;
-    auto *dialog = new QFileDialog(shownPage(), QStringLiteral("Apri un disegno"), shownPage()->drawingsFolder(),
-        QStringLiteral("Disegni (*.png)"));
+    auto *dialog = new QFileDialog(shownPage(), QStringLiteral("Apri un disegno"),
+        shownPage()->drawingsFolder(), QStringLiteral("Disegni (*.png)"));
     dialog->setObjectName(QStringLiteral("openDialog"));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);

@@ -82,7 +82,14 @@ private:
     bool m_scaleLocked = false;
     bool m_wholeScreen = false;
     QString m_folder;
-    QTimer m_chordHeld; // Ctrl+Alt+Q held this long ends the whiteboard mode's program
+    // Ctrl+Alt+Q held for chordMs ends the whiteboard mode's program; a release not
+    // followed by a press within chordRepeatMs lets the chord go.
+    static constexpr int chordMs = 1000;
+    static constexpr int chordRepeatMs = 100;
+    void chordHeld();
+    bool m_chordDown = false;
+    QTimer m_chordHeld;
+    QTimer m_chordLetGo;
     QThreadPool m_writer; // one thread: the sizes are written in the order they were asked for
 };
 

@@ -1,0 +1,225 @@
+#include "settings/settings.h"
+#include "tests/support/screen.h"
+#include "tests/support/widgets.h"
+#include "ui/freewindow.h"
+#include "ui/modelwindow.h"
+#include "ui/shell.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifndef GUSCINO_PROGRAM
+#error "GUSCINO_PROGRAM, the program's executable, is set by the build"
+#endif
+
+using namespace guscino;
+using namespace guscino::test;
+
+namespace {
+
+const QString modelTitle = QStringLiteral("Guscino fa quello che comandi tu! - di Officina Guscino");
+
+// The ids of the mapped windows whose title is `title`.
+QStringList visibleWindows(const QString &title)
+{
+    QProcess search;
+    search.start(QStringLiteral("xdotool"),
+        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+            QStringLiteral("^") + QRegularExpression::escape(title) + QStringLiteral("$")});
+    search.waitForFinished();
+    return QString::fromLatin1(search.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+bool xdotool(const QStringList &arguments)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
+// Whether every pixel of `area` on the screen is the pages' light green.
+bool allPageGreen(const QImage &screen, QRect area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (screen.pixel(x, y) != qRgb(192, 255, 192))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// The whiteboard mode (schermo-intero=true) under a real window manager, on a 1280 × 1024
+// screen. The largest step that fits the whole screen, worked out by hand: the model page,
+// 792 × 553 at 1×, is 1188 × 830 at 1.5× and 1386 wide at 1.75×, too wide; the free page,
+// 747 × 551, is 1121 × 827 at 1.5×. So both pages stand at 1.5×, the model page
+// (1280 − 1188) / 2 = 46 pixels from the left and (1024 − 830) / 2 = 97 from the top.
+class WhiteboardScreenTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void pagesFillTheScreen();
+    void stepsThatFit();
+    void onlyTheChordEnds();
+
+private:
+    QProcess m_wm;
+    std::unique_ptr<ui::Shell> m_shell;
+};
+
+void WhiteboardScreenTest::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(1280, 1024));
+    QVERIFY2(startWindowManager(m_wm), "openbox is needed for this test");
+    settings::Settings whiteboard;
+    whiteboard.schermoIntero = true;
+    m_shell = std::make_unique<ui::Shell>();
+    m_shell->start(whiteboard);
+    QVERIFY(QTest::qWaitForWindowExposed(m_shell->modelWindow()));
+    QTest::qWait(500);
+}
+
+void WhiteboardScreenTest::cleanupTestCase()
+{
+    m_shell.reset();
+    m_wm.terminate();
+    m_wm.waitForFinished();
+}
+
+void WhiteboardScreenTest::pagesFillTheScreen()
+{
+    for (const bool free : {false, true}) {
+        if (free) {
+            m_shell->showFreePage();
+            QVERIFY(QTest::qWaitForWindowExposed(m_shell->freeWindow()));
+            QTest::qWait(500);
+        }
+        ui::PageWindow *page = free ? static_cast<ui::PageWindow *>(m_shell->freeWindow())
+                                    : static_cast<ui::PageWindow *>(m_shell->modelWindow());
+        QVERIFY(page->isFullScreen());
+        QTRY_COMPARE(page->geometry(), QRect(0, 0, 1280, 1024));
+        QCOMPARE(m_shell->scale().quarters, 6);
+        QVERIFY(!page->findChild<QPushButton *>(QStringLiteral("Command3"))->isVisible());
+        QVERIFY(!page->findChild<QLabel *>(QStringLiteral("lblsito"))->isVisible());
+        // The page at 1.5× in the middle of the screen: its board where the 1× place
+        // (16, 312 on the model page; 8, 16 on the free page) falls at 1.5×, moved by the
+        // margin, and the margin in the page's colour.
+        const QSize shown = free ? QSize(1121, 827) : QSize(1188, 830);
+        const QPoint margin((1280 - shown.width()) / 2, (1024 - shown.height()) / 2);
+        const QPoint board = free ? QPoint(12, 24) : QPoint(24, 468);
+        QCOMPARE(page->board()->mapToGlobal(QPoint(0, 0)), margin + board);
+        const QImage screen = screenShot();
+        QVERIFY(allPageGreen(screen, QRect(QPoint(0, 0), QSize(1280, margin.y()))));
+        QVERIFY(allPageGreen(screen, QRect(QPoint(0, 0), QSize(margin.x(), 1024))));
+        QVERIFY(allPageGreen(screen, QRect(QPoint(0, margin.y() + shown.height()), QPoint(1279, 1023))));
+        // Where FINE stands at 1.5× (744, 512, 49 × 33 at 1× on the model page; 680, 464 on
+        // the free page), but for its first pixel's column, where the button to its left
+        // ends: only the page's colour.
+        const QRect fine(margin + (free ? QPoint(1022, 696) : QPoint(1118, 768)), QSize(72, 50));
+        if (!allPageGreen(screen, fine))
+            screen.save(QDir::temp().filePath(QStringLiteral("guscino-whiteboard.png")));
+        QVERIFY(allPageGreen(screen, fine));
+    }
+    m_shell->showModelPage();
+    QVERIFY(QTest::qWaitForWindowExposed(m_shell->modelWindow()));
+    QTest::qWait(300);
+}
+
+void WhiteboardScreenTest::stepsThatFit()
+{
+    ui::ModelWindow *model = m_shell->modelWindow();
+    QVERIFY(realKey(QStringLiteral("ctrl+minus")));
+    QTRY_COMPARE(m_shell->scale().quarters, 5);
+    // 1.25×: 990 × 692, so 145 and 166 pixels of margin; the board at (20, 390) of the page.
+    QTRY_COMPARE(model->board()->mapToGlobal(QPoint(0, 0)), QPoint(145 + 20, 166 + 390));
+    QVERIFY(realKey(QStringLiteral("ctrl+plus")));
+    QVERIFY(realKey(QStringLiteral("ctrl+plus")));
+    QTRY_COMPARE(m_shell->scale().quarters, 6);
+    QVERIFY(realKey(QStringLiteral("ctrl+0")));
+    QTRY_COMPARE(m_shell->scale().quarters, 4);
+    QTRY_COMPARE(
+        model->board()->mapToGlobal(QPoint(0, 0)), QPoint((1280 - 792) / 2 + 16, (1024 - 553) / 2 + 312));
+    QVERIFY(model->isFullScreen());
+    QVERIFY(realKey(QStringLiteral("ctrl+plus")));
+    QVERIFY(realKey(QStringLiteral("ctrl+plus")));
+    QTRY_COMPARE(m_shell->scale().quarters, 6);
+    // The whiteboard's size is not the user's window size: nothing is written.
+    m_shell->waitForSettings();
+    QVERIFY(!QFile::exists(settings::userFile()));
+    // Closing the page as a window manager asks does nothing.
+    QVERIFY(!model->close());
+    QTest::qWait(200);
+    QVERIFY(model->isVisible());
+}
+
+// The real program: Alt+F4, a short Ctrl+Alt+Q, or Q and Ctrl+Q held leave it running;
+// Ctrl+Alt+Q held for a second ends it as FINE does.
+void WhiteboardScreenTest::onlyTheChordEnds()
+{
+    m_shell.reset();
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("config/guscino"))));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("home"))));
+    QFile conf(dir.filePath(QStringLiteral("config/guscino/guscino.conf")));
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    QVERIFY(conf.write("schermo-intero=true\n") > 0);
+    conf.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_DIRS"), dir.filePath(QStringLiteral("etc")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(GUSCINO_PROGRAM), {});
+    QVERIFY(program.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(modelTitle).size(), 1, 15000);
+    const QString window = visibleWindows(modelTitle).front();
+    QTest::qWait(500);
+    QVERIFY(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window}));
+
+    const auto stillRunning = [&] {
+        QTest::qWait(1500);
+        return program.state() == QProcess::Running && visibleWindows(modelTitle).size() == 1;
+    };
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")}));
+    QVERIFY(stillRunning());
+    for (const QString &keys :
+        {QStringLiteral("ctrl+alt+q"), QStringLiteral("ctrl+q"), QStringLiteral("q")}) {
+        // Pressed for a moment only, or the wrong keys held.
+        const bool held = keys != QStringLiteral("ctrl+alt+q");
+        QVERIFY(xdotool({QStringLiteral("keydown"), keys}));
+        QTest::qWait(held ? 1500 : 300);
+        QVERIFY(xdotool({QStringLiteral("keyup"), keys}));
+        QVERIFY2(stillRunning(), qPrintable(keys));
+    }
+    QVERIFY(xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl+alt+q")}));
+    QTest::qWait(1300);
+    const bool ended = program.state() == QProcess::NotRunning || program.waitForFinished(5000);
+    QVERIFY(xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl+alt+q")}));
+    if (!ended) {
+        program.kill();
+        program.waitForFinished();
+    }
+    QVERIFY(ended);
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    WhiteboardScreenTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "whiteboardscreen_test.moc"
