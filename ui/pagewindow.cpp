@@ -377,9 +377,7 @@ void PageWindow::askSavePath()
 {
     if (m_page->busy())
         return;
-    const QString folder = drawingsFolder();
-    const QString name = SaveDialog::unusedName(folder, QDateTime::currentDateTime());
-    auto *dialog = new SaveDialog(this, QDir(folder).filePath(name));
+    auto *dialog = SaveDialog::proposing(this, drawingsFolder(), QDateTime::currentDateTime());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &path) { saveTo(path); });
     dialog->open();

@@ -18,6 +18,15 @@ SaveDialog::SaveDialog(QWidget *parent, const QString &path)
     setDefaultSuffix(QStringLiteral("png"));
 }
 
+SaveDialog *SaveDialog::proposing(QWidget *parent, const QString &folder, const QDateTime &when)
+{
+    const QString path = QDir(folder).filePath(unusedName(folder, when));
+    auto *dialog = new SaveDialog(parent, path);
+    dialog->m_proposed = path;
+    dialog->m_proposedAt = when;
+    return dialog;
+}
+
 QString SaveDialog::fileFor(const QString &folder, const QString &typed)
 {
     QString path = typed.startsWith(QStringLiteral("~/")) ? QDir::homePath() + typed.mid(1)
@@ -56,6 +65,13 @@ void SaveDialog::accept()
         return;
     }
     const QString path = fileFor(folder, typed);
+    if (!m_proposed.isEmpty() && QDir::cleanPath(path) == QDir::cleanPath(m_proposed)
+        && QFileInfo::exists(path)) {
+        // Taken by a classmate since it was proposed: no question whose "Sì" would
+        // replace their drawing, the next free name.
+        choose(QDir(folder).filePath(unusedName(folder, m_proposedAt)));
+        return;
+    }
     const QFileInfo file(path);
     if (QFile::encodeName(file.fileName()).size() > maxNameBytes(file.absolutePath())) {
         auto *tell = new QMessageBox(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),

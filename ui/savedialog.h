@@ -17,6 +17,10 @@ class SaveDialog final : public QFileDialog {
 public:
     // Proposes `path` (a folder and a file name).
     SaveDialog(QWidget *parent, const QString &path);
+    // Proposes the name unusedName() gives for `when` in `folder`. Should a classmate on
+    // the same shared folder save under that very name while the dialog is open, the
+    // proposal taken as it stands saves under the next free name instead.
+    static SaveDialog *proposing(QWidget *parent, const QString &folder, const QDateTime &when);
 
     // The file that `typed`, written in `folder`, names: ".png" added to a name without
     // a suffix or made of a dot and a word.
@@ -36,6 +40,9 @@ public Q_SLOTS:
 
 private:
     void choose(const QString &path);
+
+    QString m_proposed; // the path proposed by proposing(), empty for another
+    QDateTime m_proposedAt;
 };
 
 } // namespace guscino::ui
