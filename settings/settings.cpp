@@ -132,14 +132,19 @@ const Key table[] = {
     {"scala", "1, 1.25, 1.5, … fino a 8, oppure adatta",
      "La grandezza delle finestre, a passi di un quarto da 1, la grandezza normale. Un valore che non sta "
      "nello schermo dà il passo più grande che ci sta; adatta sceglie il passo più grande che sta nella parte "
-     "dello schermo lasciata libera dai pannelli. Se è bloccata, Ctrl++ e Ctrl+- non cambiano la grandezza.",
-     false, false,
+     "dello schermo lasciata libera dai pannelli. Ctrl++ e Ctrl+- (o «Finestra più grande» e «Finestra più "
+     "piccola» nel menu della lavagna) cambiano la grandezza di un passo e Ctrl+0 torna a 1; la grandezza "
+     "scelta si scrive nel file dell'utente e vale anche all'avvio dopo. Se la chiave è bloccata, Ctrl++ e "
+     "Ctrl+- non cambiano la grandezza e il programma non scrive niente.",
+     false, true,
      [](QStringView v, Settings &s) { return parseScale(v, s.scala); },
      [](const Settings &s) { return formatScale(s.scala); }},
     {"schermo-intero", "true o false",
-     "Per la lavagna interattiva: con true ogni pagina riempie lo schermo, ingrandita quanto ci sta, e "
-     "FINE e il collegamento alle informazioni non ci sono.",
-     false, false,
+     "Per la lavagna interattiva: con true ogni pagina riempie lo schermo, al centro e ingrandita del passo "
+     "più grande che ci sta, con intorno il colore della pagina; Ctrl++ e Ctrl+- scelgono tra i passi che ci "
+     "stanno. FINE e il collegamento alle informazioni non ci sono, e la finestra non si chiude: il programma "
+     "finisce solo tenendo premuti insieme Ctrl, Alt e Q per un secondo, o alla fine della sessione.",
+     false, true,
      [](QStringView v, Settings &s) { return parseBool(v, s.schermoIntero); },
      [](const Settings &s) { return formatBool(s.schermoIntero); }},
     {"pagina-iniziale", "modelli o libera",
@@ -156,8 +161,10 @@ const Key table[] = {
      [](const Settings &s) { return formatBool(s.stampa); }},
     {"cartella", "il percorso di una cartella, assoluto o che inizia con ~/",
      "La cartella proposta per salvare e aprire i disegni, per esempio la cartella condivisa della classe. "
-     "Vuota: la cartella Immagini dell'utente.",
-     false, false,
+     "Il nome proposto per un disegno non è mai quello di un file che c'è già (disegno-2027-01-04-1130-2.png "
+     "dopo disegno-2027-01-04-1130.png), così un bambino che risponde «Sì» non sostituisce il disegno di un "
+     "compagno. Vuota, o una cartella che non c'è: la cartella Immagini dell'utente.",
+     false, true,
      [](QStringView v, Settings &s) { return parseFolder(v, s.cartella); },
      [](const Settings &s) { return s.cartella; }},
     {"modelli", "il percorso di una cartella, assoluto o che inizia con ~/",
