@@ -103,6 +103,8 @@ private:
     void showLinkLook(bool pointedAt);
     void buildFileActions(models::Page &page);
     void enableActions(bool onlyWhatCanAct);
+    // The page's state on the code box and the menu's actions.
+    void showState();
     void askSavePath();
     void askPrint();
     bool boardKey(models::Page &page, QKeyEvent *event);

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -817,6 +818,10 @@ void DrawingTest::boardMenu()
     QTest::mouseClick(button(page, "cmdPasso"), Qt::LeftButton);
     QVERIFY(page->page().replaying());
     QCOMPARE(enabled(), QStringList());
+    // ... and their shortcuts do nothing either: no dialog opens.
+    for (const Qt::Key key : {Qt::Key_S, Qt::Key_O, Qt::Key_P})
+        QTest::keyClick(page->board()->canvas(), key, Qt::ControlModifier);
+    QCOMPARE(page->findChildren<QDialog *>().size(), 0);
     QVERIFY(!page->saveTo(m_dir.filePath(QStringLiteral("durante.png"))));
     QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("durante.png"))));
 }
