@@ -325,6 +325,12 @@ bool PageWindow::saveTo(const QString &path)
     return false;
 }
 
+models::OpenAnswer PageWindow::open(const DrawingFile &file)
+{
+    const auto picture = m_board->board().pictureFrom(file.picture);
+    return m_page->open(file.drawing, picture.get());
+}
+
 void PageWindow::removePrinting()
 {
     delete m_print; // leaves the menu and the page with it
