@@ -181,9 +181,8 @@ void ModelWindow::connectModels()
     boardMenu()->insertAction(open, saveModel);
     connect(saveModel, &QAction::triggered, this, &ModelWindow::askSaveModel);
     // Greyed as "Salva il disegno…" is, while the page runs commands of its own.
-    const auto enableSaveModel = [p, saveModel] {
-        saveModel->setEnabled(!p->state().busy && !p->state().messageOpen);
-    };
+    const auto enableSaveModel
+        = [p, saveModel] { saveModel->setEnabled(!p->state().busy && !p->state().messageOpen); };
     connect(p, &models::Page::stateChanged, saveModel, enableSaveModel);
     enableSaveModel();
 }
