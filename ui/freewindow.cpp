@@ -12,8 +12,7 @@
 namespace guscino::ui {
 
 FreeWindow::FreeWindow(models::Clock *clock, models::Timer *timer)
-    : PageWindow(
-        PageKind::Free, QStringLiteral("Disegna da solo - di ") + ModelWindow::credit(), clientSize)
+    : PageWindow(PageKind::Free, QStringLiteral("Disegna da solo - di ") + ModelWindow::credit(), clientSize)
 {
     setObjectName(QStringLiteral("frmbase2"));
     const QColor red(255, 0, 0), green(0, 255, 0), yellow(255, 255, 0), darkGreen(0, 64, 0);

@@ -234,7 +234,8 @@ int Scale::layout(int screenPixel) const
 QRect Scale::screen(QRect rect) const
 {
     const int left = screen(rect.left()), top = screen(rect.top());
-    return QRect(left, top, screen(rect.left() + rect.width()) - left, screen(rect.top() + rect.height()) - top);
+    return QRect(
+        left, top, screen(rect.left() + rect.width()) - left, screen(rect.top() + rect.height()) - top);
 }
 
 int Scale::fontPixels(int pixels) const

@@ -22,8 +22,8 @@ QString ModelWindow::credit()
 }
 
 ModelWindow::ModelWindow(models::Clock *clock, models::Timer *replayTimer, models::Timer *stepTimer)
-    : PageWindow(PageKind::Models, QStringLiteral("Guscino fa quello che comandi tu! - di ") + credit(),
-        clientSize)
+    : PageWindow(
+        PageKind::Models, QStringLiteral("Guscino fa quello che comandi tu! - di ") + credit(), clientSize)
 {
     setObjectName(QStringLiteral("frmbase1"));
     const QColor red(255, 0, 0), green(0, 255, 0), yellow(255, 255, 0);
