@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -186,7 +187,8 @@ void DrawingsFolderTest::aClassmateTakesTheName()
     ui::ModelWindow *page = m_shell->modelWindow();
     page->page().key(u'F');
     settle();
-    auto *save = qobject_cast<ui::SaveDialog *>(open("saveDialog", Qt::Key_S));
+    // The page's dialog goes when it closes.
+    QPointer<ui::SaveDialog> save = qobject_cast<ui::SaveDialog *>(open("saveDialog", Qt::Key_S));
     QVERIFY(save);
     save->setOption(QFileDialog::DontUseNativeDialog);
     const QString name = save->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
@@ -204,7 +206,7 @@ void DrawingsFolderTest::aClassmateTakesTheName()
     save->accept();
     QTest::qWait(500);
     QVERIFY(!asked);
-    QVERIFY(!save->isVisible());
+    QVERIFY(save.isNull() || !save->isVisible());
     QFile kept(theirs);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("il disegno di Leo"));
