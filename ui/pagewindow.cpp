@@ -543,6 +543,7 @@ void PageWindow::moveEvent(QMoveEvent *event)
         m_centreWhenFramed = false;
         centreOnScreen();
         m_centreWhenFramed = false;
+        Q_EMIT framed();
     }
 }
 

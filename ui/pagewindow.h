@@ -75,8 +75,9 @@ public:
     // where children do not print.
     void removePrinting();
 
-    // The page laid out at `scale`: the window grows or shrinks about its centre, or, in
-    // the whiteboard mode, the page stands at that size in the middle of the screen.
+    // The page laid out at `scale`: the window grows or shrinks and stands in the middle of
+    // the screen's free area again, or, in the whiteboard mode, the page stands at that
+    // size in the middle of the screen.
     void setScale(Scale scale);
     Scale scale() const { return m_scale; }
     // The page's size at 1×, without its frame.
@@ -100,6 +101,8 @@ Q_SIGNALS:
     void openRequested(); // the board's menu or Ctrl+O: a drawing to open
     void switchRequested(); // Command4: the other page
     void endRequested(); // FINE, or the window closed by its frame
+    // The window manager's frame is known now: the largest size that fits may be another.
+    void framed();
 
 protected:
     PageWindow(PageKind kind, const QString &title, QSize client);

@@ -24,6 +24,7 @@ Shell::Shell(models::Clock *clock, models::Timer *replayTimer, models::Timer *st
     connect(m_model.get(), &PageWindow::switchRequested, this, &Shell::showFreePage);
     connect(m_model.get(), &PageWindow::openRequested, this, &Shell::askOpen);
     connect(m_model.get(), &PageWindow::scaleRequested, this, &Shell::stepScale);
+    connect(m_model.get(), &PageWindow::framed, this, &Shell::refit);
     m_writer.setMaxThreadCount(1);
     m_chordHeld.setSingleShot(true);
     connect(&m_chordHeld, &QTimer::timeout, this, &Shell::chordHeld);
@@ -118,6 +119,16 @@ void Shell::stepScale(int step)
     });
 }
 
+void Shell::refit()
+{
+    // Until a page is framed its frame is a guess: a size that fitted the guess but not
+    // the real frame comes down to the largest that does, and is not written.
+    const Scale largest = largestScale();
+    if (m_scale.quarters > largest.quarters)
+        m_scale = largest;
+    showScale();
+}
+
 void Shell::showScale()
 {
     const Scale largest = largestScale();
@@ -197,6 +208,7 @@ void Shell::makeFreePage()
     connect(m_free.get(), &PageWindow::switchRequested, this, &Shell::showModelPage);
     connect(m_free.get(), &PageWindow::openRequested, this, &Shell::askOpen);
     connect(m_free.get(), &PageWindow::scaleRequested, this, &Shell::stepScale);
+    connect(m_free.get(), &PageWindow::framed, this, &Shell::refit);
     m_free->setDrawingsFolder(m_folder);
     if (m_wholeScreen)
         m_free->setWholeScreen(true);

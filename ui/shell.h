@@ -72,6 +72,7 @@ private:
     PageWindow *shownPage() const;
     void present(PageWindow *page);
     void showScale();
+    void refit();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     std::unique_ptr<ModelWindow> m_model;
