@@ -185,6 +185,13 @@ void Shell::chordHeld()
         m_chordHeld.start(chordRepeatMs);
         return;
     }
+    // The keys' releases may have gone to another window: Ctrl and Alt as the keyboard
+    // holds them now.
+    constexpr Qt::KeyboardModifiers both = Qt::ControlModifier | Qt::AltModifier;
+    if ((QGuiApplication::queryKeyboardModifiers() & both) != both) {
+        m_chordDown = false;
+        return;
+    }
     end();
 }
 
