@@ -83,7 +83,7 @@ int runAsCopy(const QStringList &arguments)
 {
     if (arguments.size() != 2)
         return 2;
-    const QString root = arguments[0];
+    const QString &root = arguments[0];
     const Copy &copy = copies[arguments[1].toInt()];
     // As the program starts: the settings read, then the writers of both kinds of file.
     const settings::Settings atStart = settings::readAtStart();
