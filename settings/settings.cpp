@@ -398,9 +398,12 @@ SaveResult save(const QString &path, const QStringList &locked, const QList<Chan
     // write; the lock keeps its change from being lost. It is held for a read and a
     // write of a few hundred bytes, and only tried unless the caller says it may wait: a
     // window must not, so a busy lock is the caller's to try again. One left by a copy
-    // that died (its process gone, or older than a few seconds) is taken over at once.
+    // that died is taken over at once: on this machine as soon as its process is gone,
+    // from another machine of the lab once it is half a minute old. (Only a dead copy's
+    // lock gets that old; a shorter age would let a server's clock a few seconds ahead
+    // of this machine's make a live lock look dead.)
     QLockFile lock(path + QStringLiteral(".lock"));
-    lock.setStaleLockTime(5000);
+    lock.setStaleLockTime(30000);
     if (!lock.tryLock(waitMs) && lock.error() == QLockFile::LockFailedError)
         return SaveResult::Busy;
     // Any other failure of the lock (a folder that takes no new file) leaves the write
