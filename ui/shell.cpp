@@ -3,6 +3,7 @@
 #include "ui/freewindow.h"
 #include "ui/modelwindow.h"
 
+#include "settings/writer.h"
 #include "ui/drawingfile.h"
 #include "ui/pagecontrols.h"
 
@@ -17,6 +18,16 @@
 
 namespace guscino::ui {
 
+namespace {
+
+void sizeNotSaved()
+{
+    std::fprintf(stderr, "guscino: la grandezza delle finestre non si è potuta salvare\n");
+    std::fflush(stderr);
+}
+
+} // namespace
+
 Shell::Shell(models::Clock *clock, models::Timer *replayTimer, models::Timer *stepTimer)
     : m_model(std::make_unique<ModelWindow>(clock, replayTimer, stepTimer))
 {
@@ -25,7 +36,6 @@ Shell::Shell(models::Clock *clock, models::Timer *replayTimer, models::Timer *st
     connect(m_model.get(), &PageWindow::openRequested, this, &Shell::askOpen);
     connect(m_model.get(), &PageWindow::scaleRequested, this, &Shell::stepScale);
     connect(m_model.get(), &PageWindow::framed, this, &Shell::refit);
-    m_writer.setMaxThreadCount(1);
     m_chordHeld.setSingleShot(true);
     connect(&m_chordHeld, &QTimer::timeout, this, &Shell::chordHeld);
     m_chordLetGo.setSingleShot(true);
@@ -40,7 +50,6 @@ Shell::~Shell()
 {
     if (m_wholeScreen)
         qApp->removeEventFilter(this);
-    m_writer.waitForDone();
 }
 
 void Shell::start(const settings::Settings &settings)
@@ -51,6 +60,11 @@ void Shell::start(const settings::Settings &settings)
     m_folder = settings.cartella;
     m_model->setDrawingsFolder(m_folder);
     m_scaleLocked = settings.bloccate.contains(QStringLiteral("scala"));
+    m_settingsWriter = std::make_unique<settings::Writer>(settings);
+    connect(m_settingsWriter.get(), &settings::Writer::written, this, [](settings::SaveResult result) {
+        if (result != settings::SaveResult::Saved)
+            sizeNotSaved();
+    });
     m_wholeScreen = settings.schermoIntero;
     if (m_wholeScreen) {
         m_model->setWholeScreen(true);
@@ -111,12 +125,11 @@ void Shell::stepScale(int step)
     settings::Settings chosen;
     chosen.scala = settings::Scale {.fit = false, .quarters = static_cast<qint16>(wanted.quarters)};
     const QString value = settings::findKey(u"scala")->format(chosen);
-    m_writer.start([value] {
-        if (settings::saveForUser(QStringLiteral("scala"), value) != settings::SaveResult::Saved) {
-            std::fprintf(stderr, "guscino: la grandezza delle finestre non si è potuta salvare\n");
-            std::fflush(stderr);
-        }
-    });
+    // Written now, or, while another copy of the program writes the file, a moment later:
+    // the pages never wait for it.
+    const settings::SaveResult result = m_settingsWriter->set(QStringLiteral("scala"), value);
+    if (result != settings::SaveResult::Saved && result != settings::SaveResult::Busy)
+        sizeNotSaved();
 }
 
 void Shell::refit()

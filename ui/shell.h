@@ -4,10 +4,13 @@
 #include "ui/layout.h"
 
 #include <QObject>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <memory>
+
+namespace guscino::settings {
+class Writer;
+}
 
 namespace guscino::models {
 class Clock;
@@ -51,15 +54,14 @@ public:
     // Ctrl++ (+1), Ctrl+- (-1) and Ctrl+0 (0) on either page: both pages a step larger or
     // smaller, from 1× up to the largest step that fits the screen, or back to 1×, at
     // once and keeping all they hold. The size is kept in the user's settings for the
-    // next start, written away from the pages so that a settings lock held elsewhere
-    // never holds them. Nothing changes while the administrator has locked `scala`.
+    // next start; while another copy of the program writes the settings file, it is
+    // written a moment later, and the pages never wait. Nothing changes while the
+    // administrator has locked `scala`.
     void stepScale(int step);
     Scale scale() const { return m_scale; }
     // The largest step at which both pages fit the screen: its free area with the
     // window's frame, or the whole screen in the whiteboard mode.
     Scale largestScale() const;
-    // Waits until the sizes asked for have been written to the settings file.
-    void waitForSettings() { m_writer.waitForDone(); }
 
     ModelWindow *modelWindow() const { return m_model.get(); }
     // Null until the free page is first shown.
@@ -91,7 +93,7 @@ private:
     bool m_chordDown = false;
     QTimer m_chordHeld;
     QTimer m_chordLetGo;
-    QThreadPool m_writer; // one thread: the sizes are written in the order they were asked for
+    std::unique_ptr<settings::Writer> m_settingsWriter; // from start()
 };
 
 } // namespace guscino::ui

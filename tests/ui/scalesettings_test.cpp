@@ -137,7 +137,6 @@ void ScaleSettingsTest::fromTheFiles()
         QTest::keyClick(model, code, Qt::ControlModifier);
         settle();
     }
-    m_shell->waitForSettings();
     QCOMPARE(m_shell->scale().quarters, atEnd);
     QCOMPARE(model->size(), ui::Scale {atEnd}.screen(ui::ModelWindow::clientSize));
     // The free page, made later, comes at the same size.

@@ -153,7 +153,6 @@ void WhiteboardScreenTest::stepsThatFit()
     QVERIFY(realKey(QStringLiteral("ctrl+plus")));
     QTRY_COMPARE(m_shell->scale().quarters, 6);
     // The whiteboard's size is not the user's window size: nothing is written.
-    m_shell->waitForSettings();
     QVERIFY(!QFile::exists(settings::userFile()));
     // Closing the page as a window manager asks does nothing.
     QVERIFY(!model->close());
