@@ -4,6 +4,7 @@
 #include "models/page.h"
 #include "ui/boardwidget.h"
 #include "ui/pagecontrols.h"
+#include "ui/texts.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -29,7 +30,7 @@ struct CommonLayout {
     QRect command1, label2, command2, label3, cmdCancella, label4;
     QRect label1, txtVai, cmdVai, cmdCanc, command3, command4;
     QRect label10, image1, lblsito;
-    QString label1Text, command4Caption, command4ToolTip, vaiToolTip, cancToolTip, txtVaiToolTip;
+    Text label1Text, command4Caption, command4ToolTip, vaiToolTip, cancToolTip, txtVaiToolTip;
     bool label11RightAligned = false;
     Qt::Alignment label10Alignment;
     QPoint frameTopLeft, frameBottomLeft, frameBottomRight, frameTopRight; // the green frame, open at the top
@@ -75,7 +76,8 @@ Q_SIGNALS:
     void endRequested(); // FINE, or the window closed by its frame
 
 protected:
-    PageWindow(PageKind kind, const QString &title, QSize client);
+    // `title` has the credit as %1.
+    PageWindow(PageKind kind, Text title, const QString &credit, QSize client);
 
     // Builds the shared controls; `board` is the board the turtle stands on.
     void buildCommon(const CommonLayout &d, BoardWidget *board);
@@ -94,6 +96,7 @@ protected:
     QWidget *child(const char *name) const;
     QPushButton *button(const char *name) const;
 
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

@@ -1,5 +1,7 @@
 #include "ui/shell.h"
 
+#include "ui/texts.h"
+
 #include "ui/freewindow.h"
 #include "ui/modelwindow.h"
 
@@ -74,8 +76,8 @@ void Shell::askOpen()
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    auto *dialog = new QFileDialog(
-        shownPage(), QStringLiteral("Apri un disegno"), folder, QStringLiteral("Disegni (*.png)"));
+    auto *dialog = new QFileDialog(shownPage(), translated(QT_TRANSLATE_NOOP("Guscino", "Apri un disegno")),
+        folder, translated(QT_TRANSLATE_NOOP("Guscino", "Disegni (*.png)")));
     dialog->setObjectName(QStringLiteral("openDialog"));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
@@ -104,7 +106,8 @@ bool Shell::openFile(const QString &path)
         }
     }
     if (!opened)
-        from->page().tell(QStringLiteral("Questo file non è un disegno di Guscino, o è rovinato."));
+        from->page().tell(translated(
+            QT_TRANSLATE_NOOP("Guscino", "Questo file non è un disegno di Guscino, o è rovinato.")));
     return opened;
 }
 
