@@ -34,7 +34,7 @@ int runProgram(int argc, char *argv[])
     QApplication app(qtArgc, qtArgv);
     configureApplication();
     const settings::Settings settings = settings::readAtStart();
-    showLanguage(chooseLanguage(settings.lingua, languageEnvironment(), hasCatalogue));
+    showStartLanguage(settings.lingua);
     Shell shell;
     shell.start(settings);
     return QApplication::exec();

@@ -138,6 +138,11 @@ void showLanguage(const QString &code)
         drop(s.qt);
 }
 
+void showStartLanguage(const QString &setting)
+{
+    showLanguage(chooseLanguage(setting, languageEnvironment(), hasCatalogue));
+}
+
 QString languageShown()
 {
     return shown().code;

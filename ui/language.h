@@ -38,4 +38,8 @@ bool hasCatalogue(QStringView code);
 void showLanguage(const QString &code);
 QString languageShown();
 
+// Shows the language that chooseLanguage() gives for the `lingua` setting `setting` and
+// this process's environment.
+void showStartLanguage(const QString &setting);
+
 } // namespace guscino::ui

@@ -11,6 +11,7 @@
 #include "ui/signcombo.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
@@ -187,8 +188,8 @@ void PageWindow::buildCommon(const CommonLayout &d, BoardWidget *board)
     showText(m_txtVai, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "codice"));
     makeButton(
         //: Runs the code box; other texts name this caption.
-        this, "cmdVai", QT_TRANSLATE_NOOP("Guscino", "VAI"), d.cmdVai, QColor(0, 255, 0),
-        verdana(languageShown() == u"fr" ? 11.25 : 12, true), d.vaiToolTip);
+        this, "cmdVai", QT_TRANSLATE_NOOP("Guscino", "VAI"), d.cmdVai, QColor(0, 255, 0), verdana(12, true),
+        d.vaiToolTip);
     makeButton(this, "cmdCanc", QT_TRANSLATE_NOOP("Guscino", "CANCELLA IL CODICE"), d.cmdCanc,
         QColor(0, 255, 0), verdana(8.25), d.cancToolTip);
     makeButton(this, "Command3", QT_TRANSLATE_NOOP("Guscino", "FINE"), d.command3, QColor(255, 0, 0),
@@ -282,6 +283,7 @@ void PageWindow::buildFileActions(models::Page &page)
         m_menu->addAction(a);
         return a;
     };
+    //: Takes back the last command (undo).
     m_undo = action("annulla", QT_TRANSLATE_NOOP("Guscino", "Annulla"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     m_redo = action(
         "ripeti", QT_TRANSLATE_NOOP("Guscino", "Ripeti"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
@@ -299,6 +301,7 @@ void PageWindow::buildFileActions(models::Page &page)
             Q_EMIT openRequested();
     });
     connect(m_print, &QAction::triggered, this, &PageWindow::askPrint);
+    buildLanguageMenu();
     // While the menu shows, what cannot act is greyed; the shortcuts look for themselves.
     connect(m_menu, &QMenu::aboutToShow, this, [this] { enableActions(true); });
     connect(m_menu, &QMenu::aboutToHide, this, [this] { enableActions(false); });
@@ -307,6 +310,38 @@ void PageWindow::buildFileActions(models::Page &page)
     canvas->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(canvas, &QWidget::customContextMenuRequested, this,
         [this, canvas](const QPoint &at) { m_menu->popup(canvas->mapToGlobal(at)); });
+}
+
+void PageWindow::buildLanguageMenu()
+{
+    m_menu->addSeparator();
+    m_languages = m_menu->addMenu(QString());
+    m_languages->setObjectName(QStringLiteral("lingua"));
+    //: The board menu's entry that lists the languages, each in its own name.
+    showText(m_languages->menuAction(), TextRole::Text, QT_TRANSLATE_NOOP("Guscino", "Lingua"));
+    auto *group = new QActionGroup(m_languages);
+    for (const Language &language : languages()) {
+        const QString code = QString::fromLatin1(language.code);
+        if (!hasCatalogue(code))
+            continue;
+        // Each language in its own name, so that a child finds theirs whatever is shown.
+        QAction *a = m_languages->addAction(QString::fromUtf8(language.ownName));
+        a->setObjectName(QStringLiteral("lingua-") + code);
+        a->setCheckable(true);
+        group->addAction(a);
+        connect(a, &QAction::triggered, this, [this, code] { Q_EMIT languageRequested(code); });
+    }
+    connect(m_languages, &QMenu::aboutToShow, this, [this] {
+        const QString shown = QStringLiteral("lingua-") + languageShown();
+        for (QAction *a : m_languages->actions())
+            a->setChecked(a->objectName() == shown);
+    });
+}
+
+void PageWindow::lockLanguage()
+{
+    if (m_languages != nullptr)
+        m_languages->menuAction()->setEnabled(false);
 }
 
 void PageWindow::enableActions(bool onlyWhatCanAct)
@@ -497,12 +532,8 @@ void PageWindow::moveEvent(QMoveEvent *event)
 
 void PageWindow::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange) {
+    if (event->type() == QEvent::LanguageChange)
         retranslate(this);
-        // "VAS-Y" touches VAI's edges at the page's size: a point less keeps it clear.
-        if (QPushButton *vai = findChild<QPushButton *>(QStringLiteral("cmdVai")))
-            vai->setFont(verdana(languageShown() == u"fr" ? 11.25 : 12, true));
-    }
     QWidget::changeEvent(event);
 }
 

@@ -69,11 +69,14 @@ public:
     // Takes "Stampa…" out of the board's menu and Ctrl+P off the page, for a classroom
     // where children do not print.
     void removePrinting();
+    // The administrator locked the language: "Lingua" is shown greyed.
+    void lockLanguage();
 
 Q_SIGNALS:
     void openRequested(); // the board's menu or Ctrl+O: a drawing to open
     void switchRequested(); // Command4: the other page
     void endRequested(); // FINE, or the window closed by its frame
+    void languageRequested(const QString &code); // a language chosen under "Lingua"
 
 protected:
     // `title` has the credit as %1.
@@ -106,6 +109,7 @@ private:
     void showLinkLook(bool pointedAt);
     void buildFileActions(models::Page &page);
     void enableActions(bool onlyWhatCanAct);
+    void buildLanguageMenu();
     void askSavePath();
     void askPrint();
     bool boardKey(models::Page &page, QKeyEvent *event);
@@ -131,6 +135,7 @@ private:
     QAction *m_save = nullptr;
     QAction *m_open = nullptr;
     QAction *m_print = nullptr;
+    QMenu *m_languages = nullptr;
     std::unique_ptr<QPrinter> m_printer;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/shell.h"
 
+#include "ui/language.h"
 #include "ui/texts.h"
 
 #include "ui/freewindow.h"
@@ -18,9 +19,25 @@ namespace guscino::ui {
 Shell::Shell(models::Clock *clock, models::Timer *replayTimer, models::Timer *stepTimer)
     : m_model(std::make_unique<ModelWindow>(clock, replayTimer, stepTimer))
 {
-    connect(m_model.get(), &PageWindow::endRequested, this, &Shell::end);
+    connectPage(m_model.get());
     connect(m_model.get(), &PageWindow::switchRequested, this, &Shell::showFreePage);
-    connect(m_model.get(), &PageWindow::openRequested, this, &Shell::askOpen);
+}
+
+void Shell::connectPage(PageWindow *page)
+{
+    connect(page, &PageWindow::endRequested, this, &Shell::end);
+    connect(page, &PageWindow::openRequested, this, &Shell::askOpen);
+    connect(page, &PageWindow::languageRequested, this, &Shell::chooseLanguage);
+}
+
+void Shell::chooseLanguage(const QString &code)
+{
+    if (m_languageLocked || m_ending)
+        return;
+    showLanguage(code);
+    // Kept for the next start; a file that cannot be written leaves the choice for this
+    // session only, which is no reason to trouble a child.
+    settings::saveForUser(QStringLiteral("lingua"), languageShown());
 }
 
 Shell::~Shell() = default;
@@ -30,6 +47,12 @@ void Shell::start(const settings::Settings &settings)
     m_printing = settings.stampa;
     if (!m_printing)
         m_model->removePrinting();
+    m_languageLocked = settings.bloccate.contains(QStringLiteral("lingua"));
+    if (m_languageLocked)
+        m_model->lockLanguage();
+    static constexpr models::StarsMode starModes[] {
+        models::StarsMode::Kept, models::StarsMode::Session, models::StarsMode::Off};
+    m_model->setModelSettings(settings.modelli, starModes[static_cast<int>(settings.stelle)]);
     m_model->load();
     m_model->centreOnScreen();
     // The model page is loaded in any case; shown later, its first display prepares its boards.
@@ -55,9 +78,10 @@ void Shell::makeFreePage()
     m_free = std::make_unique<FreeWindow>();
     if (!m_printing)
         m_free->removePrinting();
-    connect(m_free.get(), &PageWindow::endRequested, this, &Shell::end);
+    if (m_languageLocked)
+        m_free->lockLanguage();
+    connectPage(m_free.get());
     connect(m_free.get(), &PageWindow::switchRequested, this, &Shell::showModelPage);
-    connect(m_free.get(), &PageWindow::openRequested, this, &Shell::askOpen);
     m_free->load();
     m_free->centreOnScreen();
 }
@@ -91,24 +115,22 @@ bool Shell::openFile(const QString &path)
     if (m_ending)
         return false;
     PageWindow *from = shownPage();
-    const auto file = readDrawing(path);
-    bool opened = false;
-    if (file) {
+    models::OpenAnswer answer = models::OpenAnswer::NotADrawing;
+    if (const auto file = readDrawing(path, &answer)) {
         const bool free = file->drawing.page == PageKind::Free;
         if (free)
             makeFreePage();
         PageWindow *to = free ? static_cast<PageWindow *>(m_free.get()) : m_model.get();
-        if (const auto picture = to->board()->board().pictureFrom(file->picture))
-            opened = to->page().open(file->drawing, *picture);
-        if (opened && to != from) {
+        const auto picture = to->board()->board().pictureFrom(file->picture);
+        answer = to->page().open(file->drawing, picture.get());
+        if (answer == models::OpenAnswer::Opened && to != from) {
             from->hide();
             to->show();
         }
     }
-    if (!opened)
-        from->page().tell(translated(
-            QT_TRANSLATE_NOOP("Guscino", "Questo file non è un disegno di Guscino, o è rovinato.")));
-    return opened;
+    if (answer != models::OpenAnswer::Opened)
+        from->page().tell(models::refusalText(answer));
+    return answer == models::OpenAnswer::Opened;
 }
 
 void Shell::showModelPage()

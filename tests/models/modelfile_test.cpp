@@ -242,12 +242,17 @@ void ModelFileTest::roomAgreesWithTheEngine()
             controls.code, controls.messages});
     engine.load();
     QCOMPARE(engine.preparalavagna(ResetVariant::ModelResize), ResetResult::Done);
-    markers.path.clear();
     engine.drawModel(program);
     QCOMPARE(engine.maxx(), 516);
     QCOMPARE(engine.maxy(), 228);
 
-    // The path from the reset's home on; the lines of F between its points.
+    // The path from the reset's home on; the lines of F between its points. The model
+    // request writes the markers once, at its end: the path is traced on the lower board,
+    // of the same size, with each command a run of its own.
+    markers.path.clear();
+    QCOMPARE(engine.preparalavagna(ResetVariant::Aggiorna), ResetResult::Done);
+    for (const QChar c : program)
+        engine.runUnrecorded(c);
     const QList<QPoint> &path = markers.path;
     QCOMPARE(path.size(), 1 + program.count(u'F') + program.count(u'f'));
     const auto inFrame = [](QPoint p) { return p.x() >= 12 && p.x() <= 516 && p.y() >= 12 && p.y() <= 228; };
