@@ -22,6 +22,8 @@ class QPushButton;
 
 namespace guscino::ui {
 
+struct DrawingFile;
+
 class SignCombo;
 
 // Where a page puts the controls that both pages have, in twips.
@@ -64,6 +66,9 @@ public:
     // Saves the page's drawing as `path`, telling the child when it cannot. True when
     // the file stands whole.
     bool saveTo(const QString &path);
+    // Puts a drawing read from a file on this page, or says why the page refuses it
+    // (nothing changed then; the caller tells the child).
+    [[nodiscard]] models::OpenAnswer open(const DrawingFile &file);
     // Prints the page's drawing on `printer`.
     void printOn(QPrinter &printer);
     // Takes "Stampa…" out of the board's menu and Ctrl+P off the page, for a classroom
@@ -110,6 +115,8 @@ private:
     void buildFileActions(models::Page &page);
     void enableActions(bool onlyWhatCanAct);
     void buildLanguageMenu();
+    // The page's state on the code box and the menu's actions.
+    void showState();
     void askSavePath();
     void askPrint();
     bool boardKey(models::Page &page, QKeyEvent *event);
