@@ -82,7 +82,6 @@ LanguageEnvironment languageEnvironment()
 QString chooseLanguage(const QString &setting, const LanguageEnvironment &environment,
     const std::function<bool(QStringView)> &complete)
 {
-    const QString italian = QStringLiteral("it");
     if (!setting.isEmpty() && complete(setting))
         return setting;
     QString locale = environment.lcAll;
@@ -91,7 +90,7 @@ QString chooseLanguage(const QString &setting, const LanguageEnvironment &enviro
     if (locale.isEmpty())
         locale = environment.lang;
     if (isPlainLocale(locale))
-        return italian;
+        return QStringLiteral("it");
     QStringList candidates;
     for (const QString &name : environment.language.split(u':', Qt::SkipEmptyParts))
         candidates.append(languageOf(name));
@@ -100,7 +99,7 @@ QString chooseLanguage(const QString &setting, const LanguageEnvironment &enviro
         if (!candidate.isEmpty() && complete(candidate))
             return candidate;
     }
-    return italian;
+    return QStringLiteral("it");
 }
 
 bool hasCatalogue(QStringView code)

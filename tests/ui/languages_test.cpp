@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -151,6 +152,9 @@ private Q_SLOTS:
     void lettersAreTheSameInEveryLanguage_data();
     void lettersAreTheSameInEveryLanguage();
     void menuChangesTheLanguageAtOnce();
+    void lockedLanguageStays();
+    void qtsOwnTextsFollow_data();
+    void qtsOwnTextsFollow();
     void builtInModelNamesAreTexts();
 
 private:
@@ -436,6 +440,57 @@ void LanguagesTest::menuChangesTheLanguageAtOnce()
     settle();
     QCOMPARE(page->findChild<QPushButton *>(QStringLiteral("cmdVai"))->text(), QStringLiteral("VAI"));
     QCOMPARE(settings::readAtStart().lingua, QStringLiteral("it"));
+}
+
+void LanguagesTest::lockedLanguageStays()
+{
+    settings::Settings locked;
+    locked.lingua = QStringLiteral("es");
+    locked.bloccate = QStringList {QStringLiteral("lingua")};
+    ui::showStartLanguage(locked.lingua);
+    m_shell = std::make_unique<ui::Shell>();
+    m_shell->start(locked);
+    m_shell->showFreePage();
+    settle();
+    for (ui::PageWindow *page : {static_cast<ui::PageWindow *>(m_shell->modelWindow()),
+             static_cast<ui::PageWindow *>(m_shell->freeWindow())}) {
+        auto *menu = page->boardMenu()->findChild<QMenu *>(QStringLiteral("lingua"));
+        QVERIFY(!menu->menuAction()->isEnabled());
+        // Even when asked, by a shortcut or a menu left open, the language stays.
+        menu->findChild<QAction *>(QStringLiteral("lingua-fr"))->trigger();
+        settle();
+        QCOMPARE(ui::languageShown(), QStringLiteral("es"));
+    }
+    QCOMPARE(m_shell->freeWindow()->findChild<QPushButton *>(QStringLiteral("Command4"))->text(),
+        QStringLiteral("ATRÁS"));
+}
+
+void LanguagesTest::qtsOwnTextsFollow_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("cancel");
+    // Qt's own words, as Debian's qt6-translations-l10n has them.
+    QTest::newRow("it") << "it"
+                        << "Annulla";
+    QTest::newRow("en") << "en"
+                        << "Cancel";
+    QTest::newRow("fr") << "fr"
+                        << "Annuler";
+    QTest::newRow("de") << "de"
+                        << "Abbrechen";
+    QTest::newRow("es") << "es"
+                        << "Cancelar";
+    QTest::newRow("uk") << "uk"
+                        << "Скасувати";
+}
+
+void LanguagesTest::qtsOwnTextsFollow()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, cancel);
+    ui::showLanguage(language);
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove(u'&'), cancel);
 }
 
 void LanguagesTest::builtInModelNamesAreTexts()
