@@ -51,6 +51,7 @@
     </message>
     <message>
         <source>PRIMA SCEGLI IL LATO</source>
+        <extracomment>&quot;lato&quot; is the size of the squares, chosen in the box beside it.</extracomment>
         <translation>CHOOSE THE SIZE</translation>
     </message>
     <message>
@@ -59,10 +60,12 @@
     </message>
     <message>
         <source>POI PREMI</source>
+        <extracomment>Stands left of the button it points to; the room is as small as the Italian words.</extracomment>
         <translation>AND PRESS</translation>
     </message>
     <message>
         <source> GRIGLIA</source>
+        <extracomment>The grid button, which draws the squares afresh; the blank before it belongs to the caption. Other texts name this caption.</extracomment>
         <translation> GRID</translation>
     </message>
     <message>
@@ -95,6 +98,7 @@
     </message>
     <message>
         <source>INDIETRO</source>
+        <extracomment>Back to the model page.</extracomment>
         <translation>BACK</translation>
     </message>
     <message>
@@ -103,6 +107,7 @@
     </message>
     <message>
         <source>cornice</source>
+        <extracomment>Screen reader&apos;s name of the green frame around the commands.</extracomment>
         <translation>frame</translation>
     </message>
     <message>
@@ -116,6 +121,7 @@
     </message>
     <message>
         <source>CLICCA QUI</source>
+        <extracomment>Draws the next model on the upper board.</extracomment>
         <translation>CLICK HERE</translation>
     </message>
     <message>
@@ -132,10 +138,12 @@
     </message>
     <message>
         <source>VARIA LA VELOCITA&apos;</source>
+        <extracomment>Over the speed buttons + (faster) and - (slower).</extracomment>
         <translation>CHANGE THE SPEED</translation>
     </message>
     <message>
         <source>HELP</source>
+        <extracomment>Replays the model step by step; the Italian page uses the English word. Keep it short.</extracomment>
         <translation>HELP</translation>
     </message>
     <message>
@@ -164,6 +172,7 @@
     </message>
     <message>
         <source>STOP</source>
+        <extracomment>Ends the step-by-step replay of the model.</extracomment>
         <translation>STOP</translation>
     </message>
     <message>
@@ -172,6 +181,7 @@
     </message>
     <message>
         <source>AGGIORNA</source>
+        <extracomment>Clears the lower board and keeps the code, so that VAI draws it again.</extracomment>
         <translation>REFRESH</translation>
     </message>
     <message>
@@ -196,10 +206,12 @@
     </message>
     <message>
         <source>Cancella l&apos;area di testo ma lscia il disegno</source>
+        <extracomment>&quot;lscia&quot; is a slip for &quot;lascia&quot; (keeps).</extracomment>
         <translation>Erases the text box but keeps the drawing</translation>
     </message>
     <message>
         <source>DISEGNO DA SOLO</source>
+        <extracomment>Opens the free drawing page: &quot;I draw by myself&quot;.</extracomment>
         <translation>I DRAW ON MY OWN</translation>
     </message>
     <message>
@@ -273,6 +285,7 @@
     </message>
     <message>
         <source>codice</source>
+        <extracomment>Screen reader&apos;s name of the code box.</extracomment>
         <translation>code</translation>
     </message>
     <message>
@@ -286,6 +299,7 @@
     </message>
     <message>
         <source>FINE</source>
+        <extracomment>Ends the program.</extracomment>
         <translation>END</translation>
     </message>
     <message>
@@ -414,6 +428,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>, fatto</source>
+        <extracomment>Added to a model&apos;s spoken entry when the child has already copied it well.</extracomment>
         <translation>, done</translation>
     </message>
     <message>
@@ -426,6 +441,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>modelli</source>
+        <extracomment>Screen reader&apos;s name of the list of models.</extracomment>
         <translation>models</translation>
     </message>
     <message>

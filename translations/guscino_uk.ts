@@ -51,6 +51,7 @@
     </message>
     <message>
         <source>PRIMA SCEGLI IL LATO</source>
+        <extracomment>&quot;lato&quot; is the size of the squares, chosen in the box beside it.</extracomment>
         <translation>ОБЕРИ РОЗМІР</translation>
     </message>
     <message>
@@ -59,10 +60,12 @@
     </message>
     <message>
         <source>POI PREMI</source>
+        <extracomment>Stands left of the button it points to; the room is as small as the Italian words.</extracomment>
         <translation>НАТИСНИ</translation>
     </message>
     <message>
         <source> GRIGLIA</source>
+        <extracomment>The grid button, which draws the squares afresh; the blank before it belongs to the caption. Other texts name this caption.</extracomment>
         <translation> СІТКА</translation>
     </message>
     <message>
@@ -95,6 +98,7 @@
     </message>
     <message>
         <source>INDIETRO</source>
+        <extracomment>Back to the model page.</extracomment>
         <translation>НАЗАД</translation>
     </message>
     <message>
@@ -103,6 +107,7 @@
     </message>
     <message>
         <source>cornice</source>
+        <extracomment>Screen reader&apos;s name of the green frame around the commands.</extracomment>
         <translation>рамка</translation>
     </message>
     <message>
@@ -116,6 +121,7 @@
     </message>
     <message>
         <source>CLICCA QUI</source>
+        <extracomment>Draws the next model on the upper board.</extracomment>
         <translation>НАТИСНИ ТУТ</translation>
     </message>
     <message>
@@ -132,10 +138,12 @@
     </message>
     <message>
         <source>VARIA LA VELOCITA&apos;</source>
+        <extracomment>Over the speed buttons + (faster) and - (slower).</extracomment>
         <translation>ЗМІНИ ШВИДКІСТЬ</translation>
     </message>
     <message>
         <source>HELP</source>
+        <extracomment>Replays the model step by step; the Italian page uses the English word. Keep it short.</extracomment>
         <translation>ДОПОМОГА</translation>
     </message>
     <message>
@@ -164,6 +172,7 @@
     </message>
     <message>
         <source>STOP</source>
+        <extracomment>Ends the step-by-step replay of the model.</extracomment>
         <translation>СТОП</translation>
     </message>
     <message>
@@ -172,6 +181,7 @@
     </message>
     <message>
         <source>AGGIORNA</source>
+        <extracomment>Clears the lower board and keeps the code, so that VAI draws it again.</extracomment>
         <translation>ОНОВИ</translation>
     </message>
     <message>
@@ -196,10 +206,12 @@
     </message>
     <message>
         <source>Cancella l&apos;area di testo ma lscia il disegno</source>
+        <extracomment>&quot;lscia&quot; is a slip for &quot;lascia&quot; (keeps).</extracomment>
         <translation>Стирає поле, але залишає малюнок</translation>
     </message>
     <message>
         <source>DISEGNO DA SOLO</source>
+        <extracomment>Opens the free drawing page: &quot;I draw by myself&quot;.</extracomment>
         <translation>МАЛЮЮ САМ</translation>
     </message>
     <message>
@@ -273,6 +285,7 @@
     </message>
     <message>
         <source>codice</source>
+        <extracomment>Screen reader&apos;s name of the code box.</extracomment>
         <translation>код</translation>
     </message>
     <message>
@@ -286,6 +299,7 @@
     </message>
     <message>
         <source>FINE</source>
+        <extracomment>Ends the program.</extracomment>
         <translation>ВИХІД</translation>
     </message>
     <message>
@@ -414,6 +428,7 @@ Vuoi sostituirlo?</source>
     </message>
     <message>
         <source>, fatto</source>
+        <extracomment>Added to a model&apos;s spoken entry when the child has already copied it well.</extracomment>
         <translation>, готово</translation>
     </message>
     <message>
@@ -426,6 +441,7 @@ Vuoi sostituirlo?</source>
     </message>
     <message>
         <source>modelli</source>
+        <extracomment>Screen reader&apos;s name of the list of models.</extracomment>
         <translation>зразки</translation>
     </message>
     <message>

@@ -26,6 +26,7 @@ FreeWindow::FreeWindow(models::Clock *clock, models::Timer *timer)
     // Grid size.
     makeLabel(this, "Label6(1)", QT_TRANSLATE_NOOP("Guscino", "PER INIZIARE"), twips(8280, 120, 2775, 255),
         verdana(8.25, true), header);
+    //: "lato" is the size of the squares, chosen in the box beside it.
     makeLabel(this, "Label11(0)", QT_TRANSLATE_NOOP("Guscino", "PRIMA SCEGLI IL LATO"),
         twips(8280, 720, 2010, 195), verdana(8.25), {});
     m_cmbGriglia = new QComboBox(this);
@@ -38,8 +39,11 @@ FreeWindow::FreeWindow(models::Clock *clock, models::Timer *timer)
     m_cmbGriglia->setGeometry(twips(10440, 600, 615, 360));
     m_cmbGriglia->setFont(msSansSerif(9.75, true));
     showText(m_cmbGriglia, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "lato dei quadretti"));
+    //: Stands left of the button it points to; the room is as small as the Italian words.
     makeLabel(this, "Label7(0)", QT_TRANSLATE_NOOP("Guscino", "POI PREMI"), twips(8280, 1200, 975, 255),
         verdana(8.25), {.fore = darkGreen});
+    //: The grid button, which draws the squares afresh; the blank before it belongs to the caption. Other
+    //: texts name this caption.
     makeButton(this, "cmdGriglia", QT_TRANSLATE_NOOP("Guscino", " GRIGLIA"), twips(9480, 1080, 975, 375),
         yellow, verdana(8.25), QT_TRANSLATE_NOOP("Guscino", "Disegna i quadretti sulla lavagna"));
     makeLabel(this, "Label6(0)", QT_TRANSLATE_NOOP("Guscino", "PER DISEGNARE"), twips(8280, 1680, 2775, 255),
@@ -80,6 +84,7 @@ FreeWindow::FreeWindow(models::Clock *clock, models::Timer *timer)
     d.cancToolTip = QT_TRANSLATE_NOOP("Guscino", "Cancella il codice senza cancellare il disegno");
     d.command3 = twips(10200, 6960, 735, 495);
     d.command4 = twips(8400, 7560, 2055, 375);
+    //: Back to the model page.
     d.command4Caption = QT_TRANSLATE_NOOP("Guscino", "INDIETRO");
     d.command4ToolTip = QT_TRANSLATE_NOOP("Guscino", "Torni alla pagina con i modelli");
     d.label10 = twips(480, 7680, 7890, 435);

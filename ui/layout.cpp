@@ -263,6 +263,7 @@ QWidget *makeFrameLine(QWidget *parent, const char *name, QPoint from, QPoint to
     palette.setColor(QPalette::Window, colour);
     line->setPalette(palette);
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    //: Screen reader's name of the green frame around the commands.
     showText(line, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "cornice"));
     return line;
 }

@@ -99,6 +99,7 @@ QString ModelChooser::spokenEntry(int number, int count, const QString &name, bo
     QString text
         = translated(QT_TRANSLATE_NOOP("Guscino", "modello %1 di %2, %3")).arg(number).arg(count).arg(name);
     if (star)
+        //: Added to a model's spoken entry when the child has already copied it well.
         text += translated(QT_TRANSLATE_NOOP("Guscino", ", fatto"));
     return text;
 }
@@ -119,6 +120,7 @@ ModelChooser::ModelChooser(QWidget *parent, const models::ModelCatalogue &catalo
 
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("models"));
+    //: Screen reader's name of the list of models.
     m_list->setAccessibleName(translated(QT_TRANSLATE_NOOP("Guscino", "modelli")));
     m_list->setViewMode(QListView::IconMode);
     m_list->setResizeMode(QListView::Adjust);

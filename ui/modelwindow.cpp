@@ -34,6 +34,7 @@ ModelWindow::ModelWindow(models::Clock *clock, models::Timer *replayTimer, model
     // Model area.
     makeLabel(this, "Label6(2)", QT_TRANSLATE_NOOP("Guscino", "PER AVERE UN MODELLO"),
         twips(8280, 120, 3375, 255), verdana(8.25, true), header);
+    //: Draws the next model on the upper board.
     makeButton(this, "cmdInizio", QT_TRANSLATE_NOOP("Guscino", "CLICCA QUI"), twips(8640, 600, 2535, 735),
         red, verdana(12, true), QT_TRANSLATE_NOOP("Guscino", "Crea un modello nella lavagna in alto"));
     m_upper = new BoardWidget(
@@ -49,9 +50,11 @@ ModelWindow::ModelWindow(models::Clock *clock, models::Timer *replayTimer, model
     auto *shape = new ShapeWidget(
         this, "Shape1", twips(8280, 4560, 3495, 855), QColor(255, 255, 255), QColor(0, 192, 0), 2);
     shape->hide();
+    //: Over the speed buttons + (faster) and - (slower).
     makeLabel(this, "Label8", QT_TRANSLATE_NOOP("Guscino", "VARIA LA VELOCITA'"),
         twips(8400, 4680, 1875, 210), verdana(9), {})
         ->hide();
+    //: Replays the model step by step; the Italian page uses the English word. Keep it short.
     makeButton(this, "cmdPasso", QT_TRANSLATE_NOOP("Guscino", "HELP"), twips(9120, 4800, 1935, 375),
         QColor(0, 192, 0), msSansSerif(8.25),
         QT_TRANSLATE_NOOP("Guscino", "Disegna il modello passo per passo"))
@@ -71,9 +74,11 @@ ModelWindow::ModelWindow(models::Clock *clock, models::Timer *replayTimer, model
     //: Screen reader's name of the speed button "-".
     showText(slower, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "più lento"));
     button("cmdMeno")->hide();
+    //: Ends the step-by-step replay of the model.
     makeButton(this, "cmdFerma", QT_TRANSLATE_NOOP("Guscino", "STOP"), twips(9840, 5040, 615, 375), red,
         msSansSerif(8.25), QT_TRANSLATE_NOOP("Guscino", "Blocca il disegno automatico"))
         ->hide();
+    //: Clears the lower board and keeps the code, so that VAI draws it again.
     makeButton(this, "cmdGriglia", QT_TRANSLATE_NOOP("Guscino", "AGGIORNA"), twips(10200, 7680, 975, 495),
         yellow, msSansSerif(8.25),
         QT_TRANSLATE_NOOP("Guscino",
@@ -110,9 +115,11 @@ ModelWindow::ModelWindow(models::Clock *clock, models::Timer *replayTimer, model
     d.vaiToolTip = QT_TRANSLATE_NOOP("Guscino",
         "La tartaruga esegue tutto il codice scritto nell'area di testo: prova a fare una cornicetta!");
     d.cmdCanc = twips(9000, 7680, 1215, 495);
+    //: "lscia" is a slip for "lascia" (keeps).
     d.cancToolTip = QT_TRANSLATE_NOOP("Guscino", "Cancella l'area di testo ma lscia il disegno");
     d.command3 = twips(11160, 7680, 735, 495);
     d.command4 = twips(2880, 3720, 3135, 255);
+    //: Opens the free drawing page: "I draw by myself".
     d.command4Caption = QT_TRANSLATE_NOOP("Guscino", "DISEGNO DA SOLO");
     d.command4ToolTip = QT_TRANSLATE_NOOP("Guscino", "Apre una nuova pagina dove puoi disegnare da solo");
     d.label10 = twips(0, 4080, 8130, 435);

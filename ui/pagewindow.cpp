@@ -137,6 +137,7 @@ void PageWindow::buildCommon(const CommonLayout &d, BoardWidget *board)
     m_imgAnti = makePicture(this, "imgAnti", pictures::indicatorAnti(), d.imgAnti.topLeft());
     showText(
         m_imgAnti, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "rotazione in senso antiorario"));
+    //: Stands left of the button it points to; the room is as small as the Italian words.
     makeLabel(this, "Label7(1)", QT_TRANSLATE_NOOP("Guscino", "POI PREMI"), d.label7, verdana(8.25),
         {.fore = darkGreenText});
     makeButton(this, "cmdRuota", QT_TRANSLATE_NOOP("Guscino", "RUOTA"), d.cmdRuota, QColor(255, 255, 0),
@@ -185,6 +186,7 @@ void PageWindow::buildCommon(const CommonLayout &d, BoardWidget *board)
     m_txtVai->setTabChangesFocus(true);
     if (d.txtVaiToolTip.source != nullptr)
         showText(m_txtVai, TextRole::ToolTip, d.txtVaiToolTip);
+    //: Screen reader's name of the code box.
     showText(m_txtVai, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "codice"));
     makeButton(
         //: Runs the code box; other texts name this caption.
@@ -192,6 +194,7 @@ void PageWindow::buildCommon(const CommonLayout &d, BoardWidget *board)
         d.vaiToolTip);
     makeButton(this, "cmdCanc", QT_TRANSLATE_NOOP("Guscino", "CANCELLA IL CODICE"), d.cmdCanc,
         QColor(0, 255, 0), verdana(8.25), d.cancToolTip);
+    //: Ends the program.
     makeButton(this, "Command3", QT_TRANSLATE_NOOP("Guscino", "FINE"), d.command3, QColor(255, 0, 0),
         verdana(8.25),
         //: "programma" here is this software, not the child's program of letters.

@@ -16,6 +16,7 @@ ShapeWidget::ShapeWidget(
     setObjectName(QString::fromLatin1(name));
     setGeometry(geometry);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    //: Screen reader's name of the green frame around the commands.
     showText(this, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "cornice"));
 }
 
