@@ -12,6 +12,8 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -153,6 +155,8 @@ private Q_SLOTS:
     void lettersAreTheSameInEveryLanguage();
     void menuChangesTheLanguageAtOnce();
     void lockedLanguageStays();
+    void proposedNameAndDateFollow_data();
+    void proposedNameAndDateFollow();
     void qtsOwnTextsFollow_data();
     void qtsOwnTextsFollow();
     void builtInModelNamesAreTexts();
@@ -463,6 +467,50 @@ void LanguagesTest::lockedLanguageStays()
     }
     QCOMPARE(m_shell->freeWindow()->findChild<QPushButton *>(QStringLiteral("Command4"))->text(),
         QStringLiteral("ATRÁS"));
+}
+
+void LanguagesTest::proposedNameAndDateFollow_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("january");
+    QTest::newRow("it") << "it"
+                        << "disegno-"
+                        << "gennaio";
+    QTest::newRow("en") << "en"
+                        << "drawing-"
+                        << "January";
+    QTest::newRow("fr") << "fr"
+                        << "dessin-"
+                        << "janvier";
+    QTest::newRow("de") << "de"
+                        << "bild-"
+                        << "Januar";
+    QTest::newRow("es") << "es"
+                        << "dibujo-"
+                        << "enero";
+    QTest::newRow("uk") << "uk"
+                        << "малюнок-"
+                        << "січня";
+}
+
+void LanguagesTest::proposedNameAndDateFollow()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, prefix);
+    QFETCH(QString, january);
+    ui::showLanguage(language);
+    showBothPages();
+    ui::ModelWindow *page = m_shell->modelWindow();
+    page->findChild<QAction *>(QStringLiteral("salva"))->trigger();
+    auto *dialog = page->findChild<QFileDialog *>(QStringLiteral("saveDialog"));
+    QVERIFY(dialog != nullptr);
+    const QString name = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+    dialog->reject();
+    QVERIFY2(name.startsWith(prefix) && name.endsWith(u".png"), qPrintable(name));
+    // The date printed above a drawing is the long date of the language's own locale.
+    QVERIFY2(QLocale().toString(QDate(2027, 1, 4), QLocale::LongFormat).contains(january),
+        qPrintable(QLocale().toString(QDate(2027, 1, 4), QLocale::LongFormat)));
 }
 
 void LanguagesTest::qtsOwnTextsFollow_data()
