@@ -334,7 +334,7 @@
     <message>
         <source>tartaruga in x %1, y %2, %3; tratti disegnati: %4</source>
         <extracomment>Screen reader&apos;s description of a board; %3 is one of the four headings.</extracomment>
-        <translation>Schildkröte bei x %1, y %2, %3; gemalte Striche: %4</translation>
+        <translation>Schildkröte bei x %1, y %2, %3; gemalte Linien: %4</translation>
     </message>
     <message>
         <source>menu della lavagna</source>

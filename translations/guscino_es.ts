@@ -66,7 +66,7 @@
     <message>
         <source> GRIGLIA</source>
         <extracomment>The grid button, which draws the squares afresh; the blank before it belongs to the caption. Other texts name this caption.</extracomment>
-        <translation> REJILLA</translation>
+        <translation> CUADROS</translation>
     </message>
     <message>
         <source>Disegna i quadretti sulla lavagna</source>
@@ -82,11 +82,11 @@
     </message>
     <message>
         <source>Clicca di nuovo su GRIGLIA: potrai iniziare il disegno daccapo</source>
-        <translation>Pulsa otra vez REJILLA: podrás empezar de nuevo</translation>
+        <translation>Pulsa otra vez CUADROS: podrás empezar de nuevo</translation>
     </message>
     <message>
         <source>Qui si forma il codice mentre disegni, oppure puoi scrivere un tuo codice personale e quindi premere il pulsante VAI </source>
-        <translation>Aquí se forma el código mientras dibujas, o puedes escribir tu propio código y luego pulsar el botón YA </translation>
+        <translation>Aquí se forma el código mientras dibujas, o puedes escribir tu propio código y luego pulsar el botón ANDA </translation>
     </message>
     <message>
         <source>Esegue il codice scritto nell&apos;area di testo</source>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>Cancella il disegno e lascia il codice; se premi il tasto VAI il disegno si riforma da solo</source>
-        <translation>Borra el dibujo y deja el código; si pulsas YA el dibujo vuelve solo</translation>
+        <translation>Borra el dibujo y deja el código; si pulsas ANDA el dibujo vuelve solo</translation>
     </message>
     <message>
         <source>lavagna della tartaruga</source>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>Qui si forma il codice mentre disegni, oppure puoi scrivere un tuo codice personale. Se premi il pulsante VAI la tartaruga esegue </source>
-        <translation>Aquí se forma el código mientras dibujas, o puedes escribir tu propio código. Si pulsas el botón YA la tortuga lo hace </translation>
+        <translation>Aquí se forma el código mientras dibujas, o puedes escribir tu propio código. Si pulsas el botón ANDA la tortuga lo hace </translation>
     </message>
     <message>
         <source>Questa è la casella di testo dove si forma il codice</source>
@@ -291,7 +291,7 @@
     <message>
         <source>VAI</source>
         <extracomment>Runs the code box; other texts name this caption.</extracomment>
-        <translation>YA</translation>
+        <translation>ANDA</translation>
     </message>
     <message>
         <source>CANCELLA IL CODICE</source>
