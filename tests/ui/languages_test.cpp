@@ -298,19 +298,20 @@ void LanguagesTest::plainLocaleIsTodaysItalian_data()
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("italian");
-    QTest::newRow("LANG=C") << "C"
-                            << "" << true;
+    const QString none;
+    QTest::newRow("LANG=C") << "C" << none << true;
     QTest::newRow("LANG=C.UTF-8, LANGUAGE=fr") << "C.UTF-8"
                                                << "fr" << true;
-    QTest::newRow("nothing set, no settings") << ""
-                                              << "" << true;
-    QTest::newRow("LANGUAGE=xx") << "de_DE.UTF-8"
-                                 << "xx" << false;
-    QTest::newRow("LANG=it_IT, LANGUAGE=xx") << "it_IT.UTF-8"
+    QTest::newRow("nothing set, no settings") << none << none << true;
+    QTest::newRow("LANGUAGE=xx alone") << none << "xx" << true;
+    QTest::newRow("LANGUAGE=xx, a locale of no catalogue") << "xx_XX.UTF-8"
+                                                           << "xx" << true;
+    QTest::newRow("LANGUAGE=xx, LANG=it_IT") << "it_IT.UTF-8"
                                              << "xx" << true;
-    // The comparison can tell a language apart.
-    QTest::newRow("LANG=fr_FR") << "fr_FR.UTF-8"
-                                << "" << false;
+    // The comparison can tell a language apart: German, French from the locale.
+    QTest::newRow("LANGUAGE=xx, LANG=de_DE") << "de_DE.UTF-8"
+                                             << "xx" << false;
+    QTest::newRow("LANG=fr_FR") << "fr_FR.UTF-8" << none << false;
 }
 
 void LanguagesTest::plainLocaleIsTodaysItalian()
