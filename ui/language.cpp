@@ -46,6 +46,7 @@ QLocale localeOf(QStringView code)
 }
 
 struct Shown {
+    bool set = false;
     QString code = QStringLiteral("it");
     QTranslator *program = nullptr;
     QTranslator *qt = nullptr;
@@ -115,9 +116,15 @@ bool hasCatalogue(QStringView code)
 void showLanguage(const QString &code)
 {
     Shown &s = shown();
+    const QString chosen = hasCatalogue(code) ? code : QStringLiteral("it");
+    // The usual start, Italian set up before the settings are read and chosen again
+    // after: the catalogues are not loaded twice, and no window is told of a change.
+    if (s.set && chosen == s.code)
+        return;
+    s.set = true;
     drop(s.program);
     drop(s.qt);
-    s.code = hasCatalogue(code) ? code : QStringLiteral("it");
+    s.code = chosen;
     const QLocale locale = localeOf(s.code);
     QLocale::setDefault(locale);
     if (s.code != u"it") {
