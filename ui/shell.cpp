@@ -36,7 +36,7 @@ void Shell::chooseLanguage(const QString &code)
         return;
     showLanguage(code);
     // Kept for the next start; a file that cannot be written leaves the choice for this
-    // session only, which is no reason to trouble a child.
+    // run only, which is no reason to trouble a child.
     settings::saveForUser(QStringLiteral("lingua"), languageShown());
 }
 
