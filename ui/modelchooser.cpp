@@ -2,6 +2,7 @@
 
 #include "board/imageboard.h"
 #include "engine/engine.h"
+#include "ui/texts.h"
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -95,9 +96,11 @@ QImage modelPicture(const QString &program, QSize board)
 
 QString ModelChooser::spokenEntry(int number, int count, const QString &name, bool star)
 {
-    QString text = QStringLiteral("modello %1 di %2, %3").arg(number).arg(count).arg(name);
+    QString text
+        = translated(QT_TRANSLATE_NOOP("Guscino", "modello %1 di %2, %3")).arg(number).arg(count).arg(name);
     if (star)
-        text += QStringLiteral(", fatto");
+        //: Added to a model's spoken entry when the child has already copied it well.
+        text += translated(QT_TRANSLATE_NOOP("Guscino", ", fatto"));
     return text;
 }
 
@@ -106,17 +109,19 @@ ModelChooser::ModelChooser(QWidget *parent, const models::ModelCatalogue &catalo
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("modelChooser"));
-    setWindowTitle(QStringLiteral("Scegli il modello"));
+    setWindowTitle(translated(QT_TRANSLATE_NOOP("Guscino", "Scegli il modello")));
     setAttribute(Qt::WA_DeleteOnClose);
     setSizeGripEnabled(true);
 
     auto *layout = new QVBoxLayout(this);
-    auto *heading = new QLabel(QStringLiteral("Scegli il modello da copiare:"), this);
+    auto *heading
+        = new QLabel(translated(QT_TRANSLATE_NOOP("Guscino", "Scegli il modello da copiare:")), this);
     layout->addWidget(heading);
 
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("models"));
-    m_list->setAccessibleName(QStringLiteral("modelli"));
+    //: Screen reader's name of the list of models.
+    m_list->setAccessibleName(translated(QT_TRANSLATE_NOOP("Guscino", "modelli")));
     m_list->setViewMode(QListView::IconMode);
     m_list->setResizeMode(QListView::Adjust);
     m_list->setMovement(QListView::Static);
@@ -137,10 +142,11 @@ ModelChooser::ModelChooser(QWidget *parent, const models::ModelCatalogue &catalo
         const bool star = stars != nullptr && stars->has(model.program);
         auto *item = new ModelItem(model.program, board, icon);
         // ★ is the star a child earned; the model on the upper board is in bold.
-        item->setText(
-            QStringLiteral("%1. %2%3").arg(number).arg(model.name, star ? QStringLiteral(" ★") : QString()));
-        item->setData(Qt::AccessibleTextRole, spokenEntry(number, count, model.name, star));
-        item->setToolTip(model.name);
+        item->setText(QStringLiteral("%1. %2%3")
+                          .arg(number)
+                          .arg(modelName(model.name), star ? QStringLiteral(" ★") : QString()));
+        item->setData(Qt::AccessibleTextRole, spokenEntry(number, count, modelName(model.name), star));
+        item->setToolTip(modelName(model.name));
         item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
         if (number == shown)
             item->setFont(marked);
@@ -153,11 +159,11 @@ ModelChooser::ModelChooser(QWidget *parent, const models::ModelCatalogue &catalo
         m_list->setCurrentRow(0, QItemSelectionModel::Current);
 
     if (!catalogue.skipped().empty()) {
-        auto *label = new QLabel(QStringLiteral("File saltati, e perché:"), this);
+        auto *label = new QLabel(translated(QT_TRANSLATE_NOOP("Guscino", "File saltati, e perché:")), this);
         layout->addWidget(label);
         m_skipped = new QPlainTextEdit(this);
         m_skipped->setObjectName(QStringLiteral("skipped"));
-        m_skipped->setAccessibleName(QStringLiteral("file saltati"));
+        m_skipped->setAccessibleName(translated(QT_TRANSLATE_NOOP("Guscino", "file saltati")));
         m_skipped->setReadOnly(true);
         m_skipped->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         QStringList lines;

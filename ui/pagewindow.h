@@ -4,6 +4,7 @@
 #include "models/page.h"
 #include "ui/boardwidget.h"
 #include "ui/pagecontrols.h"
+#include "ui/texts.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -31,7 +32,7 @@ struct CommonLayout {
     QRect command1, label2, command2, label3, cmdCancella, label4;
     QRect label1, txtVai, cmdVai, cmdCanc, command3, command4;
     QRect label10, image1, lblsito;
-    QString label1Text, command4Caption, command4ToolTip, vaiToolTip, cancToolTip, txtVaiToolTip;
+    Text label1Text, command4Caption, command4ToolTip, vaiToolTip, cancToolTip, txtVaiToolTip;
     bool label11RightAligned = false;
     Qt::Alignment label10Alignment;
     QPoint frameTopLeft, frameBottomLeft, frameBottomRight, frameTopRight; // the green frame, open at the top
@@ -73,14 +74,18 @@ public:
     // Takes "Stampa…" out of the board's menu and Ctrl+P off the page, for a classroom
     // where children do not print.
     void removePrinting();
+    // The administrator locked the language: "Lingua" is shown greyed.
+    void lockLanguage();
 
 Q_SIGNALS:
     void openRequested(); // the board's menu or Ctrl+O: a drawing to open
     void switchRequested(); // Command4: the other page
     void endRequested(); // FINE, or the window closed by its frame
+    void languageRequested(const QString &code); // a language chosen under "Lingua"
 
 protected:
-    PageWindow(PageKind kind, const QString &title, QSize client);
+    // `title` has the credit as %1.
+    PageWindow(PageKind kind, Text title, const QString &credit, QSize client);
 
     // Builds the shared controls; `board` is the board the turtle stands on.
     void buildCommon(const CommonLayout &d, BoardWidget *board);
@@ -99,6 +104,7 @@ protected:
     QWidget *child(const char *name) const;
     QPushButton *button(const char *name) const;
 
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -108,6 +114,7 @@ private:
     void showLinkLook(bool pointedAt);
     void buildFileActions(models::Page &page);
     void enableActions(bool onlyWhatCanAct);
+    void buildLanguageMenu();
     // The page's state on the code box and the menu's actions.
     void showState();
     void askSavePath();
@@ -135,6 +142,7 @@ private:
     QAction *m_save = nullptr;
     QAction *m_open = nullptr;
     QAction *m_print = nullptr;
+    QMenu *m_languages = nullptr;
     std::unique_ptr<QPrinter> m_printer;
 };
 

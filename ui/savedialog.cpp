@@ -1,5 +1,7 @@
 #include "ui/savedialog.h"
 
+#include "ui/texts.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -11,7 +13,8 @@
 namespace guscino::ui {
 
 SaveDialog::SaveDialog(QWidget *parent, const QString &path)
-    : QFileDialog(parent, QStringLiteral("Salva il disegno"), path, QStringLiteral("Disegni (*.png)"))
+    : QFileDialog(parent, translated(QT_TRANSLATE_NOOP("Guscino", "Salva il disegno")), path,
+        translated(QT_TRANSLATE_NOOP("Guscino", "Disegni (*.png)")))
 {
     setObjectName(QStringLiteral("saveDialog"));
     setAcceptMode(QFileDialog::AcceptSave);
@@ -48,7 +51,8 @@ void SaveDialog::accept()
     const QFileInfo file(path);
     if (QFile::encodeName(file.fileName()).size() > maxNameBytes(file.absolutePath())) {
         auto *tell = new QMessageBox(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
-            QStringLiteral("Il nome è troppo lungo: scegline uno più corto."), QMessageBox::Ok, this);
+            translated(QT_TRANSLATE_NOOP("Guscino", "Il nome è troppo lungo: scegline uno più corto.")),
+            QMessageBox::Ok, this);
         tell->setAttribute(Qt::WA_DeleteOnClose);
         tell->open();
         return;
@@ -64,7 +68,7 @@ void SaveDialog::accept()
         return;
     }
     auto *ask = new QMessageBox(QMessageBox::Warning, windowTitle(),
-        QStringLiteral("%1 esiste già.\nVuoi sostituirlo?").arg(file.fileName()),
+        translated(QT_TRANSLATE_NOOP("Guscino", "%1 esiste già.\nVuoi sostituirlo?")).arg(file.fileName()),
         QMessageBox::Yes | QMessageBox::No, this);
     ask->setDefaultButton(QMessageBox::No);
     ask->setAttribute(Qt::WA_DeleteOnClose);

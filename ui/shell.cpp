@@ -1,5 +1,8 @@
 #include "ui/shell.h"
 
+#include "ui/language.h"
+#include "ui/texts.h"
+
 #include "ui/freewindow.h"
 #include "ui/modelwindow.h"
 
@@ -16,9 +19,25 @@ namespace guscino::ui {
 Shell::Shell(models::Clock *clock, models::Timer *replayTimer, models::Timer *stepTimer)
     : m_model(std::make_unique<ModelWindow>(clock, replayTimer, stepTimer))
 {
-    connect(m_model.get(), &PageWindow::endRequested, this, &Shell::end);
+    connectPage(m_model.get());
     connect(m_model.get(), &PageWindow::switchRequested, this, &Shell::showFreePage);
-    connect(m_model.get(), &PageWindow::openRequested, this, &Shell::askOpen);
+}
+
+void Shell::connectPage(PageWindow *page)
+{
+    connect(page, &PageWindow::endRequested, this, &Shell::end);
+    connect(page, &PageWindow::openRequested, this, &Shell::askOpen);
+    connect(page, &PageWindow::languageRequested, this, &Shell::chooseLanguage);
+}
+
+void Shell::chooseLanguage(const QString &code)
+{
+    if (m_languageLocked || m_ending)
+        return;
+    showLanguage(code);
+    // Kept for the next start; a file that cannot be written leaves the choice for this
+    // run only, which is no reason to trouble a child.
+    settings::saveForUser(QStringLiteral("lingua"), languageShown());
 }
 
 Shell::~Shell() = default;
@@ -28,6 +47,9 @@ void Shell::start(const settings::Settings &settings)
     m_printing = settings.stampa;
     if (!m_printing)
         m_model->removePrinting();
+    m_languageLocked = settings.bloccate.contains(QStringLiteral("lingua"));
+    if (m_languageLocked)
+        m_model->lockLanguage();
     static constexpr models::StarsMode starModes[] {
         models::StarsMode::Kept, models::StarsMode::Session, models::StarsMode::Off};
     m_model->setModelSettings(settings.modelli, starModes[static_cast<int>(settings.stelle)]);
@@ -56,9 +78,10 @@ void Shell::makeFreePage()
     m_free = std::make_unique<FreeWindow>();
     if (!m_printing)
         m_free->removePrinting();
-    connect(m_free.get(), &PageWindow::endRequested, this, &Shell::end);
+    if (m_languageLocked)
+        m_free->lockLanguage();
+    connectPage(m_free.get());
     connect(m_free.get(), &PageWindow::switchRequested, this, &Shell::showModelPage);
-    connect(m_free.get(), &PageWindow::openRequested, this, &Shell::askOpen);
     m_free->load();
     m_free->centreOnScreen();
 }
@@ -77,8 +100,8 @@ void Shell::askOpen()
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    auto *dialog = new QFileDialog(
-        shownPage(), QStringLiteral("Apri un disegno"), folder, QStringLiteral("Disegni (*.png)"));
+    auto *dialog = new QFileDialog(shownPage(), translated(QT_TRANSLATE_NOOP("Guscino", "Apri un disegno")),
+        folder, translated(QT_TRANSLATE_NOOP("Guscino", "Disegni (*.png)")));
     dialog->setObjectName(QStringLiteral("openDialog"));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);

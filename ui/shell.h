@@ -50,6 +50,9 @@ public:
 
 private:
     void askOpen();
+    // Shows the program in `code` and keeps the choice in the user's settings.
+    void chooseLanguage(const QString &code);
+    void connectPage(PageWindow *page);
     void makeFreePage();
     PageWindow *shownPage() const;
 
@@ -57,6 +60,7 @@ private:
     std::unique_ptr<FreeWindow> m_free;
     bool m_ending = false;
     bool m_printing = true;
+    bool m_languageLocked = false;
 };
 
 } // namespace guscino::ui

@@ -87,6 +87,7 @@ void StartSettingsTest::printing()
     expected << QStringLiteral("Apri un disegno…");
     if (stampa)
         expected << QStringLiteral("Stampa…");
+    expected << QStringLiteral("Lingua");
     QCOMPARE(menuTexts(page), expected);
     QCOMPARE(page->findChild<QAction *>(QStringLiteral("stampa")) != nullptr, stampa);
 
