@@ -207,6 +207,7 @@ ModelChooser::ModelChooser(QWidget *parent, const models::ModelCatalogue &catalo
     }
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Chiudi"));
     // Return belongs to the list: it chooses the model that has the focus.
     for (QAbstractButton *b : buttons->buttons()) {
         if (auto *push = qobject_cast<QPushButton *>(b)) {
@@ -228,6 +229,14 @@ ModelChooser::ModelChooser(QWidget *parent, const models::ModelCatalogue &catalo
         wanted = wanted.boundedTo(screen->availableGeometry().size() * 9 / 10);
     resize(wanted);
     m_list->setFocus();
+}
+
+void ModelChooser::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The model on the upper board in view, wherever it stands in a long catalogue.
+    if (QListWidgetItem *current = m_list->currentItem())
+        m_list->scrollToItem(current, QAbstractItemView::PositionAtCenter);
 }
 
 void ModelChooser::choose(int row)

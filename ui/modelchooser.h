@@ -46,6 +46,9 @@ public:
 Q_SIGNALS:
     void chosen(int number);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void choose(int row);
 

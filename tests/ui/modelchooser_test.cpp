@@ -204,6 +204,19 @@ void ModelChooserTest::entriesAndTheModelShown()
     QVERIFY(!list->item(3)->font().bold());
     QCOMPARE(list->iconSize(), QSize(259, 115));
     QVERIFY(chooser->skipped() == nullptr); // nothing skipped, nothing listed
+    const auto buttons = chooser->findChildren<QPushButton *>();
+    QCOMPARE(buttons.size(), 1);
+    QCOMPARE(buttons.front()->text(), QStringLiteral("Chiudi"));
+    chooser->reject();
+    settle();
+
+    // The model shown is in view when the chooser opens, however far down it stands.
+    window()->page().choose(27);
+    chooser = openChooser();
+    QVERIFY(chooser);
+    list = chooser->list();
+    QCOMPARE(list->currentRow(), 26);
+    QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(26))));
 }
 
 void ModelChooserTest::screenReaderNames()
