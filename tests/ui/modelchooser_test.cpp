@@ -267,6 +267,17 @@ void ModelChooserTest::arrowsAndReturnChoose()
     // The next CLICCA QUI goes on from there: after the last, model 1.
     pushButton(window(), "cmdInizio")->click();
     QCOMPARE(window()->page().modello(), 1);
+
+    // The first entry too.
+    pushButton(window(), "cmdInizio")->click();
+    chooser = openChooser();
+    QVERIFY(chooser);
+    QCOMPARE(chooser->list()->currentRow(), 1);
+    QTest::keyClick(chooser->list(), Qt::Key_Home);
+    QTest::keyClick(chooser->list(), Qt::Key_Enter);
+    settle();
+    QCOMPARE(window()->page().modello(), 1);
+    QVERIFY(!chooser || !chooser->isVisible());
 }
 
 void ModelChooserTest::clickChooses()
