@@ -396,6 +396,8 @@ void TeacherScreenTest::hammeredAsAChildWould()
     const QStringList keys {QStringLiteral("Escape"), QStringLiteral("Return"), QStringLiteral("Right"),
         QStringLiteral("Left"), QStringLiteral("Down"), QStringLiteral("Up"), QStringLiteral("ctrl+m"),
         QStringLiteral("space"), QStringLiteral("Home"), QStringLiteral("End"), QStringLiteral("F")};
+    QPointer<ui::ModelChooser> seen;
+    int opened = 0, chosen = 0;
     for (int step = 0; step < 160; ++step) {
         const int what = random.bounded(10);
         QPointer<ui::ModelChooser> chooser = page->chooser();
@@ -422,9 +424,16 @@ void TeacherScreenTest::hammeredAsAChildWould()
             QVERIFY(realKey(QStringLiteral("ctrl+m")));
         }
         QVERIFY(page->findChildren<ui::ModelChooser *>().size() <= 2); // one open, one closing
+        if (page->chooser() && page->chooser() != seen) {
+            seen = page->chooser();
+            ++opened;
+            connect(seen, &ui::ModelChooser::chosen, this, [&chosen] { ++chosen; });
+        }
         if (step % 40 == 39)
             keepShot(QStringLiteral("hammer-%1").arg(step));
     }
+    // The hammering reached the chooser often, and chose from it.
+    QVERIFY2(opened >= 5 && chosen >= 2, qPrintable(QStringLiteral("%1 %2").arg(opened).arg(chosen)));
     // Whatever is open is closed with Escape; the page is as a model request leaves it.
     for (int i = 0; i < 3 && QApplication::activeModalWidget(); ++i) {
         QVERIFY(realKey(QStringLiteral("Escape")));
