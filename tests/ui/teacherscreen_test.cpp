@@ -34,6 +34,8 @@ private Q_SLOTS:
     void cleanupTestCase();
     void saveChooseCopyAndStartAgain();
     void chooserUnderADarkTheme();
+    void doubleClickOnAnEntry_data();
+    void doubleClickOnAnEntry();
     void hammeredAsAChildWould();
 
 private:
@@ -84,7 +86,7 @@ bool realDoubleClick(QWidget *widget, QPoint at)
     const int rc = QProcess::execute(QStringLiteral("xdotool"),
         {QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
             QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
-            QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("1")});
+            QStringLiteral("--delay"), QStringLiteral("150"), QStringLiteral("1")});
     QTest::qWait(200);
     return rc == 0;
 }
@@ -381,6 +383,42 @@ void TeacherScreenTest::chooserUnderADarkTheme()
     QCOMPARE(run(true), 0);
 }
 
+void TeacherScreenTest::doubleClickOnAnEntry_data()
+{
+    QTest::addColumn<QString>("beneath"); // what of the page lies under the entry
+    QTest::newRow("the upper board") << QStringLiteral("Picture2");
+    QTest::newRow("CLICCA QUI") << QStringLiteral("cmdInizio");
+}
+
+// A child double-clicks a model: the first click chooses it, and the second, once the
+// chooser has gone, must not reach what of the page lies beneath (the upper board would
+// open the chooser again, CLICCA QUI would show the next model).
+void TeacherScreenTest::doubleClickOnAnEntry()
+{
+    QFETCH(QString, beneath);
+    ui::Shell shell;
+    shell.start();
+    ui::ModelWindow *page = shell.modelWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    QTest::qWait(300);
+    QWidget *under = beneath == u"Picture2" ? page->upperBoard()->canvas() : pushButton(page, "cmdInizio");
+    page->openChooser();
+    QTRY_VERIFY(chooserShown(page));
+    ui::ModelChooser *chooser = page->chooser();
+    QListWidget *list = chooser->list();
+    const QPoint entry = list->visualItemRect(list->item(3)).center();
+    const QPoint target = under->mapToGlobal(QPoint(under->width() / 2, under->height() / 2));
+    chooser->move(chooser->pos() + target - list->viewport()->mapToGlobal(entry));
+    QTRY_COMPARE(list->viewport()->mapToGlobal(entry), target);
+    QTest::qWait(300);
+    QVERIFY(realDoubleClick(list->viewport(), entry));
+    QTest::qWait(QApplication::doubleClickInterval() + 500);
+    QCOMPARE(page->page().modello(), 4);
+    QVERIFY(!chooserShown(page));
+    for (const ui::ModelChooser *c : page->findChildren<ui::ModelChooser *>())
+        QVERIFY(!c->isVisible());
+}
+
 // Random clicks on the chooser and the model board, keys, Escape and Return in a row, the
 // chooser opened during a replay. Whatever happens, the program answers, one chooser at
 // most is open, and the upper board shows the model the page says it shows.
@@ -469,7 +507,7 @@ int main(int argc, char *argv[])
     if (argc == 3 && qstrcmp(argv[1], "--theme") == 0)
         return chooserInTheme(qstrcmp(argv[2], "dark") == 0);
     TeacherScreenTest test;
-    return QTest::qExec(&test, 1, argv);
+    return QTest::qExec(&test, argc, argv);
 }
 
 #include "teacherscreen_test.moc"
