@@ -436,7 +436,7 @@ void TeacherScreenTest::hammeredAsAChildWould()
         QStringLiteral("space"), QStringLiteral("Home"), QStringLiteral("End"), QStringLiteral("F")};
     QPointer<ui::ModelChooser> seen;
     int opened = 0, chosen = 0;
-    for (int step = 0; step < 160; ++step) {
+    for (int step = 0; step < 200; ++step) {
         const int what = random.bounded(10);
         QPointer<ui::ModelChooser> chooser = page->chooser();
         if (what < 4) {
@@ -448,13 +448,21 @@ void TeacherScreenTest::hammeredAsAChildWould()
             QVERIFY(realDoubleClick(
                 upper, QPoint(random.bounded(upper->width()), random.bounded(upper->height()))));
         } else if (what < 8) {
-            const char *buttons[] {"cmdInizio", "cmdPasso", "cmdFerma", "cmdPiu", "cmdMeno"};
-            QPushButton *b = pushButton(page, buttons[random.bounded(5)]);
+            const char *buttons[] {"cmdInizio", "cmdPasso", "cmdFerma", "cmdPiu", "cmdMeno", "Command1",
+                "Command2", "cmdRuota", "cmdVai", "cmdCanc", "cmdGriglia"};
+            QPushButton *b = pushButton(page, buttons[random.bounded(11)]);
             if (b->isVisible() && b->isEnabled() && !QApplication::activeModalWidget())
                 QVERIFY(realClick(b));
         } else if (what < 9) {
-            QVERIFY(realKey(QStringLiteral("Escape")));
-            QVERIFY(realKey(QStringLiteral("Return")));
+            if (random.bounded(2) == 0) {
+                QVERIFY(realKey(QStringLiteral("Escape")));
+                QVERIFY(realKey(QStringLiteral("Return")));
+            } else if (!QApplication::activeModalWidget()) {
+                // The upper board's menu, then whatever key comes.
+                QVERIFY(realClick(
+                    upper, QPoint(random.bounded(upper->width()), random.bounded(upper->height())), 3));
+                QVERIFY(realKey(keys.at(random.bounded(keys.size()))));
+            }
         } else if (!QApplication::activeModalWidget()) {
             // HELP, then the chooser at once, while the replay waits between its steps.
             if (pushButton(page, "cmdPasso")->isVisible())
