@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmapCache>
@@ -237,6 +238,20 @@ void ModelChooser::showEvent(QShowEvent *event)
     // The model on the upper board in view, wherever it stands in a long catalogue.
     if (QListWidgetItem *current = m_list->currentItem())
         m_list->scrollToItem(current, QAbstractItemView::PositionAtCenter);
+}
+
+void ModelChooser::keyPressEvent(QKeyEvent *event)
+{
+    // Return and Enter press the button that has the focus, as on the pages; on the list
+    // they have chosen already.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (auto *button = qobject_cast<QAbstractButton *>(focusWidget())) {
+            button->click();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void ModelChooser::choose(int row)

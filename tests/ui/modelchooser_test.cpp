@@ -320,6 +320,17 @@ void ModelChooserTest::escapeChangesNothing()
     QVERIFY(w->board()->board().image() == lower);
     pushButton(w, "cmdInizio")->click();
     QCOMPARE(w->page().modello(), 3);
+
+    // Return on the focused "Chiudi" closes it too, with nothing chosen.
+    chooser = openChooser();
+    QVERIFY(chooser);
+    QTest::keyClick(chooser->list(), Qt::Key_Right);
+    QPushButton *close = chooser->findChild<QPushButton *>();
+    close->setFocus();
+    QTest::keyClick(close, Qt::Key_Return);
+    settle();
+    QVERIFY(!chooser || !chooser->isVisible());
+    QCOMPARE(w->page().modello(), 3);
 }
 
 void ModelChooserTest::skippedFilesWithTheirReasons()
