@@ -56,7 +56,10 @@ void ModelPage::loadCatalogue()
             m_modello = static_cast<std::int16_t>(*number);
             m_contatore = m_modello;
         } else {
-            m_contatore = 0; // its file is gone: the next CLICCA QUI starts from model 1
+            // Its file is gone: the next CLICCA QUI starts from model 1, and a drawing
+            // saved now names no number of the catalogue for it.
+            m_modello = 0;
+            m_contatore = 0;
         }
     }
     Q_EMIT modelShown();

@@ -233,7 +233,8 @@ void ModelWindow::changeEvent(QEvent *event)
 
 void ModelWindow::openChooser()
 {
-    if (m_page->state().messageOpen || findChild<ModelChooser *>() != nullptr)
+    // One chooser at a time; one that has just closed, not yet deleted, counts as gone.
+    if (m_page->state().messageOpen || (m_chooser && m_chooser->isVisible()))
         return;
     m_page->loadCatalogue();
     m_stars->reload();
@@ -242,6 +243,7 @@ void ModelWindow::openChooser()
         m_stars->mode() == models::StarsMode::Off ? nullptr : m_stars.get(), m_upper->board().image().size());
     models::ModelPage *p = &*m_page;
     connect(chooser, &ModelChooser::chosen, this, [p](int number) { p->choose(number); });
+    m_chooser = chooser;
     chooser->open();
 }
 
