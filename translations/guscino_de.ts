@@ -664,6 +664,10 @@ Willst du sie ersetzen?</translation>
         <source>Rifai</source>
         <translation type="vanished">Wiederholen</translation>
     </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>Modelli</name>

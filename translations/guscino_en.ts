@@ -664,6 +664,10 @@ Do you want to replace it?</translation>
         <source>Rifai</source>
         <translation type="vanished">Redo</translation>
     </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>Modelli</name>

@@ -664,6 +664,10 @@ Vuoi sostituirlo?</source>
         <source>Rifai</source>
         <translation type="vanished">Rehacer</translation>
     </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Cerrar</translation>
+    </message>
 </context>
 <context>
     <name>Modelli</name>

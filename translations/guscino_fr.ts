@@ -664,6 +664,10 @@ Veux-tu le remplacer ?</translation>
         <source>Rifai</source>
         <translation type="vanished">Refaire</translation>
     </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>Modelli</name>

@@ -664,6 +664,10 @@ Vuoi sostituirlo?</source>
         <source>Rifai</source>
         <translation type="vanished">Повторити</translation>
     </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Закрити</translation>
+    </message>
 </context>
 <context>
     <name>Modelli</name>
