@@ -5,6 +5,7 @@
 // be started, on it; each sample is a fresh process, and the kinds take turns.
 
 #include "ui/application.h"
+#include "ui/language.h"
 #include "ui/modelwindow.h"
 #include "ui/shell.h"
 
@@ -53,6 +54,8 @@ int child(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     guscino::ui::configureApplication();
+    // The language as the program chooses it, from the environment the bench is run in.
+    guscino::ui::showStartLanguage(QString());
     guscino::ui::Shell shell;
     FirstPaint watch(shell.modelWindow());
     shell.start();

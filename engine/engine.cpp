@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <QCoreApplication>
+
 #include "engine/numbers.h"
 #include "engine/program.h"
 
@@ -263,7 +265,8 @@ void Engine::ruota()
     else if (text == minusSign)
         give(Command::TurnClockwise);
     else
-        m_links.messages.show(QStringLiteral("si può inserire solo + o -"), {});
+        //: RUOTA's message: + and - are the turning signs, the same in every language.
+        m_links.messages.show(QCoreApplication::translate("Guscino", "si può inserire solo + o -"), {});
 }
 
 void Engine::selectorClicked()

@@ -2,6 +2,8 @@
 
 #include "engine/engine.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 
@@ -126,7 +128,8 @@ bool runnable(QStringView text)
 
 QString tooManyMessage()
 {
-    return QStringLiteral("Il programma ripete troppe volte: al massimo un milione di comandi.");
+    return QCoreApplication::translate(
+        "Guscino", "Il programma ripete troppe volte: al massimo un milione di comandi.");
 }
 
 Cursor::Cursor(const QString &text)

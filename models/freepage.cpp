@@ -1,5 +1,7 @@
 #include "models/freepage.h"
 
+#include <QCoreApplication>
+
 #include "engine/numbers.h"
 
 namespace guscino::models {
@@ -46,7 +48,9 @@ void FreePage::stopCode()
 
 QString FreePage::sizeMessage() const
 {
-    return QStringLiteral("il lato può essere solo un numero da 1 a %1").arg(m_engine.largestLato());
+    //: GRIGLIA's message; "lato" is the size of the squares, %1 the largest size.
+    return QCoreApplication::translate("Guscino", "il lato può essere solo un numero da 1 a %1")
+        .arg(m_engine.largestLato());
 }
 
 bool FreePage::griglia(const QString &text)

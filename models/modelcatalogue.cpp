@@ -64,8 +64,7 @@ QStringList modelFileNames(const QString &folder)
 
 QString SkippedModelFile::text() const
 {
-    return QCoreApplication::translate("guscino::models::ModelCatalogue", "%1: %2")
-        .arg(QFileInfo(path).fileName(), reasonText(refusal));
+    return QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), reasonText(refusal));
 }
 
 ModelFolders ModelFolders::fromEnvironment(const QString &extra)

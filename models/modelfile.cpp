@@ -21,7 +21,7 @@ constexpr QStringView suffix = u".modello";
 
 QString text(const char *source)
 {
-    return QCoreApplication::translate("guscino::models::ModelFile", source);
+    return QCoreApplication::translate("Guscino", source);
 }
 
 // The version a first line names, 0 when it names none. Every check of a version goes
@@ -353,41 +353,61 @@ QString reasonText(const ModelRefusal &refusal)
     QString reason;
     switch (refusal.problem) {
     case ModelProblem::None: return {};
-    case ModelProblem::Missing: return text("il file non si può leggere");
-    case ModelProblem::NotRegular: return text("non è un file");
-    case ModelProblem::TooLarge: return text("il file è troppo grande (al massimo 64 KiB)");
-    case ModelProblem::NulByte: return text("il file contiene caratteri nulli: non è un testo");
-    case ModelProblem::NotUtf8: return text("il file non è un testo UTF-8");
-    case ModelProblem::NotModelFile: return text("la prima riga non è «guscino-modello 1»");
+    case ModelProblem::Missing: return text(QT_TRANSLATE_NOOP("Guscino", "il file non si può leggere"));
+    case ModelProblem::NotRegular: return text(QT_TRANSLATE_NOOP("Guscino", "non è un file"));
+    case ModelProblem::TooLarge:
+        return text(QT_TRANSLATE_NOOP("Guscino", "il file è troppo grande (al massimo 64 KiB)"));
+    case ModelProblem::NulByte:
+        return text(QT_TRANSLATE_NOOP("Guscino", "il file contiene caratteri nulli: non è un testo"));
+    case ModelProblem::NotUtf8: return text(QT_TRANSLATE_NOOP("Guscino", "il file non è un testo UTF-8"));
+    case ModelProblem::NotModelFile:
+        return text(QT_TRANSLATE_NOOP("Guscino", "la prima riga non è «guscino-modello 1»"));
     case ModelProblem::NewerVersion:
-        return text("il file è per una versione più nuova di Guscino (formato %1)").arg(refusal.detail);
+        return text(
+            QT_TRANSLATE_NOOP("Guscino", "il file è per una versione più nuova di Guscino (formato %1)"))
+            .arg(refusal.detail);
     case ModelProblem::BadLine:
-        return refusal.line > 0 ? text("la riga %1 non è della forma «chiave: valore»").arg(refusal.line)
-                                : text("una riga non è della forma «chiave: valore»");
-    case ModelProblem::RepeatedKey: reason = text("«%1» compare due volte").arg(refusal.detail); break;
-    case ModelProblem::NameTooLong:
-        reason = text("il nome è troppo lungo (%1 caratteri, al massimo 60)").arg(refusal.detail);
+        return refusal.line > 0
+            ? text(QT_TRANSLATE_NOOP("Guscino", "la riga %1 non è della forma «chiave: valore»"))
+                  .arg(refusal.line)
+            : text(QT_TRANSLATE_NOOP("Guscino", "una riga non è della forma «chiave: valore»"));
+    case ModelProblem::RepeatedKey:
+        reason = text(QT_TRANSLATE_NOOP("Guscino", "«%1» compare due volte")).arg(refusal.detail);
         break;
-    case ModelProblem::NameNotPrintable: reason = text("il nome contiene caratteri di controllo"); break;
-    case ModelProblem::NoProgram: return text("manca il codice («codice: …»)");
-    case ModelProblem::UsesC: reason = text("il codice usa C: un modello non può usare C"); break;
+    case ModelProblem::NameTooLong:
+        reason = text(QT_TRANSLATE_NOOP("Guscino", "il nome è troppo lungo (%1 caratteri, al massimo 60)"))
+                     .arg(refusal.detail);
+        break;
+    case ModelProblem::NameNotPrintable:
+        reason = text(QT_TRANSLATE_NOOP("Guscino", "il nome contiene caratteri di controllo"));
+        break;
+    case ModelProblem::NoProgram: return text(QT_TRANSLATE_NOOP("Guscino", "manca il codice («codice: …»)"));
+    case ModelProblem::UsesC:
+        reason = text(QT_TRANSLATE_NOOP("Guscino", "il codice usa C: un modello non può usare C"));
+        break;
     case ModelProblem::BadLetter:
         reason = refusal.detail == u" "
-            ? text("il codice contiene uno spazio: può avere solo F, f, + e -")
-            : text("il codice contiene «%1»: può avere solo F, f, + e -").arg(refusal.detail);
+            ? text(QT_TRANSLATE_NOOP("Guscino", "il codice contiene uno spazio: può avere solo F, f, + e -"))
+            : text(QT_TRANSLATE_NOOP("Guscino", "il codice contiene «%1»: può avere solo F, f, + e -"))
+                  .arg(refusal.detail);
         break;
     case ModelProblem::ProgramTooLong:
-        reason = text("il codice è troppo lungo (%1 comandi, al massimo 4096)").arg(refusal.detail);
+        reason = text(QT_TRANSLATE_NOOP("Guscino", "il codice è troppo lungo (%1 comandi, al massimo 4096)"))
+                     .arg(refusal.detail);
         break;
-    case ModelProblem::TooMany: return text("ci sono troppi modelli: ne valgono al massimo 1000");
-    case ModelProblem::EmptyDrawing: reason = text("il codice non disegna niente"); break;
+    case ModelProblem::TooMany:
+        return text(QT_TRANSLATE_NOOP("Guscino", "ci sono troppi modelli: ne valgono al massimo 1000"));
+    case ModelProblem::EmptyDrawing:
+        reason = text(QT_TRANSLATE_NOOP("Guscino", "il codice non disegna niente"));
+        break;
     case ModelProblem::LeavesBoard:
-        reason = text("il disegno esce dalla lavagna: le linee vanno al massimo 42 passi a destra e 18 "
-                      "in giù dalla partenza, mai a sinistra o più in su");
+        reason = text(QT_TRANSLATE_NOOP("Guscino",
+            "il disegno esce dalla lavagna: le linee vanno al massimo 42 passi a destra e 18 "
+            "in giù dalla partenza, mai a sinistra o più in su"));
         break;
     }
     if (refusal.line > 0)
-        reason = text("riga %1: %2").arg(refusal.line).arg(reason);
+        reason = text(QT_TRANSLATE_NOOP("Guscino", "riga %1: %2")).arg(refusal.line).arg(reason);
     return reason;
 }
 

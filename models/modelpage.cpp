@@ -4,6 +4,8 @@
 #include "models/modelcatalogue.h"
 #include "models/modelfile.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -54,7 +56,10 @@ void ModelPage::loadCatalogue()
             m_modello = static_cast<std::int16_t>(*number);
             m_contatore = m_modello;
         } else {
-            m_contatore = 0; // its file is gone: the next CLICCA QUI starts from model 1
+            // Its file is gone: the next CLICCA QUI starts from model 1, and a drawing
+            // saved now names no number of the catalogue for it.
+            m_modello = 0;
+            m_contatore = 0;
         }
     }
     Q_EMIT modelShown();
@@ -128,20 +133,26 @@ std::optional<QString> ModelPage::programToSave()
     switch (refusal.problem) {
     case ModelProblem::None: return program;
     case ModelProblem::UsesC:
-        tell(QStringLiteral("Un modello non può usare C: togli dal programma le correzioni e riprova."));
+        tell(QCoreApplication::translate(
+            "Guscino", "Un modello non può usare C: togli dal programma le correzioni e riprova."));
         break;
     case ModelProblem::NoProgram:
     case ModelProblem::EmptyDrawing:
-        tell(QStringLiteral("Il programma non disegna niente: un modello ha bisogno di almeno una F."));
+        tell(QCoreApplication::translate(
+            "Guscino", "Il programma non disegna niente: un modello ha bisogno di almeno una F."));
         break;
     case ModelProblem::LeavesBoard:
-        tell(QStringLiteral("Il disegno esce dalla lavagna del modello: fallo più piccolo e riprova."));
+        tell(QCoreApplication::translate(
+            "Guscino", "Il disegno esce dalla lavagna del modello: fallo più piccolo e riprova."));
         break;
     case ModelProblem::ProgramTooLong:
-        tell(QStringLiteral("Il programma è troppo lungo per un modello: al massimo %1 comandi.")
+        tell(QCoreApplication::translate(
+            "Guscino", "Il programma è troppo lungo per un modello: al massimo %1 comandi.")
                  .arg(modelProgramLimit));
         break;
-    default: tell(QStringLiteral("Questo programma non può diventare un modello.")); break;
+    default:
+        tell(QCoreApplication::translate("Guscino", "Questo programma non può diventare un modello."));
+        break;
     }
     return std::nullopt;
 }

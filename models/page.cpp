@@ -2,6 +2,8 @@
 
 #include "engine/program.h"
 
+#include <QCoreApplication>
+
 namespace guscino::models {
 
 namespace {
@@ -195,12 +197,14 @@ QString refusalText(OpenAnswer answer)
 {
     switch (answer) {
     case OpenAnswer::Newer:
-        return QStringLiteral("Questo disegno è stato fatto con una versione più nuova di Guscino.");
-    case OpenAnswer::Busy: return QStringLiteral("Aspetta che il disegno finisca, poi riprova.");
+        return QCoreApplication::translate(
+            "Guscino", "Questo disegno è stato fatto con una versione più nuova di Guscino.");
+    case OpenAnswer::Busy:
+        return QCoreApplication::translate("Guscino", "Aspetta che il disegno finisca, poi riprova.");
     case OpenAnswer::Opened:
     case OpenAnswer::NotADrawing: break;
     }
-    return QStringLiteral("Questo file non è un disegno di Guscino, o è rovinato.");
+    return QCoreApplication::translate("Guscino", "Questo file non è un disegno di Guscino, o è rovinato.");
 }
 
 } // namespace guscino::models

@@ -181,7 +181,7 @@ const Key table[] = {
     {"lingua", "it, en, fr, de, es, uk, o vuota",
      "La lingua dei testi del programma. Vuota: quella del desktop, se il programma la conosce, altrimenti "
      "l'italiano.",
-     false, false,
+     false, true,
      [](QStringView v, Settings &s) { return parseLanguage(v, s.lingua); },
      [](const Settings &s) { return s.lingua; }},
     {"bloccate", "nomi di chiavi separati da virgole",

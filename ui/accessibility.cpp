@@ -1,5 +1,7 @@
 #include "ui/accessibility.h"
 
+#include "ui/texts.h"
+
 #include "ui/boardwidget.h"
 #include "ui/pagewindow.h"
 
@@ -46,7 +48,7 @@ public:
         if (t == QAccessible::Name || t == QAccessible::Value)
             return label->text();
         if (t == QAccessible::Description)
-            return QStringLiteral("apre la pagina delle informazioni");
+            return translated(QT_TRANSLATE_NOOP("Guscino", "apre la pagina delle informazioni"));
         return QAccessibleWidget::text(t);
     }
     QStringList actionNames() const override { return {pressAction()}; }

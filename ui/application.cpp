@@ -2,12 +2,10 @@
 
 #include "pictures/pictures.h"
 #include "ui/accessibility.h"
+#include "ui/language.h"
 #include "ui/shell.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #ifndef GUSCINO_VERSION
 #error "GUSCINO_VERSION, the program's version, is set by the build"
@@ -26,16 +24,7 @@ void configureApplication()
     installAccessibility();
     // One look on every classroom desktop, whatever its theme.
     QApplication::setStyle(QStringLiteral("Fusion"));
-    const QLocale italian(QLocale::Italian, QLocale::Italy);
-    QLocale::setDefault(italian);
-    // Qt's own texts (the code box's menu, dialog buttons) in Italian. Without the
-    // catalogue they stay English, and the program still works.
-    auto *qtTexts = new QTranslator(qApp);
-    if (qtTexts->load(italian, QStringLiteral("qtbase"), QStringLiteral("_"),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qtTexts);
-    else
-        delete qtTexts;
+    showLanguage(QStringLiteral("it"));
 }
 
 int runProgram(int argc, char *argv[])
@@ -44,8 +33,10 @@ int runProgram(int argc, char *argv[])
     char *qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     QApplication app(qtArgc, qtArgv);
     configureApplication();
+    const settings::Settings settings = settings::readAtStart();
+    showStartLanguage(settings.lingua);
     Shell shell;
-    shell.start(settings::readAtStart());
+    shell.start(settings);
     return QApplication::exec();
 }
 

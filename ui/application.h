@@ -3,8 +3,9 @@
 namespace guscino::ui {
 
 // The program's identity, before any window exists: its name and title (also the message
-// box's caption), its version, the Italian locale with Qt's own Italian texts (menus,
-// dialog buttons), the Fusion style and the window icon.
+// box's caption), its version, Italian with Qt's own Italian texts (menus, dialog
+// buttons) until the language of the settings or the desktop is chosen, the Fusion style
+// and the window icon.
 void configureApplication();
 
 // The whole program: the application configured, the settings files read, the first page

@@ -60,7 +60,7 @@ private:
     ImageBoard &m_board;
 };
 
-BoardWidget::BoardWidget(QWidget *parent, const char *name, QRect outer, const QString &accessibleName)
+BoardWidget::BoardWidget(QWidget *parent, const char *name, QRect outer, Text accessibleName)
     : QFrame(parent)
     , m_board(outer.width() - 4, outer.height() - 4)
     , m_canvas(new Canvas(this, m_board))
@@ -71,8 +71,8 @@ BoardWidget::BoardWidget(QWidget *parent, const char *name, QRect outer, const Q
     setGeometry(outer);
     m_canvas->setGeometry(2, 2, outer.width() - 4, outer.height() - 4);
     m_canvas->setObjectName(QString::fromLatin1(name) + QStringLiteral("-area"));
-    m_canvas->setAccessibleName(accessibleName);
-    setAccessibleName(accessibleName);
+    showText(m_canvas, TextRole::AccessibleName, accessibleName);
+    showText(this, TextRole::AccessibleName, accessibleName);
     // One repaint of just the pixels that changed, however many segments a command or a
     // VAI draws: the changes are collected until the event loop comes round.
     m_board.setChangedListener([this] {
@@ -160,11 +160,13 @@ MarkerLayer::MarkerLayer(BoardWidget *board)
     : QObject(board)
 {
     static const char *const names[] = {"img(0)", "img(1)", "img(2)", "img(3)"};
-    static const char *const descriptions[] = {"tartaruga verso l'alto", "tartaruga verso il basso",
-        "tartaruga verso destra", "tartaruga verso sinistra"};
+    static const char *const descriptions[] = {QT_TRANSLATE_NOOP("Guscino", "tartaruga verso l'alto"),
+        QT_TRANSLATE_NOOP("Guscino", "tartaruga verso il basso"),
+        QT_TRANSLATE_NOOP("Guscino", "tartaruga verso destra"),
+        QT_TRANSLATE_NOOP("Guscino", "tartaruga verso sinistra")};
     for (int i = 0; i < 4; ++i) {
         auto *picture = makePicture(board->canvas(), names[i], pictures::marker(i), QPoint(0, 0));
-        picture->setAccessibleName(QString::fromUtf8(descriptions[i]));
+        showText(picture, TextRole::AccessibleName, descriptions[i]);
         picture->setAttribute(Qt::WA_TranslucentBackground, false);
         picture->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_pictures[static_cast<std::size_t>(i)] = picture;

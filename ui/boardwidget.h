@@ -3,6 +3,7 @@
 #include "board/imageboard.h"
 #include "engine/controls.h"
 #include "ui/layout.h"
+#include "ui/texts.h"
 
 #include <QFrame>
 #include <QImage>
@@ -26,7 +27,7 @@ class BoardWidget final : public QFrame, public Scaled {
 
 public:
     // `outer` is the whole control with its frame; the drawing area is 4 pixels smaller.
-    BoardWidget(QWidget *parent, const char *name, QRect outer, const QString &accessibleName);
+    BoardWidget(QWidget *parent, const char *name, QRect outer, Text accessibleName);
 
     ImageBoard &board() { return m_board; }
     // The drawing area, which takes the keyboard focus and holds the markers.

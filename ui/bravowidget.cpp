@@ -1,5 +1,7 @@
 #include "ui/bravowidget.h"
 
+#include "ui/texts.h"
+
 #include "ui/layout.h"
 
 #include <QPainter>
@@ -14,7 +16,8 @@ BravoWidget::BravoWidget(QWidget *board)
     : QWidget(board)
 {
     setObjectName(QStringLiteral("bravo"));
-    setAccessibleName(QStringLiteral("Bravo! Il disegno è uguale al modello"));
+    showText(this, TextRole::AccessibleName,
+        QT_TRANSLATE_NOOP("Guscino", "Bravo! Il disegno è uguale al modello"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
@@ -75,7 +78,8 @@ void BravoWidget::paintEvent(QPaintEvent *)
     QFont font = verdana(36, true);
     font.setPixelSize(static_cast<int>(64 * m_factor * (1.0 + 0.12 * std::sin(turn * 3))));
     QPainterPath word;
-    word.addText(0, 0, font, QStringLiteral("BRAVO!"));
+    //: Painted big on the lower board when the copy matches the model, inside a ring of stars.
+    word.addText(0, 0, font, translated(QT_TRANSLATE_NOOP("Guscino", "BRAVO!")));
     const QRectF box = word.boundingRect();
     word.translate(centre - box.center());
     const QColor fill = QColor::fromHsvF(static_cast<float>(std::fmod(m_phase * 2.0, 1.0)), 0.9f, 1.0f);

@@ -1,5 +1,7 @@
 #include "ui/codeedit.h"
 
+#include "ui/texts.h"
+
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -51,8 +53,8 @@ void CodeEdit::contextMenuEvent(QContextMenuEvent *event)
     QMenu *menu = createStandardContextMenu(event->pos());
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
-    QAction *steps
-        = menu->addAction(QStringLiteral("Esegui passo passo"), this, &CodeEdit::stepByStepRequested);
+    QAction *steps = menu->addAction(
+        translated(QT_TRANSLATE_NOOP("Guscino", "Esegui passo passo")), this, &CodeEdit::stepByStepRequested);
     steps->setObjectName(QStringLiteral("passoPasso"));
     steps->setEnabled(!m_stepsAllowed || m_stepsAllowed());
     menu->popup(event->globalPos());

@@ -12,19 +12,23 @@
 namespace guscino::ui {
 
 FreeWindow::FreeWindow(models::Clock *clock, models::Timer *timer)
-    : PageWindow(PageKind::Free, QStringLiteral("Disegna da solo - di ") + ModelWindow::credit(), clientSize)
+    : PageWindow(PageKind::Free,
+        //: The free page's title, printed too; %1 is the credit, a name.
+        QT_TRANSLATE_NOOP("Guscino", "Disegna da solo - di %1"), ModelWindow::credit(), clientSize)
 {
     setObjectName(QStringLiteral("frmbase2"));
     const QColor red(255, 0, 0), green(0, 255, 0), yellow(255, 255, 0), darkGreen(0, 64, 0);
     const LabelLook header {.fore = green, .back = red, .border = true, .alignment = Qt::AlignCenter};
 
-    auto *board = new BoardWidget(this, "Picture1", twips(120, 240, 7815, 6735), QStringLiteral("lavagna"));
+    auto *board = new BoardWidget(
+        this, "Picture1", twips(120, 240, 7815, 6735), QT_TRANSLATE_NOOP("Guscino", "lavagna"));
 
     // Grid size.
-    makeLabel(this, "Label6(1)", QStringLiteral("PER INIZIARE"), twips(8280, 120, 2775, 255),
+    makeLabel(this, "Label6(1)", QT_TRANSLATE_NOOP("Guscino", "PER INIZIARE"), twips(8280, 120, 2775, 255),
         verdana(8.25, true), header);
-    makeLabel(this, "Label11(0)", QStringLiteral("PRIMA SCEGLI IL LATO"), twips(8280, 720, 2010, 195),
-        verdana(8.25), {});
+    //: "lato" is the size of the squares, chosen in the box beside it.
+    makeLabel(this, "Label11(0)", QT_TRANSLATE_NOOP("Guscino", "PRIMA SCEGLI IL LATO"),
+        twips(8280, 720, 2010, 195), verdana(8.25), {});
     m_cmbGriglia = new QComboBox(this);
     m_cmbGriglia->setObjectName(QStringLiteral("cmbGriglia"));
     m_cmbGriglia->setEditable(true);
@@ -34,19 +38,22 @@ FreeWindow::FreeWindow(models::Clock *clock, models::Timer *timer)
     m_cmbGriglia->setEditText(QStringLiteral("20"));
     m_cmbGriglia->setGeometry(twips(10440, 600, 615, 360));
     m_cmbGriglia->setFont(msSansSerif(9.75, true));
-    m_cmbGriglia->setAccessibleName(QStringLiteral("lato dei quadretti"));
-    makeLabel(this, "Label7(0)", QStringLiteral("POI PREMI"), twips(8280, 1200, 975, 255), verdana(8.25),
-        {.fore = darkGreen});
-    makeButton(this, "cmdGriglia", QStringLiteral(" GRIGLIA"), twips(9480, 1080, 975, 375), yellow,
-        verdana(8.25), QStringLiteral("Disegna i quadretti sulla lavagna"));
-    makeLabel(this, "Label6(0)", QStringLiteral("PER DISEGNARE"), twips(8280, 1680, 2775, 255),
+    showText(m_cmbGriglia, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "lato dei quadretti"));
+    //: Stands left of the button it points to; the room is as small as the Italian words.
+    makeLabel(this, "Label7(0)", QT_TRANSLATE_NOOP("Guscino", "POI PREMI"), twips(8280, 1200, 975, 255),
+        verdana(8.25), {.fore = darkGreen});
+    //: The grid button, which draws the squares afresh; the blank before it belongs to the caption. Other
+    //: texts name this caption.
+    makeButton(this, "cmdGriglia", QT_TRANSLATE_NOOP("Guscino", " GRIGLIA"), twips(9480, 1080, 975, 375),
+        yellow, verdana(8.25), QT_TRANSLATE_NOOP("Guscino", "Disegna i quadretti sulla lavagna"));
+    makeLabel(this, "Label6(0)", QT_TRANSLATE_NOOP("Guscino", "PER DISEGNARE"), twips(8280, 1680, 2775, 255),
         verdana(8.25, true), header);
 
     // Footer below the board.
-    makeLabel(this, "Label5", QStringLiteral("Hai fatto pasticci e non riesci a cancellare?"),
+    makeLabel(this, "Label5", QT_TRANSLATE_NOOP("Guscino", "Hai fatto pasticci e non riesci a cancellare?"),
         twips(480, 7200, 4215, 195), verdana(8.25, true), {.fore = darkGreen});
     makeLabel(this, "Label9",
-        QStringLiteral("Clicca di nuovo su GRIGLIA: potrai iniziare il disegno daccapo"),
+        QT_TRANSLATE_NOOP("Guscino", "Clicca di nuovo su GRIGLIA: potrai iniziare il disegno daccapo"),
         twips(480, 7440, 6000, 195), verdana(8.25, true), {});
 
     CommonLayout d;
@@ -67,18 +74,19 @@ FreeWindow::FreeWindow(models::Clock *clock, models::Timer *timer)
     d.frameBottomRight = QPoint(px(11160), px(4680));
     d.frameTopRight = QPoint(px(11160), px(120));
     d.label1 = twips(8160, 4800, 3015, 1080);
-    d.label1Text = QStringLiteral(
+    d.label1Text = QT_TRANSLATE_NOOP("Guscino",
         "Qui si forma il codice mentre disegni, oppure puoi scrivere un tuo codice personale "
         "e quindi premere il pulsante VAI ");
     d.txtVai = twips(8160, 6000, 2775, 855);
     d.cmdVai = twips(8160, 6960, 855, 495);
-    d.vaiToolTip = QStringLiteral("Esegue il codice scritto nell'area di testo");
+    d.vaiToolTip = QT_TRANSLATE_NOOP("Guscino", "Esegue il codice scritto nell'area di testo");
     d.cmdCanc = twips(9000, 6960, 1215, 495);
-    d.cancToolTip = QStringLiteral("Cancella il codice senza cancellare il disegno");
+    d.cancToolTip = QT_TRANSLATE_NOOP("Guscino", "Cancella il codice senza cancellare il disegno");
     d.command3 = twips(10200, 6960, 735, 495);
     d.command4 = twips(8400, 7560, 2055, 375);
-    d.command4Caption = QStringLiteral("INDIETRO");
-    d.command4ToolTip = QStringLiteral("Torni alla pagina con i modelli");
+    //: Back to the model page.
+    d.command4Caption = QT_TRANSLATE_NOOP("Guscino", "INDIETRO");
+    d.command4ToolTip = QT_TRANSLATE_NOOP("Guscino", "Torni alla pagina con i modelli");
     d.label10 = twips(480, 7680, 7890, 435);
     d.label10Alignment = Qt::AlignLeft;
     d.image1 = twips(0, 7080, 540, 360);

@@ -341,20 +341,30 @@ void setLabelColour(QLabel *label, QColor colour)
     label->setPalette(palette);
 }
 
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, QRect geometry,
-    QColor back, const QFont &font, const QString &toolTip)
+QPushButton *makeFixedButton(
+    QWidget *parent, const char *name, const QString &caption, QRect geometry, QColor back, const QFont &font)
 {
     auto *button = new CaptionButton(caption, back, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
     button->setFont(font);
-    button->setToolTip(toolTip);
     button->setAccessibleName(caption.trimmed());
     return button;
 }
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geometry, const QFont &font,
-    const LabelLook &look)
+QPushButton *makeButton(QWidget *parent, const char *name, Text caption, QRect geometry, QColor back,
+    const QFont &font, Text toolTip)
+{
+    QPushButton *button = makeFixedButton(parent, name, QString(), geometry, back, font);
+    showText(button, TextRole::Text, caption);
+    showText(button, TextRole::ButtonName, caption);
+    if (toolTip.source != nullptr)
+        showText(button, TextRole::ToolTip, toolTip);
+    return button;
+}
+
+QLabel *makeFixedLabel(QWidget *parent, const char *name, const QString &text, QRect geometry,
+    const QFont &font, const LabelLook &look)
 {
     Q_ASSERT(!(look.link && look.border));
     QLabel *label = look.link ? new LinkLabel(text, parent)
@@ -381,6 +391,15 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect 
     return label;
 }
 
+QLabel *makeLabel(
+    QWidget *parent, const char *name, Text text, QRect geometry, const QFont &font, const LabelLook &look)
+{
+    QLabel *label = makeFixedLabel(parent, name, QString(), geometry, font, look);
+    showText(label, TextRole::Text, text);
+    showText(label, TextRole::AccessibleName, text);
+    return label;
+}
+
 QLabel *makePicture(QWidget *parent, const char *name, const QImage &image, QPoint topLeft)
 {
     auto *picture = new PictureLabel(image, parent);
@@ -401,7 +420,8 @@ QWidget *makeFrameLine(QWidget *parent, const char *name, QPoint from, QPoint to
     palette.setColor(QPalette::Window, colour);
     line->setPalette(palette);
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
-    line->setAccessibleName(QStringLiteral("cornice"));
+    //: Screen reader's name of the green frame around the commands.
+    showText(line, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "cornice"));
     return line;
 }
 

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+#include "ui/texts.h"
+
 class QImage;
 class QLabel;
 class QPainter;
@@ -80,8 +82,11 @@ QFont msSansSerif(double points, bool bold = false);
 
 // A push button whose face is painted in `back` on every style: the button paints its
 // face itself, so that a platform theme cannot change it.
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, QRect geometry,
-    QColor back, const QFont &font, const QString &toolTip = QString());
+QPushButton *makeButton(QWidget *parent, const char *name, Text caption, QRect geometry, QColor back,
+    const QFont &font, Text toolTip = Text());
+// The same with a caption that is the same in every language (a command letter, a sign).
+QPushButton *makeFixedButton(QWidget *parent, const char *name, const QString &caption, QRect geometry,
+    QColor back, const QFont &font);
 
 struct LabelLook {
     QColor fore = QColor(); // invalid: the system's text colour, black
@@ -92,8 +97,12 @@ struct LabelLook {
     bool link = false; // the information link
 };
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geometry, const QFont &font,
-    const LabelLook &look);
+// A label whose text follows the language, and one whose text is the same in every
+// language (an address).
+QLabel *makeLabel(
+    QWidget *parent, const char *name, Text text, QRect geometry, const QFont &font, const LabelLook &look);
+QLabel *makeFixedLabel(QWidget *parent, const char *name, const QString &text, QRect geometry,
+    const QFont &font, const LabelLook &look);
 
 // A picture shown at its natural size, one pixel to one pixel.
 QLabel *makePicture(QWidget *parent, const char *name, const QImage &image, QPoint topLeft);

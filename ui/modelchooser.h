@@ -15,6 +15,14 @@ namespace guscino::ui {
 // The picture of a model as the upper board shows it, `board` pixels large: drawn by the
 // page's own engine on a board of its own, grid, start dot and model green.
 QImage modelPicture(const QString &program, QSize board);
+// A thumbnail is a part of the board's size on the screen: on a screen of twice the
+// density every pixel of the board stays.
+inline constexpr int thumbnailDivisor = 2;
+// The size, in the screen's logical pixels, of a thumbnail of a board of `board` pixels.
+QSize thumbnailSize(QSize board);
+// The thumbnail of a board's picture for a screen of `ratio` device pixels to the logical
+// one, shrunk by nearest neighbour: every pixel of it is one pixel of the board.
+QImage modelThumbnail(const QImage &picture, qreal ratio);
 
 // The model chooser: a thumbnail of every model of the catalogue with its number, its
 // name and its star, the one on the upper board marked, and the files that were skipped
@@ -37,6 +45,10 @@ public:
 
 Q_SIGNALS:
     void chosen(int number);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void choose(int row);

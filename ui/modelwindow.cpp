@@ -4,6 +4,7 @@
 #include "ui/modelchooser.h"
 #include "ui/modelsavedialog.h"
 #include "ui/shapewidget.h"
+#include "ui/texts.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -22,55 +23,69 @@ QString ModelWindow::credit()
 }
 
 ModelWindow::ModelWindow(models::Clock *clock, models::Timer *replayTimer, models::Timer *stepTimer)
-    : PageWindow(
-        PageKind::Models, QStringLiteral("Guscino fa quello che comandi tu! - di ") + credit(), clientSize)
+    : PageWindow(PageKind::Models,
+        //: The model page's title, printed too; %1 is the credit, a name. "Guscino" is the program's name.
+        QT_TRANSLATE_NOOP("Guscino", "Guscino fa quello che comandi tu! - di %1"), credit(), clientSize)
 {
     setObjectName(QStringLiteral("frmbase1"));
     const QColor red(255, 0, 0), green(0, 255, 0), yellow(255, 255, 0);
     const LabelLook header {.fore = green, .back = red, .border = true, .alignment = Qt::AlignCenter};
 
     // Model area.
-    makeLabel(this, "Label6(2)", QStringLiteral("PER AVERE UN MODELLO"), twips(8280, 120, 3375, 255),
-        verdana(8.25, true), header);
-    makeButton(this, "cmdInizio", QStringLiteral("CLICCA QUI"), twips(8640, 600, 2535, 735), red,
-        verdana(12, true), QStringLiteral("Crea un modello nella lavagna in alto"));
+    makeLabel(this, "Label6(2)", QT_TRANSLATE_NOOP("Guscino", "PER AVERE UN MODELLO"),
+        twips(8280, 120, 3375, 255), verdana(8.25, true), header);
+    //: Draws the next model on the upper board.
+    makeButton(this, "cmdInizio", QT_TRANSLATE_NOOP("Guscino", "CLICCA QUI"), twips(8640, 600, 2535, 735),
+        red, verdana(12, true), QT_TRANSLATE_NOOP("Guscino", "Crea un modello nella lavagna in alto"));
     m_upper = new BoardWidget(
-        this, "Picture2", twips(240, 120, 7815, 3495), QStringLiteral("lavagna del modello"));
+        this, "Picture2", twips(240, 120, 7815, 3495), QT_TRANSLATE_NOOP("Guscino", "lavagna del modello"));
 
     // Rotation and drawing-command headers.
-    makeLabel(this, "Label6(0)", QStringLiteral("PER RUOTARE"), twips(8280, 1560, 3375, 255),
+    makeLabel(this, "Label6(0)", QT_TRANSLATE_NOOP("Guscino", "PER RUOTARE"), twips(8280, 1560, 3375, 255),
         verdana(8.25, true), header);
-    makeLabel(this, "Label6(1)", QStringLiteral("PER DISEGNARE"), twips(8280, 2880, 3375, 255),
+    makeLabel(this, "Label6(1)", QT_TRANSLATE_NOOP("Guscino", "PER DISEGNARE"), twips(8280, 2880, 3375, 255),
         verdana(8.25, true), header);
 
     // Speed area, hidden until a model is asked for.
     auto *shape = new ShapeWidget(
         this, "Shape1", twips(8280, 4560, 3495, 855), QColor(255, 255, 255), QColor(0, 192, 0), 2);
     shape->hide();
-    makeLabel(
-        this, "Label8", QStringLiteral("VARIA LA VELOCITA'"), twips(8400, 4680, 1875, 210), verdana(9), {})
+    //: Over the speed buttons + (faster) and - (slower).
+    makeLabel(this, "Label8", QT_TRANSLATE_NOOP("Guscino", "VARIA LA VELOCITA'"),
+        twips(8400, 4680, 1875, 210), verdana(9), {})
         ->hide();
-    makeButton(this, "cmdPasso", QStringLiteral("HELP"), twips(9120, 4800, 1935, 375), QColor(0, 192, 0),
-        msSansSerif(8.25), QStringLiteral("Disegna il modello passo per passo"))
+    //: Replays the model step by step; the Italian page uses the English word. Keep it short.
+    makeButton(this, "cmdPasso", QT_TRANSLATE_NOOP("Guscino", "HELP"), twips(9120, 4800, 1935, 375),
+        QColor(0, 192, 0), msSansSerif(8.25),
+        QT_TRANSLATE_NOOP("Guscino", "Disegna il modello passo per passo"))
         ->hide();
-    makeButton(this, "cmdPiu", QStringLiteral("+"), twips(10680, 4680, 375, 255), red,
-        msSansSerif(9.75, true), QStringLiteral("Aumenta la velocità"))
-        ->setAccessibleName(QStringLiteral("più veloce"));
+    // The speed buttons' captions are the signs, which here mean faster and slower, not turns.
+    QPushButton *faster = makeFixedButton(
+        this, "cmdPiu", QStringLiteral("+"), twips(10680, 4680, 375, 255), red, msSansSerif(9.75, true));
+    //: Tool tip of the speed button "+": here + means faster, not a turn.
+    showText(faster, TextRole::ToolTip, QT_TRANSLATE_NOOP("Guscino", "Aumenta la velocità"));
+    //: Screen reader's name of the speed button "+"; it must sound different from the slower one.
+    showText(faster, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "più veloce"));
     button("cmdPiu")->hide();
-    makeButton(this, "cmdMeno", QStringLiteral("-"), twips(11160, 4680, 375, 255), yellow,
-        msSansSerif(12, true), QStringLiteral("Diminuisci la velocità"))
-        ->setAccessibleName(QStringLiteral("più lento"));
+    QPushButton *slower = makeFixedButton(
+        this, "cmdMeno", QStringLiteral("-"), twips(11160, 4680, 375, 255), yellow, msSansSerif(12, true));
+    //: Tool tip of the speed button "-": here - means slower, not a turn.
+    showText(slower, TextRole::ToolTip, QT_TRANSLATE_NOOP("Guscino", "Diminuisci la velocità"));
+    //: Screen reader's name of the speed button "-".
+    showText(slower, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "più lento"));
     button("cmdMeno")->hide();
-    makeButton(this, "cmdFerma", QStringLiteral("STOP"), twips(9840, 5040, 615, 375), red, msSansSerif(8.25),
-        QStringLiteral("Blocca il disegno automatico"))
+    //: Ends the step-by-step replay of the model.
+    makeButton(this, "cmdFerma", QT_TRANSLATE_NOOP("Guscino", "STOP"), twips(9840, 5040, 615, 375), red,
+        msSansSerif(8.25), QT_TRANSLATE_NOOP("Guscino", "Blocca il disegno automatico"))
         ->hide();
-    makeButton(this, "cmdGriglia", QStringLiteral("AGGIORNA"), twips(10200, 7680, 975, 495), yellow,
-        msSansSerif(8.25),
-        QStringLiteral(
+    //: Clears the lower board and keeps the code, so that VAI draws it again.
+    makeButton(this, "cmdGriglia", QT_TRANSLATE_NOOP("Guscino", "AGGIORNA"), twips(10200, 7680, 975, 495),
+        yellow, msSansSerif(8.25),
+        QT_TRANSLATE_NOOP("Guscino",
             "Cancella il disegno e lascia il codice; se premi il tasto VAI il disegno si riforma da solo"));
 
-    auto *lower = new BoardWidget(
-        this, "Picture1", twips(240, 4680, 7815, 3495), QStringLiteral("lavagna della tartaruga"));
+    auto *lower = new BoardWidget(this, "Picture1", twips(240, 4680, 7815, 3495),
+        QT_TRANSLATE_NOOP("Guscino", "lavagna della tartaruga"));
 
     CommonLayout d;
     d.label11 = twips(8280, 1920, 2040, 435);
@@ -91,20 +106,22 @@ ModelWindow::ModelWindow(models::Clock *clock, models::Timer *replayTimer, model
     d.frameBottomRight = QPoint(px(11880), px(4440));
     d.frameTopRight = QPoint(px(11880), px(120));
     d.label1 = twips(8160, 5520, 3615, 1080);
-    d.label1Text = QStringLiteral(
+    d.label1Text = QT_TRANSLATE_NOOP("Guscino",
         "Qui si forma il codice mentre disegni, oppure puoi scrivere un tuo codice personale. "
         "Se premi il pulsante VAI la tartaruga esegue ");
     d.txtVai = twips(8160, 6600, 3615, 975);
-    d.txtVaiToolTip = QStringLiteral("Questa è la casella di testo dove si forma il codice");
+    d.txtVaiToolTip = QT_TRANSLATE_NOOP("Guscino", "Questa è la casella di testo dove si forma il codice");
     d.cmdVai = twips(8160, 7680, 855, 495);
-    d.vaiToolTip = QStringLiteral(
+    d.vaiToolTip = QT_TRANSLATE_NOOP("Guscino",
         "La tartaruga esegue tutto il codice scritto nell'area di testo: prova a fare una cornicetta!");
     d.cmdCanc = twips(9000, 7680, 1215, 495);
-    d.cancToolTip = QStringLiteral("Cancella l'area di testo ma lscia il disegno");
+    //: "lscia" is a slip for "lascia" (keeps).
+    d.cancToolTip = QT_TRANSLATE_NOOP("Guscino", "Cancella l'area di testo ma lscia il disegno");
     d.command3 = twips(11160, 7680, 735, 495);
     d.command4 = twips(2880, 3720, 3135, 255);
-    d.command4Caption = QStringLiteral("DISEGNO DA SOLO");
-    d.command4ToolTip = QStringLiteral("Apre una nuova pagina dove puoi disegnare da solo");
+    //: Opens the free drawing page: "I draw by myself".
+    d.command4Caption = QT_TRANSLATE_NOOP("Guscino", "DISEGNO DA SOLO");
+    d.command4ToolTip = QT_TRANSLATE_NOOP("Guscino", "Apre una nuova pagina dove puoi disegnare da solo");
     d.label10 = twips(0, 4080, 8130, 435);
     d.label10Alignment = Qt::AlignHCenter;
     d.image1 = twips(0, 4080, 540, 360);
@@ -158,7 +175,8 @@ void ModelWindow::connectModels()
     connect(p, &models::ModelPage::starEarned, this, &ModelWindow::giveStar);
     connect(p, &models::ModelPage::modelShown, this, &ModelWindow::showModelTip);
 
-    auto *choose = new QAction(QStringLiteral("Scegli il modello…"), this);
+    auto *choose = new QAction(this);
+    showText(choose, TextRole::Text, QT_TRANSLATE_NOOP("Guscino", "Scegli il modello…"));
     choose->setObjectName(QStringLiteral("scegliModello"));
     choose->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     choose->setShortcutVisibleInContextMenu(true);
@@ -166,7 +184,8 @@ void ModelWindow::connectModels()
     connect(choose, &QAction::triggered, this, &ModelWindow::openChooser);
     m_upperMenu = new QMenu(this);
     m_upperMenu->setObjectName(QStringLiteral("upperMenu"));
-    m_upperMenu->setAccessibleName(QStringLiteral("menu della lavagna del modello"));
+    showText(m_upperMenu, TextRole::AccessibleName,
+        QT_TRANSLATE_NOOP("Guscino", "menu della lavagna del modello"));
     m_upperMenu->addAction(choose);
     QWidget *canvas = m_upper->canvas();
     canvas->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -175,7 +194,8 @@ void ModelWindow::connectModels()
     canvas->installEventFilter(this);
 
     // After "Salva il disegno…" in the lower board's menu.
-    auto *saveModel = new QAction(QStringLiteral("Salva come modello…"), this);
+    auto *saveModel = new QAction(this);
+    showText(saveModel, TextRole::Text, QT_TRANSLATE_NOOP("Guscino", "Salva come modello…"));
     saveModel->setObjectName(QStringLiteral("salvaModello"));
     auto *open = findChild<QAction *>(QStringLiteral("apri"));
     boardMenu()->insertAction(open, saveModel);
@@ -204,9 +224,17 @@ bool ModelWindow::eventFilter(QObject *watched, QEvent *event)
     return PageWindow::eventFilter(watched, event);
 }
 
+void ModelWindow::changeEvent(QEvent *event)
+{
+    PageWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && m_page)
+        showModelTip();
+}
+
 void ModelWindow::openChooser()
 {
-    if (m_page->state().messageOpen || findChild<ModelChooser *>() != nullptr)
+    // One chooser at a time; one that has just closed, not yet deleted, counts as gone.
+    if (m_page->state().messageOpen || (m_chooser && m_chooser->isVisible()))
         return;
     m_page->loadCatalogue();
     m_stars->reload();
@@ -215,6 +243,7 @@ void ModelWindow::openChooser()
         m_stars->mode() == models::StarsMode::Off ? nullptr : m_stars.get(), m_upper->board().image().size());
     models::ModelPage *p = &*m_page;
     connect(chooser, &ModelChooser::chosen, this, [p](int number) { p->choose(number); });
+    m_chooser = chooser;
     chooser->open();
 }
 
@@ -234,12 +263,13 @@ void ModelWindow::showModelTip()
     const models::ModelPage &p = *m_page;
     QString tip;
     if (p.shownInCatalogue())
-        tip = QStringLiteral("Modello %1 di %2: %3")
+        tip = translated(QT_TRANSLATE_NOOP("Guscino", "Modello %1 di %2: %3"))
                   .arg(p.modello())
                   .arg(p.catalogue().size())
-                  .arg(p.shownName());
+                  .arg(modelName(p.shownName()));
     else if (!p.shownProgram().isEmpty())
-        tip = QStringLiteral("Modello fuori dal catalogo: %1").arg(p.shownName());
+        tip = translated(QT_TRANSLATE_NOOP("Guscino", "Modello fuori dal catalogo: %1"))
+                  .arg(modelName(p.shownName()));
     m_upper->canvas()->setToolTip(tip);
 }
 

@@ -4,8 +4,10 @@
 #include "models/qttiming.h"
 #include "models/stars.h"
 #include "ui/bravowidget.h"
+#include "ui/modelchooser.h"
 #include "ui/pagewindow.h"
 
+#include <QPointer>
 #include <QTimer>
 
 #include <array>
@@ -48,12 +50,15 @@ public:
     // The model chooser ("Scegli il modello…", a double click on the upper board, Ctrl+M),
     // on the catalogue read afresh.
     void openChooser();
+    // The chooser open now, if any.
+    ModelChooser *chooser() const { return m_chooser; }
     // "Salva come modello…": the code box's program as a model file.
     void askSaveModel();
 
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // Shows what the page reports of its own controls: the one place they are set.
@@ -83,6 +88,7 @@ private:
     // Another copy of the program writing the stars just now: they are written again later.
     QTimer m_starsRetry;
     QMenu *m_upperMenu = nullptr;
+    QPointer<ModelChooser> m_chooser;
     bool m_shown = false;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/pagewindow.h"
 
+#include "ui/language.h"
+
 #include "pictures/pictures.h"
 #include "ui/codeedit.h"
 #include "ui/drawingfile.h"
@@ -9,6 +11,7 @@
 #include "ui/signcombo.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
@@ -45,14 +48,14 @@ const QColor frameGreen(0, 192, 0);
 
 } // namespace
 
-PageWindow::PageWindow(PageKind kind, const QString &title, QSize client)
+PageWindow::PageWindow(PageKind kind, Text title, const QString &credit, QSize client)
     : QWidget(nullptr,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_kind(kind)
     , m_client(client)
 {
-    setWindowTitle(title);
+    showText(this, TextRole::WindowTitle, title, credit);
     setWindowIcon(pictures::windowIcon());
     // A fixed size, so that no window manager offers to maximise or resize a layout
     // that is measured in pixels.
@@ -110,8 +113,8 @@ void PageWindow::buildCommon(const CommonLayout &d, BoardWidget *board)
     m_markers = new MarkerLayer(board);
 
     // Rotation.
-    makeLabel(this, "Label11(1)", QStringLiteral("PRIMA SCEGLI IL VERSO DI ROTAZIONE"), d.label11,
-        verdana(8.25),
+    makeLabel(this, "Label11(1)", QT_TRANSLATE_NOOP("Guscino", "PRIMA SCEGLI IL VERSO DI ROTAZIONE"),
+        d.label11, verdana(8.25),
         {.alignment = d.label11RightAligned ? Qt::AlignRight | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop,
             .wrap = true});
     m_cmbRuota = new SignCombo(this);
@@ -122,36 +125,52 @@ void PageWindow::buildCommon(const CommonLayout &d, BoardWidget *board)
     m_cmbRuota->setEditText(QStringLiteral("+"));
     m_cmbRuota->setGeometry(d.cmbRuota);
     m_cmbRuota->setFont(msSansSerif(12, true));
-    m_cmbRuota->setAccessibleName(QStringLiteral("verso di rotazione"));
+    //: Screen reader's name of the selector of the turning sign; its items + and - stay as they are.
+    showText(m_cmbRuota, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "verso di rotazione"));
     QPalette red = m_cmbRuota->palette();
     red.setColor(QPalette::Text, headerRed);
     m_cmbRuota->setPalette(red);
     m_cmbRuota->lineEdit()->setPalette(red);
     m_imgOrario = makePicture(this, "imgOrario", pictures::indicatorOrario(), d.imgOrario.topLeft());
-    m_imgOrario->setAccessibleName(QStringLiteral("rotazione in senso orario"));
+    showText(
+        m_imgOrario, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "rotazione in senso orario"));
     m_imgOrario->hide();
     m_imgAnti = makePicture(this, "imgAnti", pictures::indicatorAnti(), d.imgAnti.topLeft());
-    m_imgAnti->setAccessibleName(QStringLiteral("rotazione in senso antiorario"));
-    makeLabel(
-        this, "Label7(1)", QStringLiteral("POI PREMI"), d.label7, verdana(8.25), {.fore = darkGreenText});
-    makeButton(this, "cmdRuota", QStringLiteral("RUOTA"), d.cmdRuota, QColor(255, 255, 0), verdana(8.25),
-        QStringLiteral("La tartaruga ruota"));
+    showText(
+        m_imgAnti, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "rotazione in senso antiorario"));
+    //: Stands left of the button it points to; the room is as small as the Italian words.
+    makeLabel(this, "Label7(1)", QT_TRANSLATE_NOOP("Guscino", "POI PREMI"), d.label7, verdana(8.25),
+        {.fore = darkGreenText});
+    makeButton(this, "cmdRuota", QT_TRANSLATE_NOOP("Guscino", "RUOTA"), d.cmdRuota, QColor(255, 255, 0),
+        verdana(8.25), QT_TRANSLATE_NOOP("Guscino", "La tartaruga ruota"));
 
     // Drawing commands, each with its instruction to the right.
     const LabelLook instruction {.fore = darkGreenText, .alignment = Qt::AlignRight | Qt::AlignTop};
-    makeButton(this, "Command1", QStringLiteral("F"), d.command1, QColor(128, 255, 128), verdana(8.25),
-        QStringLiteral("Avanza e disegna"))
-        ->setAccessibleName(QStringLiteral("F, avanza e disegna"));
-    makeLabel(this, "Label2", QStringLiteral("AVANZA E DISEGNA"), d.label2, verdana(8.25), instruction);
+    // The command letters are the same in every language: only their tips and names change.
+    auto *commandF = makeFixedButton(
+        this, "Command1", QStringLiteral("F"), d.command1, QColor(128, 255, 128), verdana(8.25));
+    showText(commandF, TextRole::ToolTip, QT_TRANSLATE_NOOP("Guscino", "Avanza e disegna"));
+    //: Screen reader's name of the button F; the letter stays.
+    showText(commandF, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "F, avanza e disegna"));
+    makeLabel(this, "Label2", QT_TRANSLATE_NOOP("Guscino", "AVANZA E DISEGNA"), d.label2, verdana(8.25),
+        instruction);
     // "F" and "f" sound alike when spoken: the names tell them apart.
-    makeButton(this, "Command2", QStringLiteral("f"), d.command2, QColor(255, 255, 128), verdana(8.25),
-        QStringLiteral("Avanza senza lasciare traccia"))
-        ->setAccessibleName(QStringLiteral("f piccola, avanza senza traccia"));
-    makeLabel(this, "Label3", QStringLiteral("AVANZA SENZA TRACCIA"), d.label3, verdana(8.25), instruction);
-    makeButton(this, "cmdCancella", QStringLiteral("C"), d.cmdCancella, QColor(255, 255, 255), verdana(8.25),
-        QStringLiteral("Cancella "))
-        ->setAccessibleName(QStringLiteral("C, cancella la linea"));
-    makeLabel(this, "Label4", QStringLiteral("CANCELLA LA LINEA"), d.label4, verdana(8.25), instruction);
+    auto *commandf = makeFixedButton(
+        this, "Command2", QStringLiteral("f"), d.command2, QColor(255, 255, 128), verdana(8.25));
+    showText(commandf, TextRole::ToolTip, QT_TRANSLATE_NOOP("Guscino", "Avanza senza lasciare traccia"));
+    //: Screen reader's name of the button f: "small f" tells it from F, which sounds the same.
+    showText(
+        commandf, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "f piccola, avanza senza traccia"));
+    makeLabel(this, "Label3", QT_TRANSLATE_NOOP("Guscino", "AVANZA SENZA TRACCIA"), d.label3, verdana(8.25),
+        instruction);
+    auto *commandC = makeFixedButton(
+        this, "cmdCancella", QStringLiteral("C"), d.cmdCancella, QColor(255, 255, 255), verdana(8.25));
+    //: Tool tip of the button C.
+    showText(commandC, TextRole::ToolTip, QT_TRANSLATE_NOOP("Guscino", "Cancella "));
+    //: Screen reader's name of the button C; the letter stays.
+    showText(commandC, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "C, cancella la linea"));
+    makeLabel(this, "Label4", QT_TRANSLATE_NOOP("Guscino", "CANCELLA LA LINEA"), d.label4, verdana(8.25),
+        instruction);
 
     // Frame around the command areas, open at the top.
     makeFrameLine(this, "Line1", d.frameTopLeft, d.frameBottomLeft, 5, frameGreen);
@@ -166,25 +185,33 @@ void PageWindow::buildCommon(const CommonLayout &d, BoardWidget *board)
     m_txtVai->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_txtVai->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_txtVai->setTabChangesFocus(true);
-    m_txtVai->setToolTip(d.txtVaiToolTip);
-    m_txtVai->setAccessibleName(QStringLiteral("codice"));
+    if (d.txtVaiToolTip.source != nullptr)
+        showText(m_txtVai, TextRole::ToolTip, d.txtVaiToolTip);
+    //: Screen reader's name of the code box.
+    showText(m_txtVai, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "codice"));
     makeButton(
-        this, "cmdVai", QStringLiteral("VAI"), d.cmdVai, QColor(0, 255, 0), verdana(12, true), d.vaiToolTip);
-    makeButton(this, "cmdCanc", QStringLiteral("CANCELLA IL CODICE"), d.cmdCanc, QColor(0, 255, 0),
-        verdana(8.25), d.cancToolTip);
-    makeButton(this, "Command3", QStringLiteral("FINE"), d.command3, QColor(255, 0, 0), verdana(8.25),
-        QStringLiteral("Esci dal programma"));
+        //: Runs the code box; other texts name this caption.
+        this, "cmdVai", QT_TRANSLATE_NOOP("Guscino", "VAI"), d.cmdVai, QColor(0, 255, 0), verdana(12, true),
+        d.vaiToolTip);
+    makeButton(this, "cmdCanc", QT_TRANSLATE_NOOP("Guscino", "CANCELLA IL CODICE"), d.cmdCanc,
+        QColor(0, 255, 0), verdana(8.25), d.cancToolTip);
+    //: Ends the program.
+    makeButton(this, "Command3", QT_TRANSLATE_NOOP("Guscino", "FINE"), d.command3, QColor(255, 0, 0),
+        verdana(8.25),
+        //: "programma" here is this software, not the child's program of letters.
+        QT_TRANSLATE_NOOP("Guscino", "Esci dal programma"));
     makeButton(this, "Command4", d.command4Caption, d.command4, QColor(255, 255, 0), verdana(8.25),
         d.command4ToolTip);
 
     // Footer: the small turtle, the information text and the link.
     makeLabel(this, "Label10",
-        QStringLiteral("Tutte le informazioni su LENTOPOLI, il mondo delle tartarughe matematiche!"),
+        QT_TRANSLATE_NOOP(
+            "Guscino", "Tutte le informazioni su LENTOPOLI, il mondo delle tartarughe matematiche!"),
         d.label10, verdana(8.25, false, true),
         {.alignment = d.label10Alignment | Qt::AlignTop, .wrap = true});
     auto *turtle = makePicture(this, "Image1", pictures::turtleFrame(0), d.image1.topLeft());
-    turtle->setAccessibleName(QStringLiteral("tartaruga"));
-    m_lblsito = makeLabel(
+    showText(turtle, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "tartaruga"));
+    m_lblsito = makeFixedLabel(
         this, "lblsito", QStringLiteral(GUSCINO_SITO), d.lblsito, verdana(8.25, false, true), {.link = true});
     m_lblsito->adjustSize();
     m_lblsito->setMouseTracking(true);
@@ -226,13 +253,15 @@ void PageWindow::connectCommon(models::Page &page)
     m_board->setKeyHandler([this, p](QKeyEvent *event) { return boardKey(*p, event); });
     m_board->setDescriber([p] {
         static const char *const headings[]
-            = {"verso l'alto", "verso il basso", "verso destra", "verso sinistra"};
+            = {QT_TRANSLATE_NOOP("Guscino", "verso l'alto"), QT_TRANSLATE_NOOP("Guscino", "verso il basso"),
+                QT_TRANSLATE_NOOP("Guscino", "verso destra"), QT_TRANSLATE_NOOP("Guscino", "verso sinistra")};
         const Engine &e = p->engine();
         const auto heading = e.heading().value_or(Heading::Right);
-        return QStringLiteral("tartaruga in x %1, y %2, %3; tratti disegnati: %4")
+        //: Screen reader's description of a board; %3 is one of the four headings.
+        return translated(QT_TRANSLATE_NOOP("Guscino", "tartaruga in x %1, y %2, %3; tratti disegnati: %4"))
             .arg(e.posx())
             .arg(e.posy())
-            .arg(QString::fromUtf8(headings[static_cast<int>(heading)]))
+            .arg(translated(headings[static_cast<int>(heading)]))
             .arg(e.linesDrawn());
     });
     connect(button("Command3"), &QPushButton::clicked, this, &PageWindow::endRequested);
@@ -245,9 +274,10 @@ void PageWindow::buildFileActions(models::Page &page)
     m_page = &page;
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("boardMenu"));
-    m_menu->setAccessibleName(QStringLiteral("menu della lavagna"));
-    auto action = [this](const char *name, const QString &text, const QKeySequence &keys) {
-        auto *a = new QAction(text, this);
+    showText(m_menu, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "menu della lavagna"));
+    auto action = [this](const char *name, Text text, const QKeySequence &keys) {
+        auto *a = new QAction(this);
+        showText(a, TextRole::Text, text);
         a->setObjectName(QString::fromLatin1(name));
         a->setShortcut(keys);
         a->setShortcutVisibleInContextMenu(true);
@@ -255,23 +285,27 @@ void PageWindow::buildFileActions(models::Page &page)
         m_menu->addAction(a);
         return a;
     };
-    m_undo = action("annulla", QStringLiteral("Annulla"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    m_redo = action("ripeti", QStringLiteral("Ripeti"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    //: Takes back the last command (undo).
+    m_undo = action("annulla", QT_TRANSLATE_NOOP("Guscino", "Annulla"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    m_redo = action(
+        "ripeti", QT_TRANSLATE_NOOP("Guscino", "Ripeti"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     m_menu->addSeparator();
-    m_save = action("salva", QStringLiteral("Salva il disegno…"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    m_open = action("apri", QStringLiteral("Apri un disegno…"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    m_print = action("stampa", QStringLiteral("Stampa…"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    m_save = action(
+        "salva", QT_TRANSLATE_NOOP("Guscino", "Salva il disegno…"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_open = action(
+        "apri", QT_TRANSLATE_NOOP("Guscino", "Apri un disegno…"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    m_print = action("stampa", QT_TRANSLATE_NOOP("Guscino", "Stampa…"), QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(m_undo, &QAction::triggered, this, [this] { m_page->undo(); });
     connect(m_redo, &QAction::triggered, this, [this] { m_page->redo(); });
     connect(m_save, &QAction::triggered, this, &PageWindow::askSavePath);
     connect(m_open, &QAction::triggered, this, &PageWindow::openRequested);
     connect(m_print, &QAction::triggered, this, &PageWindow::askPrint);
     m_menu->addSeparator();
-    m_larger
-        = action("piuGrande", QStringLiteral("Finestra più grande"), QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    m_larger = action("piuGrande", QT_TRANSLATE_NOOP("Guscino", "Finestra più grande"),
+        QKeySequence(Qt::CTRL | Qt::Key_Plus));
     m_larger->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    m_smaller = action(
-        "piuPiccola", QStringLiteral("Finestra più piccola"), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    m_smaller = action("piuPiccola", QT_TRANSLATE_NOOP("Guscino", "Finestra più piccola"),
+        QKeySequence(Qt::CTRL | Qt::Key_Minus));
     m_smaller->setEnabled(false); // at 1×
     auto *normal = new QAction(this);
     normal->setObjectName(QStringLiteral("normale"));
@@ -280,6 +314,7 @@ void PageWindow::buildFileActions(models::Page &page)
     connect(m_larger, &QAction::triggered, this, [this] { Q_EMIT scaleRequested(1); });
     connect(m_smaller, &QAction::triggered, this, [this] { Q_EMIT scaleRequested(-1); });
     connect(normal, &QAction::triggered, this, [this] { Q_EMIT scaleRequested(0); });
+    buildLanguageMenu();
     // While the menu shows, what cannot act is greyed; the shortcuts look for themselves.
     connect(m_menu, &QMenu::aboutToShow, this, [this] { enableActions(true); });
     connect(m_menu, &QMenu::aboutToHide, this, [this] { enableActions(false); });
@@ -289,6 +324,38 @@ void PageWindow::buildFileActions(models::Page &page)
     canvas->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(canvas, &QWidget::customContextMenuRequested, this,
         [this, canvas](const QPoint &at) { m_menu->popup(canvas->mapToGlobal(at)); });
+}
+
+void PageWindow::buildLanguageMenu()
+{
+    m_menu->addSeparator();
+    m_languages = m_menu->addMenu(QString());
+    m_languages->setObjectName(QStringLiteral("lingua"));
+    //: The board menu's entry that lists the languages, each in its own name.
+    showText(m_languages->menuAction(), TextRole::Text, QT_TRANSLATE_NOOP("Guscino", "Lingua"));
+    auto *group = new QActionGroup(m_languages);
+    for (const Language &language : languages()) {
+        const QString code = QString::fromLatin1(language.code);
+        if (!hasCatalogue(code))
+            continue;
+        // Each language in its own name, so that a child finds theirs whatever is shown.
+        QAction *a = m_languages->addAction(QString::fromUtf8(language.ownName));
+        a->setObjectName(QStringLiteral("lingua-") + code);
+        a->setCheckable(true);
+        group->addAction(a);
+        connect(a, &QAction::triggered, this, [this, code] { Q_EMIT languageRequested(code); });
+    }
+    connect(m_languages, &QMenu::aboutToShow, this, [this] {
+        const QString shown = QStringLiteral("lingua-") + languageShown();
+        for (QAction *a : m_languages->actions())
+            a->setChecked(a->objectName() == shown);
+    });
+}
+
+void PageWindow::lockLanguage()
+{
+    if (m_languages != nullptr)
+        m_languages->menuAction()->setEnabled(false);
 }
 
 void PageWindow::enableActions(bool onlyWhatCanAct)
@@ -395,9 +462,10 @@ bool PageWindow::saveTo(const QString &path)
     if (error == files::WriteError::None)
         return true;
     m_page->tell(error == files::WriteError::NoSpace
-            ? QStringLiteral(
-                "Il disco è pieno: il disegno non si può salvare. Libera spazio o scegli un'altra cartella.")
-            : QStringLiteral("Il disegno non si può salvare qui: scegli un'altra cartella."));
+            ? translated(QT_TRANSLATE_NOOP("Guscino",
+                "Il disco è pieno: il disegno non si può salvare. Libera spazio o scegli un'altra cartella."))
+            : translated(QT_TRANSLATE_NOOP(
+                "Guscino", "Il disegno non si può salvare qui: scegli un'altra cartella.")));
     return false;
 }
 
@@ -438,14 +506,16 @@ void PageWindow::printOn(QPrinter &printer)
             = printToPdf(printer.outputFileName(), printer.pageLayout(), printer.resolution(), drawing);
         if (error != files::WriteError::None)
             m_page->tell(error == files::WriteError::NoSpace
-                    ? QStringLiteral("Il disco è pieno: il PDF non si può salvare. Libera spazio o scegli "
-                                     "un'altra cartella.")
-                    : QStringLiteral("Il PDF non si può salvare qui: scegli un'altra cartella."));
+                    ? translated(QT_TRANSLATE_NOOP("Guscino",
+                        "Il disco è pieno: il PDF non si può salvare. Libera spazio o scegli un'altra "
+                        "cartella."))
+                    : translated(QT_TRANSLATE_NOOP(
+                        "Guscino", "Il PDF non si può salvare qui: scegli un'altra cartella.")));
         return;
     }
     QPainter painter;
     if (!painter.begin(&printer)) {
-        m_page->tell(QStringLiteral("Il disegno non si può stampare."));
+        m_page->tell(translated(QT_TRANSLATE_NOOP("Guscino", "Il disegno non si può stampare.")));
         return;
     }
     const QRect page(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
@@ -545,6 +615,13 @@ void PageWindow::moveEvent(QMoveEvent *event)
         m_centreWhenFramed = false;
         Q_EMIT framed();
     }
+}
+
+void PageWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate(this);
+    QWidget::changeEvent(event);
 }
 
 void PageWindow::closeEvent(QCloseEvent *event)

@@ -5,6 +5,7 @@
 #include "ui/boardwidget.h"
 #include "ui/layout.h"
 #include "ui/pagecontrols.h"
+#include "ui/texts.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -32,7 +33,7 @@ struct CommonLayout {
     QRect command1, label2, command2, label3, cmdCancella, label4;
     QRect label1, txtVai, cmdVai, cmdCanc, command3, command4;
     QRect label10, image1, lblsito;
-    QString label1Text, command4Caption, command4ToolTip, vaiToolTip, cancToolTip, txtVaiToolTip;
+    Text label1Text, command4Caption, command4ToolTip, vaiToolTip, cancToolTip, txtVaiToolTip;
     bool label11RightAligned = false;
     Qt::Alignment label10Alignment;
     QPoint frameTopLeft, frameBottomLeft, frameBottomRight, frameTopRight; // the green frame, open at the top
@@ -74,6 +75,8 @@ public:
     // Takes "Stampa…" out of the board's menu and Ctrl+P off the page, for a classroom
     // where children do not print.
     void removePrinting();
+    // The administrator locked the language: "Lingua" is shown greyed.
+    void lockLanguage();
 
     // The page laid out at `scale`: the window grows or shrinks and stands in the middle of
     // the screen's free area again, or, in the whiteboard mode, the page stands at that
@@ -103,9 +106,11 @@ Q_SIGNALS:
     void endRequested(); // FINE, or the window closed by its frame
     // The window manager's frame is known now: the largest size that fits may be another.
     void framed();
+    void languageRequested(const QString &code); // a language chosen under "Lingua"
 
 protected:
-    PageWindow(PageKind kind, const QString &title, QSize client);
+    // `title` has the credit as %1.
+    PageWindow(PageKind kind, Text title, const QString &credit, QSize client);
 
     // Builds the shared controls; `board` is the board the turtle stands on.
     void buildCommon(const CommonLayout &d, BoardWidget *board);
@@ -124,6 +129,7 @@ protected:
     QWidget *child(const char *name) const;
     QPushButton *button(const char *name) const;
 
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -134,6 +140,7 @@ private:
     void showLinkLook(bool pointedAt);
     void buildFileActions(models::Page &page);
     void enableActions(bool onlyWhatCanAct);
+    void buildLanguageMenu();
     // The page's state on the code box and the menu's actions.
     void showState();
     void askSavePath();
@@ -164,6 +171,7 @@ private:
     QAction *m_print = nullptr;
     QAction *m_larger = nullptr;
     QAction *m_smaller = nullptr;
+    QMenu *m_languages = nullptr;
     std::unique_ptr<QPrinter> m_printer;
     QSize m_client;
     Scale m_scale;

@@ -1,9 +1,12 @@
 #include "ui/savedialog.h"
 
+#include "ui/texts.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 
 #include <unistd.h>
@@ -11,7 +14,8 @@
 namespace guscino::ui {
 
 SaveDialog::SaveDialog(QWidget *parent, const QString &path)
-    : QFileDialog(parent, QStringLiteral("Salva il disegno"), path, QStringLiteral("Disegni (*.png)"))
+    : QFileDialog(parent, translated(QT_TRANSLATE_NOOP("Guscino", "Salva il disegno")), path,
+        translated(QT_TRANSLATE_NOOP("Guscino", "Disegni (*.png)")))
 {
     setObjectName(QStringLiteral("saveDialog"));
     setAcceptMode(QFileDialog::AcceptSave);
@@ -41,11 +45,17 @@ QString SaveDialog::fileFor(const QString &folder, const QString &typed)
 QString SaveDialog::unusedName(const QString &folder, const QDateTime &when)
 {
     const QDir dir(folder);
-    const QString stem = QStringLiteral("disegno-") + when.toString(QStringLiteral("yyyy-MM-dd-HHmm"));
-    QString name = stem + QStringLiteral(".png");
+    //: The proposed name of a saved drawing; %1 is the date and time in digits.
+    const QString first = translated(QT_TRANSLATE_NOOP("Guscino", "disegno-%1.png"))
+                              .arg(QLocale().toString(when, QStringLiteral("yyyy-MM-dd-HHmm")));
+    // "-2", "-3" … go before the suffix, whatever the language names the drawing.
+    const QString suffix = QFileInfo(first).suffix();
+    const QString dotSuffix = suffix.isEmpty() ? QString() : QStringLiteral(".") + suffix;
+    const QString stem = first.chopped(dotSuffix.size());
+    QString name = first;
     // A bound, so that a folder holding every name cannot keep the dialog from opening.
     for (int n = 2; n < 10000 && QFileInfo::exists(dir.filePath(name)); ++n)
-        name = QStringLiteral("%1-%2.png").arg(stem).arg(n);
+        name = QStringLiteral("%1-%2%3").arg(stem).arg(n).arg(dotSuffix);
     return name;
 }
 
@@ -75,7 +85,8 @@ void SaveDialog::accept()
     const QFileInfo file(path);
     if (QFile::encodeName(file.fileName()).size() > maxNameBytes(file.absolutePath())) {
         auto *tell = new QMessageBox(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
-            QStringLiteral("Il nome è troppo lungo: scegline uno più corto."), QMessageBox::Ok, this);
+            translated(QT_TRANSLATE_NOOP("Guscino", "Il nome è troppo lungo: scegline uno più corto.")),
+            QMessageBox::Ok, this);
         tell->setAttribute(Qt::WA_DeleteOnClose);
         tell->open();
         return;
@@ -91,7 +102,7 @@ void SaveDialog::accept()
         return;
     }
     auto *ask = new QMessageBox(QMessageBox::Warning, windowTitle(),
-        QStringLiteral("%1 esiste già.\nVuoi sostituirlo?").arg(file.fileName()),
+        translated(QT_TRANSLATE_NOOP("Guscino", "%1 esiste già.\nVuoi sostituirlo?")).arg(file.fileName()),
         QMessageBox::Yes | QMessageBox::No, this);
     ask->setDefaultButton(QMessageBox::No);
     ask->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,5 +1,7 @@
 #include "ui/shapewidget.h"
 
+#include "ui/texts.h"
+
 #include <QPainter>
 
 namespace guscino::ui {
@@ -14,7 +16,8 @@ ShapeWidget::ShapeWidget(
     setObjectName(QString::fromLatin1(name));
     setGeometry(geometry);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAccessibleName(QStringLiteral("cornice"));
+    //: Screen reader's name of the green frame around the commands.
+    showText(this, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "cornice"));
 }
 
 void ShapeWidget::paintEvent(QPaintEvent *)

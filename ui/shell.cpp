@@ -1,5 +1,8 @@
 #include "ui/shell.h"
 
+#include "ui/language.h"
+#include "ui/texts.h"
+
 #include "ui/freewindow.h"
 #include "ui/modelwindow.h"
 
@@ -31,11 +34,8 @@ void sizeNotSaved()
 Shell::Shell(models::Clock *clock, models::Timer *replayTimer, models::Timer *stepTimer)
     : m_model(std::make_unique<ModelWindow>(clock, replayTimer, stepTimer))
 {
-    connect(m_model.get(), &PageWindow::endRequested, this, &Shell::end);
+    connectPage(m_model.get());
     connect(m_model.get(), &PageWindow::switchRequested, this, &Shell::showFreePage);
-    connect(m_model.get(), &PageWindow::openRequested, this, &Shell::askOpen);
-    connect(m_model.get(), &PageWindow::scaleRequested, this, &Shell::stepScale);
-    connect(m_model.get(), &PageWindow::framed, this, &Shell::refit);
     m_chordHeld.setSingleShot(true);
     connect(&m_chordHeld, &QTimer::timeout, this, &Shell::chordHeld);
     m_chordLetGo.setSingleShot(true);
@@ -44,6 +44,25 @@ Shell::Shell(models::Clock *clock, models::Timer *replayTimer, models::Timer *st
         m_chordDown = false;
         m_chordHeld.stop();
     });
+}
+
+void Shell::connectPage(PageWindow *page)
+{
+    connect(page, &PageWindow::endRequested, this, &Shell::end);
+    connect(page, &PageWindow::openRequested, this, &Shell::askOpen);
+    connect(page, &PageWindow::languageRequested, this, &Shell::chooseLanguage);
+    connect(page, &PageWindow::scaleRequested, this, &Shell::stepScale);
+    connect(page, &PageWindow::framed, this, &Shell::refit);
+}
+
+void Shell::chooseLanguage(const QString &code)
+{
+    if (m_languageLocked || m_ending)
+        return;
+    showLanguage(code);
+    // Kept for the next start; a file that cannot be written leaves the choice for this
+    // run only, which is no reason to trouble a child.
+    settings::saveForUser(QStringLiteral("lingua"), languageShown());
 }
 
 Shell::~Shell()
@@ -57,6 +76,9 @@ void Shell::start(const settings::Settings &settings)
     m_printing = settings.stampa;
     if (!m_printing)
         m_model->removePrinting();
+    m_languageLocked = settings.bloccate.contains(QStringLiteral("lingua"));
+    if (m_languageLocked)
+        m_model->lockLanguage();
     m_folder = settings.cartella;
     m_model->setDrawingsFolder(m_folder);
     m_scaleLocked = settings.bloccate.contains(QStringLiteral("scala"));
@@ -224,11 +246,10 @@ void Shell::makeFreePage()
     m_free = std::make_unique<FreeWindow>();
     if (!m_printing)
         m_free->removePrinting();
-    connect(m_free.get(), &PageWindow::endRequested, this, &Shell::end);
+    if (m_languageLocked)
+        m_free->lockLanguage();
+    connectPage(m_free.get());
     connect(m_free.get(), &PageWindow::switchRequested, this, &Shell::showModelPage);
-    connect(m_free.get(), &PageWindow::openRequested, this, &Shell::askOpen);
-    connect(m_free.get(), &PageWindow::scaleRequested, this, &Shell::stepScale);
-    connect(m_free.get(), &PageWindow::framed, this, &Shell::refit);
     m_free->setDrawingsFolder(m_folder);
     if (m_wholeScreen)
         m_free->setWholeScreen(true);
@@ -248,8 +269,8 @@ void Shell::askOpen()
 {
     if (m_ending)
         return;
-    auto *dialog = new QFileDialog(shownPage(), QStringLiteral("Apri un disegno"),
-        shownPage()->drawingsFolder(), QStringLiteral("Disegni (*.png)"));
+    auto *dialog = new QFileDialog(shownPage(), translated(QT_TRANSLATE_NOOP("Guscino", "Apri un disegno")),
+        shownPage()->drawingsFolder(), translated(QT_TRANSLATE_NOOP("Guscino", "Disegni (*.png)")));
     dialog->setObjectName(QStringLiteral("openDialog"));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);

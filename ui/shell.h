@@ -70,6 +70,9 @@ public:
 
 private:
     void askOpen();
+    // Shows the program in `code` and keeps the choice in the user's settings.
+    void chooseLanguage(const QString &code);
+    void connectPage(PageWindow *page);
     void makeFreePage();
     PageWindow *shownPage() const;
     void present(PageWindow *page);
@@ -81,6 +84,7 @@ private:
     std::unique_ptr<FreeWindow> m_free;
     bool m_ending = false;
     bool m_printing = true;
+    bool m_languageLocked = false;
     Scale m_scale;
     bool m_scaleLocked = false;
     bool m_wholeScreen = false;

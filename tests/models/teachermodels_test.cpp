@@ -166,11 +166,15 @@ void TeacherModelsTest::catalogueReadAgain()
     QCOMPARE(f.page.catalogue().size(), 25);
     QVERIFY(!f.page.shownInCatalogue());
     QCOMPARE(f.page.shownProgram(), stairs);
+    // A drawing saved now keeps the model by its name and program, under no number.
+    QCOMPARE(f.page.modello(), 0);
+    QCOMPARE(f.page.drawing().modello, 0);
+    QCOMPARE(f.page.drawing().modelProgram, stairs);
     f.replay();
     // The replay drew the staircase on the lower board, in red, the template underneath.
     QVERIFY(drawsSegments(f.engineFixture.lower, segmentsOf(stairs), colours::drawRed, 1));
     f.page.cliccaQui();
-    QCOMPARE(f.page.modello(), 1); // the count stood at 26, beyond the last
+    QCOMPARE(f.page.modello(), 1); // from model 1, as the model shown is in the catalogue no more
 }
 
 void TeacherModelsTest::starWithoutHelp()

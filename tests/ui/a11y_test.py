@@ -1,5 +1,7 @@
 """Reads both pages of the running program through AT-SPI, as a screen reader does, and
 checks the names and roles that a child who listens needs."""
+import os
+import subprocess
 import sys
 import time
 
@@ -103,6 +105,27 @@ if button_f is not None:
     board = find(model, "canvas", "lavagna della tartaruga")
     check("after F the board tells the new place and the stroke",
           board is not None and board.description == "tartaruga in x 24, y 12, verso destra; tratti disegnati: 1")
+
+# The model chooser, opened with Ctrl+M: each model read with its number, its name and,
+# for one finished without HELP, its star. The star is the rectangle's, model 3, written
+# into this account's file as the program keeps it; the chooser reads the file as it opens.
+data_home = os.environ.get("XDG_DATA_HOME", os.path.expanduser("~/.local/share"))
+os.makedirs(os.path.join(data_home, "guscino"), exist_ok=True)
+with open(os.path.join(data_home, "guscino", "stelle.txt"), "w", encoding="utf-8") as stars:
+    stars.write("guscino-stelle 1\nFFFFFFFF-FFFF-FFFFFFFF-FFFF\n")
+subprocess.run(["xdotool", "search", "--name", "^Guscino fa quello", "windowfocus", "--sync", "key", "ctrl+m"],
+               check=False)
+chooser = page(app, "Scegli il modello")
+check("Ctrl+M opens the model chooser, a dialog", chooser is not None and chooser.getRoleName() == "dialog")
+models = find(chooser, "list", "modelli") if chooser is not None else None
+check("the chooser's list of models by its name", models is not None)
+entries = [n.name for n in nodes(models) if n.getRoleName() == "list item"] if models is not None else []
+check(f"25 models in the list ({len(entries)})", len(entries) == 25)
+check(f"model 1 read with its number and name ({entries[:1]})",
+      entries[:1] == ["modello 1 di 25, Il quadrato"])
+check(f"model 3 read with its star ({entries[2:3]})", entries[2:3] == ["modello 3 di 25, Il rettangolo, fatto"])
+subprocess.run(["xdotool", "key", "Escape"], check=False)
+time.sleep(0.5)
 
 switch = find(model, "push button", "DISEGNO DA SOLO")
 if switch is not None:

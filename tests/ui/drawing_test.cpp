@@ -794,12 +794,14 @@ void DrawingTest::boardMenu()
         QStringList({QStringLiteral("Annulla|Ctrl+Z"), QStringLiteral("Ripeti|Ctrl+Shift+Z"),
             QStringLiteral("Salva il disegno…|Ctrl+S"), QStringLiteral("Salva come modello…|"),
             QStringLiteral("Apri un disegno…|Ctrl+O"), QStringLiteral("Stampa…|Ctrl+P"),
-            QStringLiteral("Finestra più grande|Ctrl++"), QStringLiteral("Finestra più piccola|Ctrl+-")}));
+            QStringLiteral("Finestra più grande|Ctrl++"), QStringLiteral("Finestra più piccola|Ctrl+-"),
+            QStringLiteral("Lingua|")}));
     auto enabled = [&] {
         QStringList on;
         Q_EMIT menu->aboutToShow();
+        // "Lingua" acts on no board: it is there whatever the page does.
         for (const QAction *a : menu->actions())
-            if (!a->isSeparator() && a->isEnabled())
+            if (!a->isSeparator() && a->isEnabled() && a->menu() == nullptr)
                 on << a->objectName();
         Q_EMIT menu->aboutToHide();
         return on;

@@ -87,7 +87,8 @@ void StartSettingsTest::printing()
     expected << QStringLiteral("Apri un disegno…");
     if (stampa)
         expected << QStringLiteral("Stampa…");
-    expected << QStringLiteral("Finestra più grande") << QStringLiteral("Finestra più piccola");
+    expected << QStringLiteral("Finestra più grande") << QStringLiteral("Finestra più piccola")
+             << QStringLiteral("Lingua");
     QCOMPARE(menuTexts(page), expected);
     QCOMPARE(page->findChild<QAction *>(QStringLiteral("stampa")) != nullptr, stampa);
 

@@ -1,0 +1,775 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="it">
+<context>
+    <name>Guscino</name>
+    <message>
+        <source>apre la pagina delle informazioni</source>
+        <translation>opens the information page</translation>
+    </message>
+    <message>
+        <source>tartaruga verso l&apos;alto</source>
+        <translation>turtle facing up</translation>
+    </message>
+    <message>
+        <source>tartaruga verso il basso</source>
+        <translation>turtle facing down</translation>
+    </message>
+    <message>
+        <source>tartaruga verso destra</source>
+        <translation>turtle facing right</translation>
+    </message>
+    <message>
+        <source>tartaruga verso sinistra</source>
+        <translation>turtle facing left</translation>
+    </message>
+    <message>
+        <source>Bravo! Il disegno è uguale al modello</source>
+        <translation>Well done! The drawing is the same as the model</translation>
+    </message>
+    <message>
+        <source>BRAVO!</source>
+        <extracomment>Painted big on the lower board when the copy matches the model, inside a ring of stars.</extracomment>
+        <translation>WELL DONE!</translation>
+    </message>
+    <message>
+        <source>Esegui passo passo</source>
+        <translation>Run step by step</translation>
+    </message>
+    <message>
+        <source>Disegna da solo - di %1</source>
+        <extracomment>The free page&apos;s title, printed too; %1 is the credit, a name.</extracomment>
+        <translation>Draw on your own - by %1</translation>
+    </message>
+    <message>
+        <source>lavagna</source>
+        <translation>board</translation>
+    </message>
+    <message>
+        <source>PER INIZIARE</source>
+        <translation>TO START</translation>
+    </message>
+    <message>
+        <source>PRIMA SCEGLI IL LATO</source>
+        <extracomment>&quot;lato&quot; is the size of the squares, chosen in the box beside it.</extracomment>
+        <translation>CHOOSE THE SIZE</translation>
+    </message>
+    <message>
+        <source>lato dei quadretti</source>
+        <translation>size of the squares</translation>
+    </message>
+    <message>
+        <source>POI PREMI</source>
+        <extracomment>Stands left of the button it points to; the room is as small as the Italian words.</extracomment>
+        <translation>AND PRESS</translation>
+    </message>
+    <message>
+        <source> GRIGLIA</source>
+        <extracomment>The grid button, which draws the squares afresh; the blank before it belongs to the caption. Other texts name this caption.</extracomment>
+        <translation> GRID</translation>
+    </message>
+    <message>
+        <source>Disegna i quadretti sulla lavagna</source>
+        <translation>Draws the squares on the board</translation>
+    </message>
+    <message>
+        <source>PER DISEGNARE</source>
+        <translation>TO DRAW</translation>
+    </message>
+    <message>
+        <source>Hai fatto pasticci e non riesci a cancellare?</source>
+        <translation>Made a mess and can&apos;t erase it?</translation>
+    </message>
+    <message>
+        <source>Clicca di nuovo su GRIGLIA: potrai iniziare il disegno daccapo</source>
+        <translation>Click GRID again: you can start the drawing again</translation>
+    </message>
+    <message>
+        <source>Qui si forma il codice mentre disegni, oppure puoi scrivere un tuo codice personale e quindi premere il pulsante VAI </source>
+        <translation>Here the code grows while you draw, or you can write your own code and then press the GO button </translation>
+    </message>
+    <message>
+        <source>Esegue il codice scritto nell&apos;area di testo</source>
+        <translation>Runs the code written in the text box</translation>
+    </message>
+    <message>
+        <source>Cancella il codice senza cancellare il disegno</source>
+        <translation>Erases the code but not the drawing</translation>
+    </message>
+    <message>
+        <source>INDIETRO</source>
+        <extracomment>Back to the model page.</extracomment>
+        <translation>BACK</translation>
+    </message>
+    <message>
+        <source>Torni alla pagina con i modelli</source>
+        <translation>Back to the page with the models</translation>
+    </message>
+    <message>
+        <source>cornice</source>
+        <extracomment>Screen reader&apos;s name of the green frame around the commands.</extracomment>
+        <translation>frame</translation>
+    </message>
+    <message>
+        <source>Guscino fa quello che comandi tu! - di %1</source>
+        <extracomment>The model page&apos;s title, printed too; %1 is the credit, a name. &quot;Guscino&quot; is the program&apos;s name.</extracomment>
+        <translation>Guscino does what you tell it! - by %1</translation>
+    </message>
+    <message>
+        <source>PER AVERE UN MODELLO</source>
+        <translation>TO GET A MODEL</translation>
+    </message>
+    <message>
+        <source>CLICCA QUI</source>
+        <extracomment>Draws the next model on the upper board.</extracomment>
+        <translation>CLICK HERE</translation>
+    </message>
+    <message>
+        <source>Crea un modello nella lavagna in alto</source>
+        <translation>Makes a model on the board at the top</translation>
+    </message>
+    <message>
+        <source>lavagna del modello</source>
+        <translation>model board</translation>
+    </message>
+    <message>
+        <source>PER RUOTARE</source>
+        <translation>TO TURN</translation>
+    </message>
+    <message>
+        <source>VARIA LA VELOCITA&apos;</source>
+        <extracomment>Over the speed buttons + (faster) and - (slower).</extracomment>
+        <translation>CHANGE THE SPEED</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <extracomment>Replays the model step by step; the Italian page uses the English word. Keep it short.</extracomment>
+        <translation>HELP</translation>
+    </message>
+    <message>
+        <source>Disegna il modello passo per passo</source>
+        <translation>Draws the model step by step</translation>
+    </message>
+    <message>
+        <source>Aumenta la velocità</source>
+        <extracomment>Tool tip of the speed button &quot;+&quot;: here + means faster, not a turn.</extracomment>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <source>più veloce</source>
+        <extracomment>Screen reader&apos;s name of the speed button &quot;+&quot;; it must sound different from the slower one.</extracomment>
+        <translation>faster</translation>
+    </message>
+    <message>
+        <source>Diminuisci la velocità</source>
+        <extracomment>Tool tip of the speed button &quot;-&quot;: here - means slower, not a turn.</extracomment>
+        <translation>Slower</translation>
+    </message>
+    <message>
+        <source>più lento</source>
+        <extracomment>Screen reader&apos;s name of the speed button &quot;-&quot;.</extracomment>
+        <translation>slower</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <extracomment>Ends the step-by-step replay of the model.</extracomment>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>Blocca il disegno automatico</source>
+        <translation>Stops the drawing by itself</translation>
+    </message>
+    <message>
+        <source>AGGIORNA</source>
+        <extracomment>Clears the lower board and keeps the code, so that VAI draws it again.</extracomment>
+        <translation>REFRESH</translation>
+    </message>
+    <message>
+        <source>Cancella il disegno e lascia il codice; se premi il tasto VAI il disegno si riforma da solo</source>
+        <translation>Erases the drawing and keeps the code; if you press GO the drawing comes back by itself</translation>
+    </message>
+    <message>
+        <source>lavagna della tartaruga</source>
+        <translation>turtle&apos;s board</translation>
+    </message>
+    <message>
+        <source>Qui si forma il codice mentre disegni, oppure puoi scrivere un tuo codice personale. Se premi il pulsante VAI la tartaruga esegue </source>
+        <translation>Here the code grows while you draw, or you can write your own code. If you press the GO button the turtle does it </translation>
+    </message>
+    <message>
+        <source>Questa è la casella di testo dove si forma il codice</source>
+        <translation>This is the text box where the code grows</translation>
+    </message>
+    <message>
+        <source>La tartaruga esegue tutto il codice scritto nell&apos;area di testo: prova a fare una cornicetta!</source>
+        <translation>The turtle does all the code written in the text box: try to make a little frame!</translation>
+    </message>
+    <message>
+        <source>Cancella l&apos;area di testo ma lscia il disegno</source>
+        <extracomment>&quot;lscia&quot; is a slip for &quot;lascia&quot; (keeps).</extracomment>
+        <translation>Erases the text box but keeps the drawing</translation>
+    </message>
+    <message>
+        <source>DISEGNO DA SOLO</source>
+        <extracomment>Opens the free drawing page: &quot;I draw by myself&quot;.</extracomment>
+        <translation>I DRAW ON MY OWN</translation>
+    </message>
+    <message>
+        <source>Apre una nuova pagina dove puoi disegnare da solo</source>
+        <translation>Opens a new page where you can draw on your own</translation>
+    </message>
+    <message>
+        <source>PRIMA SCEGLI IL VERSO DI ROTAZIONE</source>
+        <translation>FIRST CHOOSE WHICH WAY TO TURN</translation>
+    </message>
+    <message>
+        <source>verso di rotazione</source>
+        <extracomment>Screen reader&apos;s name of the selector of the turning sign; its items + and - stay as they are.</extracomment>
+        <translation>way to turn</translation>
+    </message>
+    <message>
+        <source>rotazione in senso orario</source>
+        <translation>turning clockwise</translation>
+    </message>
+    <message>
+        <source>rotazione in senso antiorario</source>
+        <translation>turning anticlockwise</translation>
+    </message>
+    <message>
+        <source>RUOTA</source>
+        <translation>TURN</translation>
+    </message>
+    <message>
+        <source>La tartaruga ruota</source>
+        <translation>The turtle turns</translation>
+    </message>
+    <message>
+        <source>Avanza e disegna</source>
+        <translation>Moves and draws</translation>
+    </message>
+    <message>
+        <source>F, avanza e disegna</source>
+        <extracomment>Screen reader&apos;s name of the button F; the letter stays.</extracomment>
+        <translation>F, move and draw</translation>
+    </message>
+    <message>
+        <source>AVANZA E DISEGNA</source>
+        <translation>MOVE AND DRAW</translation>
+    </message>
+    <message>
+        <source>Avanza senza lasciare traccia</source>
+        <translation>Moves without leaving a line</translation>
+    </message>
+    <message>
+        <source>f piccola, avanza senza traccia</source>
+        <extracomment>Screen reader&apos;s name of the button f: &quot;small f&quot; tells it from F, which sounds the same.</extracomment>
+        <translation>small f, move without a line</translation>
+    </message>
+    <message>
+        <source>AVANZA SENZA TRACCIA</source>
+        <translation>MOVE WITHOUT A LINE</translation>
+    </message>
+    <message>
+        <source>Cancella </source>
+        <extracomment>Tool tip of the button C.</extracomment>
+        <translation>Erases </translation>
+    </message>
+    <message>
+        <source>C, cancella la linea</source>
+        <extracomment>Screen reader&apos;s name of the button C; the letter stays.</extracomment>
+        <translation>C, erase the line</translation>
+    </message>
+    <message>
+        <source>CANCELLA LA LINEA</source>
+        <translation>ERASE THE LINE</translation>
+    </message>
+    <message>
+        <source>codice</source>
+        <extracomment>Screen reader&apos;s name of the code box.</extracomment>
+        <translation>code</translation>
+    </message>
+    <message>
+        <source>VAI</source>
+        <extracomment>Runs the code box; other texts name this caption.</extracomment>
+        <translation>GO</translation>
+    </message>
+    <message>
+        <source>CANCELLA IL CODICE</source>
+        <translation>ERASE THE CODE</translation>
+    </message>
+    <message>
+        <source>FINE</source>
+        <extracomment>Ends the program.</extracomment>
+        <translation>END</translation>
+    </message>
+    <message>
+        <source>Esci dal programma</source>
+        <extracomment>&quot;programma&quot; here is this software, not the child&apos;s program of letters.</extracomment>
+        <translation>Leave Guscino</translation>
+    </message>
+    <message>
+        <source>Tutte le informazioni su LENTOPOLI, il mondo delle tartarughe matematiche!</source>
+        <translation>All about LENTOPOLI, the world of the maths turtles!</translation>
+    </message>
+    <message>
+        <source>tartaruga</source>
+        <translation>turtle</translation>
+    </message>
+    <message>
+        <source>verso l&apos;alto</source>
+        <translation>facing up</translation>
+    </message>
+    <message>
+        <source>verso il basso</source>
+        <translation>facing down</translation>
+    </message>
+    <message>
+        <source>verso destra</source>
+        <translation>facing right</translation>
+    </message>
+    <message>
+        <source>verso sinistra</source>
+        <translation>facing left</translation>
+    </message>
+    <message>
+        <source>tartaruga in x %1, y %2, %3; tratti disegnati: %4</source>
+        <extracomment>Screen reader&apos;s description of a board; %3 is one of the four headings.</extracomment>
+        <translation>turtle at x %1, y %2, %3; lines drawn: %4</translation>
+    </message>
+    <message>
+        <source>menu della lavagna</source>
+        <translation>board menu</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <extracomment>Takes back the last command (undo).</extracomment>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Ripeti</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Salva il disegno…</source>
+        <translation>Save the drawing…</translation>
+    </message>
+    <message>
+        <source>Apri un disegno…</source>
+        <translation>Open a drawing…</translation>
+    </message>
+    <message>
+        <source>Stampa…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>disegno-%1.png</source>
+        <extracomment>The proposed name of a saved drawing; %1 is the date and time in digits.</extracomment>
+        <translation>drawing-%1.png</translation>
+    </message>
+    <message>
+        <source>Il disco è pieno: il disegno non si può salvare. Libera spazio o scegli un&apos;altra cartella.</source>
+        <translation>The disk is full: the drawing cannot be saved. Make some room or choose another folder.</translation>
+    </message>
+    <message>
+        <source>Il disegno non si può salvare qui: scegli un&apos;altra cartella.</source>
+        <translation>The drawing cannot be saved here: choose another folder.</translation>
+    </message>
+    <message>
+        <source>Il disco è pieno: il PDF non si può salvare. Libera spazio o scegli un&apos;altra cartella.</source>
+        <translation>The disk is full: the PDF cannot be saved. Make some room or choose another folder.</translation>
+    </message>
+    <message>
+        <source>Il PDF non si può salvare qui: scegli un&apos;altra cartella.</source>
+        <translation>The PDF cannot be saved here: choose another folder.</translation>
+    </message>
+    <message>
+        <source>Il disegno non si può stampare.</source>
+        <translation>The drawing cannot be printed.</translation>
+    </message>
+    <message>
+        <source>Salva il disegno</source>
+        <translation>Save the drawing</translation>
+    </message>
+    <message>
+        <source>Disegni (*.png)</source>
+        <translation>Drawings (*.png)</translation>
+    </message>
+    <message>
+        <source>Il nome è troppo lungo: scegline uno più corto.</source>
+        <translation>The name is too long: choose a shorter one.</translation>
+    </message>
+    <message>
+        <source>%1 esiste già.
+Vuoi sostituirlo?</source>
+        <translation>%1 is already there.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Apri un disegno</source>
+        <translation>Open a drawing</translation>
+    </message>
+    <message>
+        <source>Questo file non è un disegno di Guscino, o è rovinato.</source>
+        <translation>This file is not a Guscino drawing, or it is damaged.</translation>
+    </message>
+    <message>
+        <source>si può inserire solo + o -</source>
+        <extracomment>RUOTA&apos;s message: + and - are the turning signs, the same in every language.</extracomment>
+        <translation>you can only put + or -</translation>
+    </message>
+    <message>
+        <source>il lato può essere solo un numero da 1 a %1</source>
+        <extracomment>GRIGLIA&apos;s message; &quot;lato&quot; is the size of the squares, %1 the largest size.</extracomment>
+        <translation>the size can only be a number from 1 to %1</translation>
+    </message>
+    <message>
+        <source>modello %1 di %2, %3</source>
+        <translation>model %1 of %2, %3</translation>
+    </message>
+    <message>
+        <source>, fatto</source>
+        <extracomment>Added to a model&apos;s spoken entry when the child has already copied it well.</extracomment>
+        <translation>, done</translation>
+    </message>
+    <message>
+        <source>Scegli il modello</source>
+        <translation>Choose the model</translation>
+    </message>
+    <message>
+        <source>Scegli il modello da copiare:</source>
+        <translation>Choose the model to copy:</translation>
+    </message>
+    <message>
+        <source>modelli</source>
+        <extracomment>Screen reader&apos;s name of the list of models.</extracomment>
+        <translation>models</translation>
+    </message>
+    <message>
+        <source>File saltati, e perché:</source>
+        <translation>Files left out, and why:</translation>
+    </message>
+    <message>
+        <source>file saltati</source>
+        <translation>files left out</translation>
+    </message>
+    <message>
+        <source>Salva come modello</source>
+        <translation>Save as a model</translation>
+    </message>
+    <message>
+        <source>nome del modello</source>
+        <translation>name of the model</translation>
+    </message>
+    <message>
+        <source>cartella del modello</source>
+        <translation>folder of the model</translation>
+    </message>
+    <message>
+        <source>&amp;Nome del modello:</source>
+        <translation>&amp;Name of the model:</translation>
+    </message>
+    <message>
+        <source>&amp;Cartella:</source>
+        <translation>&amp;Folder:</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <comment>a dialog&apos;s button that closes it and does nothing; not undo</comment>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Scrivi il nome del modello.</source>
+        <translation>Write the name of the model.</translation>
+    </message>
+    <message>
+        <source>Scrivi la cartella con tutto il percorso, per esempio %1.</source>
+        <translation>Write the folder with its whole path, for example %1.</translation>
+    </message>
+    <message>
+        <source>Il modello non si può salvare qui: scegli un&apos;altra cartella.</source>
+        <translation>The model cannot be saved here: choose another folder.</translation>
+    </message>
+    <message>
+        <source>Un modello di nome %1 c&apos;è già.
+Vuoi sostituirlo?</source>
+        <translation>A model called %1 is already there.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Questo nome non va bene per un modello: usa al massimo %1 lettere, senza segni speciali.</source>
+        <translation>This name does not work for a model: use at most %1 letters, with no special signs.</translation>
+    </message>
+    <message>
+        <source>Il disco è pieno: il modello non si può salvare. Libera spazio o scegli un&apos;altra cartella.</source>
+        <translation>The disk is full: the model cannot be saved. Make some room or choose another folder.</translation>
+    </message>
+    <message>
+        <source>Scegli il modello…</source>
+        <translation>Choose the model…</translation>
+    </message>
+    <message>
+        <source>menu della lavagna del modello</source>
+        <translation>model board menu</translation>
+    </message>
+    <message>
+        <source>Salva come modello…</source>
+        <translation>Save as a model…</translation>
+    </message>
+    <message>
+        <source>Modello %1 di %2: %3</source>
+        <translation>Model %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>Modello fuori dal catalogo: %1</source>
+        <translation>Model from outside the list: %1</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <extracomment>The board menu&apos;s entry that lists the languages, each in its own name.</extracomment>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Il programma ripete troppe volte: al massimo un milione di comandi.</source>
+        <translation>The program repeats too many times: a million commands at most.</translation>
+    </message>
+    <message>
+        <source>il file non si può leggere</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>non è un file</source>
+        <translation>it is not a file</translation>
+    </message>
+    <message>
+        <source>il file è troppo grande (al massimo 64 KiB)</source>
+        <translation>the file is too big (64 KiB at most)</translation>
+    </message>
+    <message>
+        <source>il file contiene caratteri nulli: non è un testo</source>
+        <translation>the file holds null characters: it is not text</translation>
+    </message>
+    <message>
+        <source>il file non è un testo UTF-8</source>
+        <translation>the file is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>la prima riga non è «guscino-modello 1»</source>
+        <translation>the first line is not «guscino-modello 1»</translation>
+    </message>
+    <message>
+        <source>il file è per una versione più nuova di Guscino (formato %1)</source>
+        <translation>the file is for a newer version of Guscino (format %1)</translation>
+    </message>
+    <message>
+        <source>la riga %1 non è della forma «chiave: valore»</source>
+        <translation>line %1 is not of the form «chiave: valore»</translation>
+    </message>
+    <message>
+        <source>una riga non è della forma «chiave: valore»</source>
+        <translation>a line is not of the form «chiave: valore»</translation>
+    </message>
+    <message>
+        <source>«%1» compare due volte</source>
+        <translation>«%1» is there twice</translation>
+    </message>
+    <message>
+        <source>il nome è troppo lungo (%1 caratteri, al massimo 60)</source>
+        <translation>the name is too long (%1 characters, 60 at most)</translation>
+    </message>
+    <message>
+        <source>il nome contiene caratteri di controllo</source>
+        <translation>the name holds control characters</translation>
+    </message>
+    <message>
+        <source>manca il codice («codice: …»)</source>
+        <translation>the code is missing («codice: …»)</translation>
+    </message>
+    <message>
+        <source>il codice usa C: un modello non può usare C</source>
+        <translation>the code uses C: a model cannot use C</translation>
+    </message>
+    <message>
+        <source>il codice contiene uno spazio: può avere solo F, f, + e -</source>
+        <translation>the code holds a space: it can only have F, f, + and -</translation>
+    </message>
+    <message>
+        <source>il codice contiene «%1»: può avere solo F, f, + e -</source>
+        <translation>the code holds «%1»: it can only have F, f, + and -</translation>
+    </message>
+    <message>
+        <source>il codice è troppo lungo (%1 comandi, al massimo 4096)</source>
+        <translation>the code is too long (%1 commands, 4096 at most)</translation>
+    </message>
+    <message>
+        <source>ci sono troppi modelli: ne valgono al massimo 1000</source>
+        <translation>there are too many models: 1000 at most count</translation>
+    </message>
+    <message>
+        <source>il codice non disegna niente</source>
+        <translation>the code draws nothing</translation>
+    </message>
+    <message>
+        <source>il disegno esce dalla lavagna: le linee vanno al massimo 42 passi a destra e 18 in giù dalla partenza, mai a sinistra o più in su</source>
+        <translation>the drawing goes off the board: lines go at most 42 steps right and 18 down from the start, never left or higher up</translation>
+    </message>
+    <message>
+        <source>riga %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>Un modello non può usare C: togli dal programma le correzioni e riprova.</source>
+        <translation>A model cannot use C: take the corrections out of the program and try again.</translation>
+    </message>
+    <message>
+        <source>Il programma non disegna niente: un modello ha bisogno di almeno una F.</source>
+        <translation>The program draws nothing: a model needs at least one F.</translation>
+    </message>
+    <message>
+        <source>Il disegno esce dalla lavagna del modello: fallo più piccolo e riprova.</source>
+        <translation>The drawing goes off the model board: make it smaller and try again.</translation>
+    </message>
+    <message>
+        <source>Il programma è troppo lungo per un modello: al massimo %1 comandi.</source>
+        <translation>The program is too long for a model: %1 commands at most.</translation>
+    </message>
+    <message>
+        <source>Questo programma non può diventare un modello.</source>
+        <translation>This program cannot become a model.</translation>
+    </message>
+    <message>
+        <source>Questo disegno è stato fatto con una versione più nuova di Guscino.</source>
+        <translation>This drawing was made with a newer version of Guscino.</translation>
+    </message>
+    <message>
+        <source>Aspetta che il disegno finisca, poi riprova.</source>
+        <translation>Wait for the drawing to finish, then try again.</translation>
+    </message>
+    <message>
+        <source>Riprendi l&apos;ultimo disegno</source>
+        <translation type="vanished">Go on with the last drawing</translation>
+    </message>
+    <message>
+        <source>Finestra più grande</source>
+        <translation>Bigger window</translation>
+    </message>
+    <message>
+        <source>Finestra più piccola</source>
+        <translation>Smaller window</translation>
+    </message>
+    <message>
+        <source>Rifai</source>
+        <translation type="vanished">Redo</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>Modelli</name>
+    <message>
+        <source>Il quadrato</source>
+        <translation>The square</translation>
+    </message>
+    <message>
+        <source>La valle</source>
+        <translation>The valley</translation>
+    </message>
+    <message>
+        <source>Il rettangolo</source>
+        <translation>The rectangle</translation>
+    </message>
+    <message>
+        <source>La scaletta</source>
+        <translation>The little stairs</translation>
+    </message>
+    <message>
+        <source>I trattini</source>
+        <translation>The dashes</translation>
+    </message>
+    <message>
+        <source>La valle a gradini</source>
+        <translation>The valley of steps</translation>
+    </message>
+    <message>
+        <source>La croce</source>
+        <translation>The cross</translation>
+    </message>
+    <message>
+        <source>Il rombo</source>
+        <translation>The diamond</translation>
+    </message>
+    <message>
+        <source>La buca</source>
+        <translation>The hole</translation>
+    </message>
+    <message>
+        <source>Due quadrati</source>
+        <translation>Two squares</translation>
+    </message>
+    <message>
+        <source>Le cornici</source>
+        <translation>The frames</translation>
+    </message>
+    <message>
+        <source>Due quadretti</source>
+        <translation>Two little squares</translation>
+    </message>
+    <message>
+        <source>Quattro quadretti</source>
+        <translation>Four little squares</translation>
+    </message>
+    <message>
+        <source>Il gancio</source>
+        <translation>The hook</translation>
+    </message>
+    <message>
+        <source>La chiocciola</source>
+        <translation>The snail</translation>
+    </message>
+    <message>
+        <source>La spirale</source>
+        <translation>The spiral</translation>
+    </message>
+    <message>
+        <source>Il labirinto</source>
+        <translation>The maze</translation>
+    </message>
+    <message>
+        <source>La chiave</source>
+        <translation>The key</translation>
+    </message>
+    <message>
+        <source>L&apos;aeroplano</source>
+        <translation>The aeroplane</translation>
+    </message>
+    <message>
+        <source>Il pesce</source>
+        <translation>The fish</translation>
+    </message>
+    <message>
+        <source>Il robot</source>
+        <translation>The robot</translation>
+    </message>
+    <message>
+        <source>Il camion</source>
+        <translation>The lorry</translation>
+    </message>
+    <message>
+        <source>Il dinosauro</source>
+        <translation>The dinosaur</translation>
+    </message>
+    <message>
+        <source>Il coccodrillo</source>
+        <translation>The crocodile</translation>
+    </message>
+    <message>
+        <source>Il coccodrillo con i denti</source>
+        <translation>The crocodile with teeth</translation>
+    </message>
+</context>
+</TS>

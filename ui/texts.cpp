@@ -1,0 +1,123 @@
+#include "ui/texts.h"
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+
+namespace guscino::ui {
+namespace {
+
+// What showText() keeps on its target, one property per role: the source, the note and
+// the argument, so that a change of language can show the text again.
+const char *keptIn(TextRole role)
+{
+    switch (role) {
+    case TextRole::Text: return "guscinoText";
+    case TextRole::ToolTip: return "guscinoToolTip";
+    case TextRole::AccessibleName: return "guscinoAccessibleName";
+    case TextRole::WindowTitle: return "guscinoWindowTitle";
+    case TextRole::ButtonName: return "guscinoButtonName";
+    }
+    return "guscinoText";
+}
+
+const char *shownIn(TextRole role)
+{
+    switch (role) {
+    case TextRole::Text: return "text";
+    case TextRole::ToolTip: return "toolTip";
+    case TextRole::AccessibleName: return "accessibleName";
+    case TextRole::WindowTitle: return "windowTitle";
+    case TextRole::ButtonName: return "accessibleName";
+    }
+    return "text";
+}
+
+constexpr TextRole roles[] = {
+    TextRole::Text, TextRole::ToolTip, TextRole::AccessibleName, TextRole::WindowTitle, TextRole::ButtonName};
+
+void show(QObject *target, TextRole role, const QStringList &kept)
+{
+    const QByteArray source = kept.value(0).toUtf8();
+    const QByteArray note = kept.value(1).toUtf8();
+    QString text = QCoreApplication::translate(
+        textContext, source.constData(), kept.value(1).isEmpty() ? nullptr : note.constData());
+    if (kept.size() > 2)
+        text = text.arg(kept.at(2));
+    if (role == TextRole::ButtonName)
+        text = text.trimmed();
+    target->setProperty(shownIn(role), text);
+}
+
+constexpr const char *modelNames[] = {
+    QT_TRANSLATE_NOOP("Modelli", "Il quadrato"),
+    QT_TRANSLATE_NOOP("Modelli", "La valle"),
+    QT_TRANSLATE_NOOP("Modelli", "Il rettangolo"),
+    QT_TRANSLATE_NOOP("Modelli", "La scaletta"),
+    QT_TRANSLATE_NOOP("Modelli", "I trattini"),
+    QT_TRANSLATE_NOOP("Modelli", "La valle a gradini"),
+    QT_TRANSLATE_NOOP("Modelli", "La croce"),
+    QT_TRANSLATE_NOOP("Modelli", "Il rombo"),
+    QT_TRANSLATE_NOOP("Modelli", "La buca"),
+    QT_TRANSLATE_NOOP("Modelli", "Due quadrati"),
+    QT_TRANSLATE_NOOP("Modelli", "Le cornici"),
+    QT_TRANSLATE_NOOP("Modelli", "Due quadretti"),
+    QT_TRANSLATE_NOOP("Modelli", "Quattro quadretti"),
+    QT_TRANSLATE_NOOP("Modelli", "Il gancio"),
+    QT_TRANSLATE_NOOP("Modelli", "La chiocciola"),
+    QT_TRANSLATE_NOOP("Modelli", "La spirale"),
+    QT_TRANSLATE_NOOP("Modelli", "Il labirinto"),
+    QT_TRANSLATE_NOOP("Modelli", "La chiave"),
+    QT_TRANSLATE_NOOP("Modelli", "L'aeroplano"),
+    QT_TRANSLATE_NOOP("Modelli", "Il pesce"),
+    QT_TRANSLATE_NOOP("Modelli", "Il robot"),
+    QT_TRANSLATE_NOOP("Modelli", "Il camion"),
+    QT_TRANSLATE_NOOP("Modelli", "Il dinosauro"),
+    QT_TRANSLATE_NOOP("Modelli", "Il coccodrillo"),
+    QT_TRANSLATE_NOOP("Modelli", "Il coccodrillo con i denti"),
+};
+
+} // namespace
+
+QString modelName(const QString &name)
+{
+    const QByteArray source = name.toUtf8();
+    return QCoreApplication::translate("Modelli", source.constData());
+}
+
+std::span<const char *const> builtInModelNames()
+{
+    return modelNames;
+}
+
+QString translated(Text text)
+{
+    if (text.source == nullptr)
+        return {};
+    return QCoreApplication::translate(textContext, text.source, text.note);
+}
+
+void showText(QObject *target, TextRole role, Text text, const QString &argument)
+{
+    QStringList kept {QString::fromUtf8(text.source), QString::fromUtf8(text.note)};
+    if (!argument.isNull())
+        kept.append(argument);
+    target->setProperty(keptIn(role), kept);
+    show(target, role, kept);
+}
+
+void retranslate(QObject *root)
+{
+    QList<QObject *> objects = root->findChildren<QObject *>();
+    objects.prepend(root);
+    for (QObject *object : objects) {
+        for (const TextRole role : roles) {
+            const QVariant kept = object->property(keptIn(role));
+            if (kept.isValid())
+                show(object, role, kept.toStringList());
+        }
+    }
+}
+
+} // namespace guscino::ui
