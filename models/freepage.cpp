@@ -21,6 +21,7 @@ void FreePage::runCode()
 {
     if (!takesInput() || m_codeRun.running())
         return;
+    forgetBefore();
     setView(View {std::nullopt, true});
     m_codeRun.start(m_code.text(),
         {[this](qsizetype position, QChar command) {
@@ -41,6 +42,12 @@ void FreePage::stopCode()
         m_codeRun.stop();
 }
 
+void FreePage::boardChanged()
+{
+    if (m_engine.lato() == 0)
+        Q_EMIT gridWanted();
+}
+
 QString FreePage::sizeMessage() const
 {
     return QStringLiteral("il lato può essere solo un numero da 1 a %1").arg(m_engine.largestLato());
@@ -51,7 +58,9 @@ bool FreePage::griglia(const QString &text)
     if (!takesInput())
         return false;
     const auto lato = round16(readLeadingNumber(text));
+    Engine::Before before = m_engine.keep();
     if (lato && m_engine.preparalavagna(ResetVariant::Griglia, *lato) == ResetResult::Done) {
+        keepBefore(std::move(before));
         updateState();
         return true;
     }

@@ -51,6 +51,12 @@ void ModelPage::aggiorna()
 {
     if (!takesInput())
         return;
+    keepBefore();
+    clearLower();
+}
+
+void ModelPage::clearLower()
+{
     reset(ResetVariant::Aggiorna);
     halt();
     boardChanged();
@@ -77,6 +83,7 @@ void ModelPage::cliccaQui()
     if (!takesInput())
         return;
     m_codeRun.stop();
+    keepBefore();
     m_code.setText(QString());
     View view = m_view;
     view.help = true;
@@ -88,7 +95,7 @@ void ModelPage::cliccaQui()
     m_modello = static_cast<std::int16_t>(m_contatore % modelCount + 1);
     m_engine.drawModel(modelText(m_modello));
     m_engine.restartRotation();
-    aggiorna();
+    clearLower();
 
     // Past 32767 requests the count steps back by a multiple of 25, so the catalogue
     // still comes in turn.
@@ -108,6 +115,9 @@ void ModelPage::help()
         return; // HELP is hidden until the first model request
     // A replay or a run of the child's code still waiting makes no further step: this one
     // takes its place.
+    // A HELP in place of one under way keeps what the first one took away.
+    if (!m_replay.running() || !keepsBefore())
+        keepBefore();
     m_codeRun.cancel();
     m_replay.cancel();
     const QString text = modelText(m_modello);
@@ -118,7 +128,7 @@ void ModelPage::help()
     view.help = false;
     setView(view);
     m_engine.beginTemplate();
-    aggiorna();
+    clearLower();
     m_fermo = false;
     m_code.setText(QString());
 
@@ -180,6 +190,7 @@ bool ModelPage::open(const Drawing &drawing, const BoardPicture &picture)
     m_codeRun.cancel();
     m_replay.cancel();
     m_fermo = true;
+    forgetBefore();
 
     m_modello = drawing.modello;
     if (m_modello == 0)
@@ -243,6 +254,7 @@ void ModelPage::runCode()
 {
     if (!takesInput() || m_ended || m_replay.running() || m_codeRun.running())
         return;
+    forgetBefore();
     View view = m_view;
     view.aggiornaEnabled = false;
     view.speedArea = true;

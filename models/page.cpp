@@ -38,7 +38,7 @@ void Page::updateState()
     State state;
     state.messageOpen = m_state.messageOpen;
     state.busy = running();
-    state.canUndo = !state.busy && m_engine.canUndo();
+    state.canUndo = !state.busy && (m_before || m_engine.canUndo());
     state.canRedo = !state.busy && m_engine.canRedo();
     state.codeReadOnly = runningSteps();
     if (state == m_state)
@@ -49,6 +49,7 @@ void Page::updateState()
 
 void Page::commanded()
 {
+    m_before.reset();
     boardChanged();
     updateState();
 }
@@ -109,6 +110,7 @@ void Page::cancellaCodice()
     if (!takesInput())
         return;
     endSteps(); // the program being shown goes: so does its run
+    keepBefore();
     m_engine.cancellaCodice();
     updateState();
 }
@@ -125,8 +127,22 @@ bool Page::key(QChar c)
     return true;
 }
 
+void Page::arrow(Heading direction, bool draws)
+{
+    if (!takesInput())
+        return;
+    endSteps();
+    m_engine.arrow(direction, draws);
+    commanded();
+}
+
 bool Page::undo()
 {
+    if (m_before && takesInput() && !busy()) {
+        m_engine.giveBack(std::move(*m_before));
+        commanded();
+        return true;
+    }
     const bool undone = takesInput() && !busy() && m_engine.undo();
     commanded();
     return undone;
@@ -135,7 +151,10 @@ bool Page::undo()
 bool Page::redo()
 {
     const bool redone = takesInput() && !busy() && m_engine.redo();
-    commanded();
+    if (redone)
+        commanded();
+    else
+        updateState();
     return redone;
 }
 
@@ -177,6 +196,7 @@ bool Page::open(const Drawing &drawing, const BoardPicture &picture)
     if (!opens(drawing))
         return false;
     putBack(drawing, picture);
+    m_before.reset();
     updateState();
     return true;
 }

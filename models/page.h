@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 namespace guscino::models {
 
 // What both pages do: the logic behind their common controls, one method per control
@@ -46,7 +48,13 @@ public:
     // A key pressed on the board: the command letters play as their buttons (also ending
     // a step-by-step run first). False when the key is no command.
     bool key(QChar c);
-    // Undo and redo on the board's history; nothing while the page is busy.
+    // An arrow key: one cell in `direction` on the screen, drawing when `draws` (see
+    // Engine::arrow); also ending a step-by-step run first.
+    void arrow(Heading direction, bool draws);
+    // Undo and redo on the board's history; nothing while the page is busy. Right after
+    // a press that starts afresh (CANCELLA IL CODICE, and each page's own), undo first
+    // gives back the board, the turtle and the code box from before it, with their
+    // history.
     bool undo();
     bool redo();
 
@@ -89,6 +97,13 @@ protected:
     // Computes state() afresh, telling the window when it has changed.
     void updateState();
 
+    // Before a press that starts afresh: what it takes away, for undo to give back; any
+    // other command, run or opening forgets it.
+    void keepBefore() { m_before = m_engine.keep(); }
+    void keepBefore(Engine::Before &&before) { m_before = std::move(before); }
+    void forgetBefore() { m_before.reset(); }
+    bool keepsBefore() const { return m_before.has_value(); }
+
     // What open() checks beyond the engine's rules.
     bool opens(const Drawing &drawing) const;
     // The code box, the selector, the board and the turtle as the drawing has them.
@@ -105,6 +120,7 @@ private:
     void commanded();
 
     State m_state;
+    std::optional<Engine::Before> m_before;
 };
 
 } // namespace guscino::models
