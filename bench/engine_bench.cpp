@@ -103,6 +103,34 @@ void measure(const char *name, PageKind kind, const QString &program, int runs)
     std::printf("%s_segments: %zu (F lines %zu)\n", name, segments.size(), drawn);
 }
 
+// 1048576 commands, the most a program may stand for, on the model page: a square of two
+// cells walked 262144 times, from 14 characters, beside the same commands written out
+// letter by letter, so that the ratio is what the repetition costs.
+void measureRepeated(int runs)
+{
+    const QString repeated = QStringLiteral("512(512(FF-f))");
+    const QString writtenOut = QStringLiteral("FF-f").repeated(262144);
+    Controls c;
+    ImageBoard lower(517, 229), upper(517, 229);
+    Engine engine(
+        PageKind::Models, PageLinks {lower, &upper, c.markers, c.indicators, c.selector, c.code, c.messages});
+    engine.load();
+    const auto vaiOf = [&](const QString &text) {
+        return [&engine, &lower, &c, &text] {
+            prepare(engine, PageKind::Models);
+            (void)lower.image();
+            c.code.current = text;
+            QElapsedTimer timer;
+            timer.start();
+            engine.vai();
+            (void)lower.image();
+            return elapsedMs(timer);
+        };
+    };
+    const auto [ms, reference] = interleavedMedians(runs, vaiOf(repeated), vaiOf(writtenOut));
+    printRatio("engine_vai_1048576_repeated_model_page", ms, reference, "written_out");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -112,6 +140,7 @@ int main(int argc, char *argv[])
     measure("engine_vai_32767_free_page", PageKind::Free, mixedProgram(32767), 15);
     measure("engine_vai_32767_model_page_on_board", PageKind::Models, onBoardProgram(32767), 15);
     measure("engine_staircase_1000000_free_page", PageKind::Free, staircase(1000000), 5);
+    measureRepeated(5);
 
     Controls c;
     ImageBoard board(517, 445);

@@ -80,7 +80,7 @@ Sample measure(const QString &program, const QString &kind, const QProcessEnviro
     return sample;
 }
 
-Sample median(std::vector<Sample> samples)
+Sample median(const std::vector<Sample> &samples)
 {
     std::vector<double> ms, mib;
     for (const Sample &s : samples) {

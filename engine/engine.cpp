@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/numbers.h"
+#include "engine/program.h"
 
 namespace guscino {
 
@@ -120,15 +121,37 @@ bool Engine::restore(
     return true;
 }
 
+Engine::Run::Run(Engine &engine)
+    : m_engine(engine)
+{
+    if (m_engine.m_runs++ == 0)
+        m_engine.m_moves.holdMarkers(true);
+}
+
+Engine::Run::~Run()
+{
+    if (--m_engine.m_runs > 0)
+        return;
+    m_engine.m_moves.holdMarkers(false);
+    if (m_engine.m_indicatorDue)
+        m_engine.writeIndicator();
+    if (m_engine.m_signDue) {
+        m_engine.m_signDue = false;
+        m_engine.m_links.selector.setText(m_engine.m_sign ? plusSign : minusSign);
+    }
+}
+
 void Engine::drawModel(const QString &text)
 {
     Q_ASSERT(m_links.upper != nullptr);
+    const Run run(*this);
     m_modo = Modo::Model;
     if (preparalavagna(ResetVariant::CliccaQui) == ResetResult::Done) {
         m_links.upper->setPenColor(colours::modelGreen);
         m_links.upper->setPenWidth(3);
-        for (const QChar c : text)
-            runCommand(c);
+        program::Cursor cursor(text);
+        while (cursor.next())
+            runCommand(cursor.command());
     }
     m_modo = Modo::Manual;
     // The child's strokes counted again against the new model.
@@ -139,14 +162,23 @@ void Engine::restartRotation()
 {
     resetSequences();
     setIndicator(true);
-    m_links.selector.setText(plusSign);
+    showSign(true);
 }
 
 void Engine::setIndicator(bool anticlockwise)
 {
     m_anticlockwise = anticlockwise;
+    if (m_runs > 0)
+        m_indicatorDue = true;
+    else
+        writeIndicator();
+}
+
+void Engine::writeIndicator()
+{
+    m_indicatorDue = false;
     // The one being shown first, so that the place never stands empty.
-    if (anticlockwise) {
+    if (m_anticlockwise) {
         m_links.indicators.setAntiVisible(true);
         m_links.indicators.setOrarioVisible(false);
     } else {
@@ -243,28 +275,57 @@ void Engine::selectorClicked()
         setIndicator(false);
 }
 
+void Engine::showSign(bool plus)
+{
+    m_sign = plus;
+    if (m_runs > 0)
+        m_signDue = true;
+    else
+        m_links.selector.setText(plus ? plusSign : minusSign);
+}
+
+void Engine::turn(bool plus)
+{
+    // RUOTA as it reads the selector, on the sign just shown: inside a run the selector
+    // holds it only once the run is over.
+    showSign(plus);
+    give(m_sign ? Command::TurnAnticlockwise : Command::TurnClockwise);
+}
+
 void Engine::runCommand(QChar c)
 {
     const auto command = commandOf(c);
     if (!command)
         return;
+    const Run run(*this);
     switch (*command) {
     case Command::TurnAnticlockwise:
-    case Command::TurnClockwise:
-        m_links.selector.setText(*command == Command::TurnAnticlockwise ? plusSign : minusSign);
-        ruota();
-        break;
+    case Command::TurnClockwise: turn(*command == Command::TurnAnticlockwise); break;
     default: give(*command); break;
     }
 }
 
+void Engine::runTemplate(const QString &text)
+{
+    const Run run(*this);
+    program::Cursor cursor(text);
+    while (cursor.next())
+        runCommand(cursor.command());
+}
+
 void Engine::vai()
 {
+    const QString text = m_links.code.text();
+    if (!program::runnable(text)) {
+        m_links.messages.show(program::tooManyMessage(), {});
+        return;
+    }
+    const Run run(*this);
     const Modo kept = m_modo;
     m_modo = Modo::Running;
-    const QString text = m_links.code.text();
-    for (const QChar c : text)
-        runCommand(c);
+    program::Cursor cursor(text);
+    while (cursor.next())
+        runCommand(cursor.command());
     m_modo = kept;
 }
 
@@ -280,7 +341,7 @@ bool Engine::playKey(QChar c)
         return false;
     if (*command == Command::TurnAnticlockwise || *command == Command::TurnClockwise) {
         m_anticlockwiseBeforeStep = m_anticlockwise;
-        m_links.selector.setText(*command == Command::TurnAnticlockwise ? plusSign : minusSign);
+        showSign(*command == Command::TurnAnticlockwise);
         selectorClicked();
         ruota();
         m_anticlockwiseBeforeStep.reset();
@@ -292,6 +353,7 @@ bool Engine::playKey(QChar c)
 
 void Engine::runUnrecorded(QChar c)
 {
+    const Run run(*this);
     const Modo kept = m_modo;
     m_modo = Modo::Running;
     runCommand(c);
@@ -311,7 +373,7 @@ void Engine::endTemplate()
     const std::int16_t lato = m_moves.lato();
     m_moves.placeMarkers(lato, lato, Heading::Right);
     setIndicator(true);
-    m_links.selector.setText(plusSign);
+    showSign(true);
     m_guida = false;
     m_moves.setPoint(lato, lato);
     if (const auto corner = add16(lato, 2))
@@ -322,6 +384,7 @@ void Engine::endTemplate()
 
 void Engine::replayStep(QChar c)
 {
+    const Run run(*this);
     m_modo = Modo::Manual;
     m_anticlockwiseBeforeStep = m_anticlockwise;
     if (c == u'+')
@@ -376,6 +439,7 @@ bool Engine::undo()
 {
     if (!canUndo())
         return false;
+    const Run run(*this);
     // The steps of one press go back together, the last first.
     while (m_history.lastDone().withPrevious && m_history.done() > 1)
         undoStep();
@@ -409,6 +473,7 @@ bool Engine::redo()
 {
     if (!canRedo())
         return false;
+    const Run run(*this);
     redoStep();
     while (canRedo() && m_history.nextUndone().withPrevious)
         redoStep();

@@ -55,6 +55,12 @@ struct PageLinks {
 // saved board put back (restore.h). It adds what ties them together: the pens and the
 // board each command draws on, the rotation selector and indicator, and the recording of
 // commands in the code box.
+//
+// A run of commands (VAI, the model request, the template pass, a step of the guided
+// replay or of the child's run, undo and redo) writes the selector's text, the indicator
+// and the markers once, when it ends: in between the engine keeps them itself, and a turn
+// takes the sign it keeps, not the selector's text. A button or a key is a run of one
+// command, so the window still follows every press at once.
 class Engine {
 public:
     Engine(PageKind kind, PageLinks links);
@@ -86,6 +92,9 @@ public:
     // The command table every runner uses: F, f, +, -, C; any other character is
     // ignored. "+" and "-" set the selector's text and run RUOTA.
     void runCommand(QChar c);
+    // The guided replay's template pass: the commands `text` stands for, each through the
+    // command table as runCommand() runs it, in one run.
+    void runTemplate(const QString &text);
 
     // A key pressed on the board: F, f and C as their buttons; "+" and "-" as choosing
     // that sign from the selector's list and pressing RUOTA, so the picture follows.
@@ -116,7 +125,9 @@ public:
     void replayStep(QChar c);
 
     // VAI: runs the code box's text, read once, whole (also beyond 32767 characters),
-    // from the turtle's present state. Records nothing; `modo` is restored at the end.
+    // from the turtle's present state, its repeated groups as many times as they say.
+    // Records nothing; `modo` is restored at the end. A text that repeats too much (see
+    // program::runnable) is not run: a message says so and nothing changes.
     void vai();
 
     // CANCELLA IL CODICE: empties the code box and nothing else.
@@ -153,8 +164,9 @@ public:
     [[nodiscard]] bool restore(
         const SavedBoard &saved, Heading heading, bool anticlockwise, const BoardPicture &picture);
 
-    // The model request's drawing: the upper board reset for a model, then `text` run
-    // through the command table onto it in green, 3 pixels wide, nothing recorded.
+    // The model request's drawing: the upper board reset for a model, then the commands
+    // `text` stands for run through the command table onto it in green, 3 pixels wide,
+    // nothing recorded.
     void drawModel(const QString &text);
     // The rotation as a new model leaves it: the sequences afresh, the anticlockwise
     // indicator and "+" in the selector.
@@ -181,8 +193,25 @@ public:
 private:
     friend struct EngineSeam; // for the tests
 
+    // Holds the writes to the selector, the indicator and the markers from its making
+    // to its end, when those that are due are made; runs nest.
+    class Run {
+    public:
+        explicit Run(Engine &engine);
+        ~Run();
+        Run(const Run &) = delete;
+        Run &operator=(const Run &) = delete;
+
+    private:
+        Engine &m_engine;
+    };
+
     void resetSequences();
     void setIndicator(bool anticlockwise); // shows one, hides the other
+    void writeIndicator();
+    void showSign(bool plus); // the selector's text, "+" or "-"
+    // "+" or "-" run through the command table: the sign shown, then RUOTA with it.
+    void turn(bool plus);
     // A command given: noted in the history, recorded when `modo` says so, then done;
     // `blue` for an F of the template pass.
     void give(Command command);
@@ -213,6 +242,11 @@ private:
     std::optional<bool> m_anticlockwiseBeforeStep;
     bool m_pressGoesOn = false; // the next step belongs to the press of the one before
     std::size_t m_lines = 0;
+
+    int m_runs = 0; // runs under way, nested
+    bool m_indicatorDue = false;
+    bool m_signDue = false;
+    bool m_sign = true; // the sign last shown by a run: true for "+"
 };
 
 } // namespace guscino

@@ -90,13 +90,41 @@ void Moves::placeMarker(int index, std::int16_t left, std::int16_t top)
     auto &marker = m_place.markers.at(static_cast<std::size_t>(index));
     marker.left = left;
     marker.top = top;
-    m_markers.move(index, left, top);
+    if (m_held)
+        m_placesDue = true;
+    else
+        m_markers.move(index, left, top);
 }
 
 void Moves::setMarkerVisible(int index, bool visible)
 {
     m_place.markers.at(static_cast<std::size_t>(index)).visible = visible;
-    m_markers.setVisible(index, visible);
+    if (m_held)
+        m_shownDue = true;
+    else
+        m_markers.setVisible(index, visible);
+}
+
+void Moves::holdMarkers(bool held)
+{
+    m_held = held;
+    if (held)
+        return;
+    if (m_placesDue) {
+        m_placesDue = false;
+        for (std::size_t i = 0; i < 4; ++i)
+            m_markers.move(static_cast<int>(i), m_place.markers[i].left, m_place.markers[i].top);
+    }
+    if (m_shownDue) {
+        m_shownDue = false;
+        // The shown ones first, so that the place never stands empty.
+        for (const bool visible : {true, false}) {
+            for (std::size_t i = 0; i < 4; ++i) {
+                if (m_place.markers[i].visible == visible)
+                    m_markers.setVisible(static_cast<int>(i), visible);
+            }
+        }
+    }
 }
 
 void Moves::showOnlyMarker(int index)

@@ -114,6 +114,10 @@ public:
     const TurtlePlace &turtle() const { return m_place; }
     void setTurtle(const TurtlePlace &place);
 
+    // While held, the markers are kept here alone; letting go writes them once: their
+    // places when one has moved, which are shown when one has been shown or hidden.
+    void holdMarkers(bool held);
+
 private:
     bool move(Heading direction, bool draws, Segment &drawn);
     void disponi(std::int16_t x, std::int16_t y);
@@ -122,6 +126,9 @@ private:
 
     PageKind m_kind;
     Markers &m_markers;
+    bool m_held = false;
+    bool m_placesDue = false; // a marker has moved while held
+    bool m_shownDue = false; // a marker has been shown or hidden while held
     std::int16_t m_lato = 0;
     std::int16_t m_maxx = 0;
     std::int16_t m_maxy = 0;

@@ -68,7 +68,7 @@ void tryOpen(ImagePageControls &controls, models::Page &page, const ui::DrawingF
 {
     const State before = stateOf(controls, page);
     const auto picture = controls.lower.pictureFrom(file.picture);
-    const bool opened = picture && page.open(file.drawing, *picture);
+    const bool opened = page.open(file.drawing, picture.get()) == models::OpenAnswer::Opened;
     if (!opened) {
         require(stateOf(controls, page) == before, "a refused file changes nothing");
         return;
@@ -113,6 +113,11 @@ QByteArray structured(const std::uint8_t *data, std::size_t size)
     file.drawing.code = QString::fromLatin1(
         reinterpret_cast<const char *>(data), qsizetype(std::min<std::size_t>(size, 300)));
     file.drawing.selector = file.drawing.code.left(3);
+    // Now and then the model itself beside its number, as drawings keep it.
+    if (file.drawing.modello % 2 != 0) {
+        file.drawing.modelName = file.drawing.selector;
+        file.drawing.modelProgram = file.drawing.code.mid(3, 40);
+    }
     return ui::encodeDrawing(file);
 }
 

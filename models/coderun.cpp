@@ -1,7 +1,5 @@
 #include "models/coderun.h"
 
-#include "engine/engine.h"
-
 #include <algorithm>
 
 namespace guscino::models {
@@ -9,8 +7,7 @@ namespace guscino::models {
 void CodeRun::start(const QString &text, Hooks hooks)
 {
     m_hooks = std::move(hooks);
-    m_text = text;
-    m_position = -1;
+    m_commands = program::Cursor(text);
     m_running = true;
     m_stopping = false;
     next();
@@ -18,15 +15,11 @@ void CodeRun::start(const QString &text, Hooks hooks)
 
 void CodeRun::next()
 {
-    qsizetype at = m_position + 1;
-    while (at < m_text.size() && !isCommandLetter(m_text.at(at)))
-        ++at;
-    if (at >= m_text.size()) {
+    if (!m_commands.next()) {
         finish();
         return;
     }
-    m_position = at;
-    m_hooks.step(at, m_text.at(at));
+    m_hooks.step(m_commands.position(), m_commands.command());
     if (!m_running)
         return; // the step ended the run
     m_waitStart = m_clock.now();
@@ -57,6 +50,7 @@ void CodeRun::finish()
 {
     m_running = false;
     m_timer.stop();
+    m_commands = program::Cursor();
     if (m_hooks.finished)
         m_hooks.finished();
 }
@@ -80,6 +74,7 @@ void CodeRun::cancel()
         return;
     m_running = false;
     m_timer.stop();
+    m_commands = program::Cursor();
 }
 
 void CodeRun::delayChanged()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/program.h"
 #include "models/timing.h"
 
 #include <QString>
@@ -10,7 +11,8 @@ namespace guscino::models {
 
 // Commands run step by step: one, then a wait, then the next. The guided replay paces a
 // model so, and the child's own code runs so. Characters that are no command are passed
-// over without a wait. It is stepped by a single-shot timer of its own, so the page answers
+// over without a wait; a repeated group gives each of its commands as one step, with the
+// place of its letter in the text. It is stepped by a single-shot timer of its own, so the page answers
 // every click between two steps.
 class CodeRun {
 public:
@@ -26,7 +28,7 @@ public:
     { }
 
     // Runs the first command of `text` at once, the rest after their waits. The text is
-    // read once, as VAI reads it.
+    // read once, as VAI reads it; the caller has checked it with program::runnable.
     void start(const QString &text, Hooks hooks);
     // The run ends once the wait under way is over.
     void stop() { m_stopping = true; }
@@ -50,8 +52,7 @@ private:
     Clock &m_clock;
     Timer &m_timer;
     Hooks m_hooks;
-    QString m_text;
-    qsizetype m_position = -1;
+    program::Cursor m_commands;
     double m_waitStart = 0.0;
     bool m_running = false;
     bool m_stopping = false;

@@ -19,8 +19,25 @@ struct Drawing {
     Heading heading = Heading::Right;
     bool anticlockwise = true; // the rotation picture shown
     QString selector; // the rotation selector's text
-    std::int16_t modello = 0; // the model page's model shown, 1 to 25; 0 for none
+    // The model page's model shown: its number in the catalogue then, 0 for none or for
+    // one from outside the catalogue.
+    std::int16_t modello = 0;
+    // The model itself, so that it opens as it was when the catalogue has changed since.
+    // Both empty in drawings saved before models were kept, and when no model is shown.
+    QString modelName;
+    QString modelProgram;
     friend bool operator==(const Drawing &, const Drawing &) = default;
 };
+
+// What came of opening a drawing: opened, or why not.
+enum class OpenAnswer {
+    Opened,
+    NotADrawing, // not a whole drawing of this program, or values the page cannot take
+    Newer, // a drawing of a format version newer than this program reads
+    Busy, // the page it belongs to is running commands of its own, or shows a message
+};
+
+// What the child is told when a drawing is not opened, for every answer but Opened.
+QString refusalText(OpenAnswer answer);
 
 } // namespace guscino::models

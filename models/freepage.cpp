@@ -21,9 +21,12 @@ void FreePage::runCode()
 {
     if (!takesInput() || m_codeRun.running())
         return;
+    const QString text = m_code.text();
+    if (!runnable(text))
+        return;
     forgetBefore();
     setView(View {std::nullopt, true});
-    m_codeRun.start(m_code.text(),
+    m_codeRun.start(text,
         {[this](qsizetype position, QChar command) {
              m_engine.runUnrecorded(command);
              setView(View {position, true});

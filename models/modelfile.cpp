@@ -1,9 +1,12 @@
 #include "models/modelfile.h"
 
+#include "engine/program.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace guscino::models {
@@ -39,10 +42,22 @@ int versionOf(QStringView line)
     return version;
 }
 
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// What a repeated group is written with, beside its command letters.
+bool isRepetition(QChar c)
+{
+    return isAsciiDigit(c) || c == u'(' || c == u')' || c == u' ' || c == u'\t';
+}
+
 bool allowedInProgram(int version, QChar c)
 {
-    Q_UNUSED(version); // version 1 has the four letters only
-    return c == u'F' || c == u'f' || c == u'+' || c == u'-';
+    if (c == u'F' || c == u'f' || c == u'+' || c == u'-')
+        return true;
+    return version >= 2 && isRepetition(c);
 }
 
 bool readable(int version)
@@ -109,15 +124,19 @@ ModelRefusal checkModelProgram(QStringView program, int version)
         if (!allowedInProgram(version, c))
             return {ModelProblem::BadLetter, 0, c == u' ' ? QStringLiteral(" ") : shown(c)};
     }
-    if (program.size() > modelProgramLimit)
-        return {ModelProblem::ProgramTooLong, 0, QString::number(program.size())};
+    // Counted without expanding: a file of 64 KiB can stand for far more than memory.
+    const std::uint64_t commands = program::commandCount(program);
+    if (commands > static_cast<std::uint64_t>(modelProgramLimit))
+        return {ModelProblem::ProgramTooLong, 0, QString::number(commands)};
 
     // The turtle walked in cells from its start, heading right (dx 1, dy 0); + turns it
     // anticlockwise on a board whose y grows downwards.
     const auto inRoom = [](int x, int y) { return x >= 0 && x <= modelColumns && y >= 0 && y <= modelRows; };
     int x = 0, y = 0, dx = 1, dy = 0;
     bool draws = false;
-    for (const QChar c : program) {
+    program::Cursor commandsRun(program.toString());
+    while (commandsRun.next()) {
+        const QChar c = commandsRun.command();
         if (c == u'+') {
             const int t = dx;
             dx = dy;
@@ -217,7 +236,8 @@ ModelReading decodeModelFile(QByteArrayView bytes)
 QByteArray encodeModelFile(const ModelFile &file)
 {
     const QString separator = QStringLiteral(": ");
-    QString out = magic.toString() + u' ' + QString::number(file.version) + u'\n';
+    const int version = std::max(file.version, versionForProgram(file.program));
+    QString out = magic.toString() + u' ' + QString::number(version) + u'\n';
     if (!file.name.isEmpty())
         out += nameKey.toString() + separator + file.name + u'\n';
     out += programKey.toString() + separator + file.program + u'\n';
@@ -243,6 +263,7 @@ ModelReading readModelFile(const QString &path)
 ModelWriting writeModelFile(const QString &path, const ModelFile &given)
 {
     ModelFile file = given;
+    file.version = std::max(file.version, versionForProgram(file.program));
     file.name = file.name.trimmed();
     for (auto &[key, value] : file.otherKeys)
         value = value.trimmed();
@@ -287,11 +308,44 @@ QString fileNameForModel(const QString &name)
 QString commandsOf(QStringView code)
 {
     QString commands;
-    for (const QChar c : code) {
-        if (c == u'F' || c == u'f' || c == u'+' || c == u'-' || c == u'C')
+    qsizetype open = 0;
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const QChar c = code.at(i);
+        if (c == u'F' || c == u'f' || c == u'+' || c == u'-' || c == u'C') {
             commands.append(c);
+        } else if (c == u'(') {
+            // The count is the digits right before the bracket, blanks or tabs between.
+            qsizetype end = i;
+            while (end > 0 && (code.at(end - 1) == u' ' || code.at(end - 1) == u'\t'))
+                --end;
+            qsizetype start = end;
+            while (start > 0 && isAsciiDigit(code.at(start - 1)))
+                --start;
+            if (start < end) {
+                std::uint16_t count = 0;
+                for (qsizetype d = start; d < end; ++d)
+                    count = static_cast<std::uint16_t>(
+                        std::min<int>(program::largestCount, count * 10 + (code.at(d).unicode() - u'0')));
+                commands.append(QString::number(count));
+            }
+            commands.append(c);
+            ++open;
+        } else if (c == u')' && open > 0) {
+            commands.append(c);
+            --open;
+        }
     }
+    commands.append(QString(open, u')'));
     return commands;
+}
+
+int versionForProgram(QStringView program)
+{
+    for (const QChar c : program) {
+        if (isRepetition(c))
+            return 2;
+    }
+    return 1;
 }
 
 QString reasonText(const ModelRefusal &refusal)

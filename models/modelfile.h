@@ -27,8 +27,13 @@ namespace guscino::models {
 
 inline constexpr qsizetype modelFileLimit = 64 * 1024;
 inline constexpr qsizetype modelNameLimit = 60; // characters (code points) of `nome`
-inline constexpr qsizetype modelProgramLimit = 4096; // commands of `codice`
-inline constexpr int modelFileVersion = 1; // the newest version this program reads and writes
+inline constexpr qsizetype modelProgramLimit = 4096; // commands `codice` stands for
+// The newest version this program reads. Version 2 lets `codice` repeat groups, as in
+// 4(FFFFFFFFF-); a file is written as version 1 whenever its program does not, so that
+// a model without repetition still opens in a program that reads version 1 only.
+inline constexpr int modelFileVersion = 2;
+// The version a file with this program is written as.
+int versionForProgram(QStringView program);
 
 // Room for a model: the model page's upper board is 517 × 229 drawable pixels, which the
 // reset with lato 12 turns into maxx 516 and maxy 228, so the turtle, starting at (12, 12)
@@ -58,8 +63,9 @@ enum class ModelProblem {
     NameNotPrintable, // a control character in the name
     NoProgram, // no "codice", or an empty one
     UsesC, // C in the program: it would draw like F on the upper board
-    BadLetter, // a character other than F, f, + and -
-    ProgramTooLong, // more than modelProgramLimit commands
+    BadLetter, // a character other than F, f, + and - (and, from version 2, the counts,
+               // blanks and brackets of a repeated group)
+    ProgramTooLong, // standing for more than modelProgramLimit commands
     EmptyDrawing, // nothing drawn: no F
     LeavesBoard, // a line outside the room of the upper board, or the turtle too far off
     TooMany, // the catalogue is full (catalogueLimit models)
@@ -80,7 +86,8 @@ QString reasonText(const ModelRefusal &refusal);
 
 // What a model file holds.
 struct ModelFile {
-    int version = modelFileVersion;
+    // As read; written as at least the version its program needs (versionForProgram).
+    int version = 1;
     QString name; // `nome`; empty when the file has none
     QString program; // `codice`
     QList<std::pair<QString, QString>> otherKeys; // kept for later versions, in order
@@ -112,6 +119,7 @@ struct ModelReading {
 struct ModelWriting {
     ModelRefusal refusal;
     files::WriteError error = files::WriteError::None;
+    friend bool operator==(const ModelWriting &, const ModelWriting &) = default;
 };
 [[nodiscard]] ModelWriting writeModelFile(const QString &path, const ModelFile &file);
 
@@ -122,8 +130,10 @@ QString nameFromFileName(const QString &fileName);
 // "/" and control characters replaced by "-" and a leading "." dropped.
 QString fileNameForModel(const QString &name);
 // The commands of a child's code box as a model's program: the command letters F, f, +,
-// - and C in order, everything else (which VAI passes over too) left out. C stays, so
-// that checkModelProgram can say why such a program is no model.
+// - and C in order, and the repeated groups with their counts, everything else (which
+// VAI passes over too) left out: "2 3( F F )x" gives "3(FF)". A group left open is
+// closed at the end; a ")" that closes nothing goes. C stays, so that checkModelProgram
+// can say why such a program is no model.
 QString commandsOf(QStringView code);
 
 } // namespace guscino::models

@@ -1,12 +1,33 @@
 #include "models/modelpage.h"
 
 #include "models/catalogue.h"
+#include "models/modelcatalogue.h"
+#include "models/modelfile.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace guscino::models {
+
+namespace {
+
+// The 25 models a drawing saved before models were kept by their program names by number.
+const ModelCatalogue &builtInModels()
+{
+    static const ModelCatalogue models = ModelCatalogue::builtIn();
+    return models;
+}
+
+bool isSavedName(const QString &name)
+{
+    if (QStringView(name).toUcs4().size() > modelNameLimit)
+        return false;
+    return std::none_of(
+        name.cbegin(), name.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+} // namespace
 
 ModelPage::ModelPage(PageLinks links, Clock &clock, Timer &replayTimer, Timer &stepTimer)
     : Page(PageKind::Models, links)
@@ -20,6 +41,29 @@ void ModelPage::load()
     m_cursore = 1;
     m_ritardo = 0.5f;
     m_engine.load();
+    loadCatalogue();
+}
+
+void ModelPage::loadCatalogue()
+{
+    m_catalogue = ModelCatalogue::load(m_folders);
+    if (!m_program.isEmpty()) {
+        // The model shown keeps its number when it has moved; the count follows it, so
+        // that the next CLICCA QUI still shows the one after it.
+        if (const std::optional<int> number = m_catalogue.numberOf(m_program)) {
+            m_modello = static_cast<std::int16_t>(*number);
+            m_contatore = m_modello;
+        } else {
+            m_contatore = 0; // its file is gone: the next CLICCA QUI starts from model 1
+        }
+    }
+    Q_EMIT modelShown();
+}
+
+bool ModelPage::shownInCatalogue() const
+{
+    return !m_program.isEmpty() && m_modello >= 1 && m_modello <= m_catalogue.size()
+        && m_catalogue.model(m_modello).program == m_program;
 }
 
 void ModelPage::firstDisplay()
@@ -73,15 +117,63 @@ void ModelPage::boardChanged()
 {
     // Once per match: not again while the drawing stays as it is.
     const bool matched = m_engine.matchesModel();
-    if (matched && !m_matched)
+    if (matched && !m_matched) {
         Q_EMIT bravo();
+        if (!m_helped && !m_program.isEmpty())
+            Q_EMIT starEarned(m_program);
+    }
     m_matched = matched;
+}
+
+std::optional<QString> ModelPage::programToSave()
+{
+    if (!takesInput() || busy())
+        return std::nullopt;
+    const QString program = commandsOf(m_code.text());
+    const ModelRefusal refusal = checkModelProgram(program);
+    switch (refusal.problem) {
+    case ModelProblem::None: return program;
+    case ModelProblem::UsesC:
+        tell(QStringLiteral("Un modello non può usare C: togli dal programma le correzioni e riprova."));
+        break;
+    case ModelProblem::NoProgram:
+    case ModelProblem::EmptyDrawing:
+        tell(QStringLiteral("Il programma non disegna niente: un modello ha bisogno di almeno una F."));
+        break;
+    case ModelProblem::LeavesBoard:
+        tell(QStringLiteral("Il disegno esce dalla lavagna del modello: fallo più piccolo e riprova."));
+        break;
+    case ModelProblem::ProgramTooLong:
+        tell(QStringLiteral("Il programma è troppo lungo per un modello: al massimo %1 comandi.")
+                 .arg(modelProgramLimit));
+        break;
+    default: tell(QStringLiteral("Questo programma non può diventare un modello.")); break;
+    }
+    return std::nullopt;
 }
 
 void ModelPage::cliccaQui()
 {
     if (!takesInput())
         return;
+    // The count goes on whatever the catalogue's length; the model is its remainder.
+    present(m_contatore % m_catalogue.size() + 1);
+
+    // Past 32767 requests the count starts again from the model shown, so the catalogue
+    // still comes in turn.
+    m_contatore = m_contatore == INT16_MAX ? m_modello : static_cast<std::int16_t>(m_contatore + 1);
+}
+
+void ModelPage::choose(int number)
+{
+    if (!takesInput() || number < 1 || number > m_catalogue.size())
+        return;
+    present(number);
+    m_contatore = m_modello;
+}
+
+void ModelPage::present(int number)
+{
     m_codeRun.stop();
     keepBefore();
     m_code.setText(QString());
@@ -92,15 +184,16 @@ void ModelPage::cliccaQui()
     setView(view);
     halt();
 
-    m_modello = static_cast<std::int16_t>(m_contatore % modelCount + 1);
-    m_engine.drawModel(modelText(m_modello));
+    const CatalogueModel &model = m_catalogue.model(number);
+    m_modello = static_cast<std::int16_t>(number);
+    m_program = model.program;
+    m_name = model.name;
+    m_helped = false;
+    setView(view);
+    m_engine.drawModel(m_program);
     m_engine.restartRotation();
     clearLower();
-
-    // Past 32767 requests the count steps back by a multiple of 25, so the catalogue
-    // still comes in turn.
-    m_contatore = m_contatore == INT16_MAX ? static_cast<std::int16_t>(INT16_MAX + 1 - 32750)
-                                           : static_cast<std::int16_t>(m_contatore + 1);
+    Q_EMIT modelShown();
 }
 
 std::optional<qsizetype> ModelPage::lastLetter() const
@@ -111,7 +204,7 @@ std::optional<qsizetype> ModelPage::lastLetter() const
 
 void ModelPage::help()
 {
-    if (!takesInput() || m_ended || m_modello < 1 || m_modello > modelCount)
+    if (!takesInput() || m_ended || m_program.isEmpty())
         return; // HELP is hidden until the first model request
     // A replay or a run of the child's code still waiting makes no further step: this one
     // takes its place.
@@ -120,7 +213,8 @@ void ModelPage::help()
         keepBefore();
     m_codeRun.cancel();
     m_replay.cancel();
-    const QString text = modelText(m_modello);
+    const QString text = m_program;
+    m_helped = true;
 
     View view = m_view;
     view.aggiornaEnabled = false;
@@ -132,8 +226,7 @@ void ModelPage::help()
     m_fermo = false;
     m_code.setText(QString());
 
-    for (const QChar c : text)
-        m_engine.runCommand(c); // the template: blue, recorded, at once
+    m_engine.runTemplate(text); // blue, recorded, at once
 
     m_engine.endTemplate();
     m_code.setText(QString());
@@ -142,8 +235,8 @@ void ModelPage::help()
     // wait, so "+" and "-" change the wait under way.
     m_replay.start(text,
         {[this](qsizetype position, QChar command) {
-             // Positions count in 16 bits like the rest of the page; a catalogue text is
-             // at most 205 characters long.
+             // Positions count in 16 bits like the rest of the page; a model's program is
+             // at most 4096 commands long.
              m_cursore = static_cast<std::int16_t>(position + 1);
              esegui(command);
          },
@@ -177,36 +270,56 @@ Drawing ModelPage::drawing() const
 {
     Drawing d = Page::drawing();
     d.modello = m_modello;
+    d.modelName = m_name;
+    d.modelProgram = m_program;
     return d;
 }
 
-bool ModelPage::open(const Drawing &drawing, const BoardPicture &picture)
+bool ModelPage::takes(const Drawing &drawing) const
 {
-    if (!takesInput() || drawing.modello < 0 || drawing.modello > modelCount
-        || drawing.page != PageKind::Models
-        || !m_engine.canRestore(SavedBoard {drawing.lato, drawing.x, drawing.y}))
-        return false;
-    // A replay under way ends here: the page becomes the drawing.
-    m_codeRun.cancel();
-    m_replay.cancel();
-    m_fermo = true;
-    forgetBefore();
+    // A drawing saved before models were kept by their program names its model by its
+    // number alone, one of the 25 built-in ones.
+    if (drawing.modelProgram.isEmpty())
+        return drawing.modello >= 0 && drawing.modello <= modelCount && drawing.modelName.isEmpty();
+    return drawing.modello >= 0 && isSavedName(drawing.modelName)
+        && checkModelProgram(drawing.modelProgram).problem == ModelProblem::None;
+}
 
-    m_modello = drawing.modello;
-    if (m_modello == 0)
+void ModelPage::putBack(const Drawing &drawing, const BoardPicture &picture)
+{
+    m_fermo = true;
+    if (!drawing.modelProgram.isEmpty())
+        showSavedModel(drawing.modelName, drawing.modelProgram);
+    else if (drawing.modello != 0)
+        showSavedModel(builtInModels().model(drawing.modello).name, modelText(drawing.modello));
+    else {
+        m_modello = 0;
+        m_contatore = 0;
+        m_name.clear();
+        m_program.clear();
         reset(ResetVariant::ModelResize);
-    else
-        m_engine.drawModel(modelText(m_modello));
-    m_contatore = m_modello; // the next request shows the next model
-    putBack(drawing, picture);
+        setView(View {});
+    }
+    m_helped = false;
+    Page::putBack(drawing, picture);
     boardChanged();
+}
+
+void ModelPage::showSavedModel(const QString &name, const QString &program)
+{
+    const std::optional<int> number = m_catalogue.numberOf(program);
+    m_modello = static_cast<std::int16_t>(number.value_or(0));
+    m_contatore = m_modello; // the next request shows the next model
+    m_name = name;
+    m_program = program;
+    m_engine.drawModel(program);
 
     View view;
-    view.help = m_modello != 0;
-    view.frame = m_modello != 0;
+    view.help = true;
+    view.frame = true;
     setView(view);
     updateState();
-    return true;
+    Q_EMIT modelShown();
 }
 
 void ModelPage::stop()
@@ -217,7 +330,7 @@ void ModelPage::stop()
     m_codeRun.stop();
     View view = m_view;
     view.highlighted.reset();
-    view.help = m_modello >= 1;
+    view.help = !m_program.isEmpty();
     view.speedArea = false;
     view.frame = false;
     setView(view);
@@ -254,6 +367,9 @@ void ModelPage::runCode()
 {
     if (!takesInput() || m_ended || m_replay.running() || m_codeRun.running())
         return;
+    const QString text = m_code.text();
+    if (!runnable(text))
+        return;
     forgetBefore();
     View view = m_view;
     view.aggiornaEnabled = false;
@@ -261,7 +377,7 @@ void ModelPage::runCode()
     view.frame = true;
     view.help = false;
     setView(view);
-    m_codeRun.start(m_code.text(),
+    m_codeRun.start(text,
         {[this](qsizetype position, QChar command) {
              m_engine.runUnrecorded(command);
              View marked = m_view;
@@ -279,8 +395,8 @@ void ModelPage::codeRunOver()
     view.highlighted.reset();
     view.aggiornaEnabled = true;
     view.speedArea = false;
-    view.help = m_modello >= 1;
-    view.frame = m_modello >= 1;
+    view.help = !m_program.isEmpty();
+    view.frame = !m_program.isEmpty();
     setView(view);
     updateState();
 }

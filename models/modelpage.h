@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/coderun.h"
+#include "models/modelcatalogue.h"
 #include "models/page.h"
 #include "models/timing.h"
 
@@ -48,8 +49,27 @@ public:
     void firstDisplay();
 
     // CLICCA QUI: the next model of the catalogue on the upper board, a fresh lower board,
-    // an empty code box, HELP shown.
+    // an empty code box, HELP shown. After the last model comes model 1 again.
     void cliccaQui();
+    // A model picked in the chooser: shown as CLICCA QUI shows one, and the next CLICCA
+    // QUI goes on after it. Nothing for a number outside the catalogue.
+    void choose(int number);
+
+    // Where the teachers' models are looked for; read at the next loadCatalogue().
+    void setModelFolders(const ModelFolders &folders) { m_folders = folders; }
+    // Reads the catalogue afresh (at load and each time the chooser opens), so that a
+    // file copied in during a lesson appears. The model shown keeps its place when the
+    // new catalogue still has its program.
+    void loadCatalogue();
+    const ModelCatalogue &catalogue() const { return m_catalogue; }
+    // The program and the name of the model on the upper board; empty before the first.
+    const QString &shownProgram() const { return m_program; }
+    const QString &shownName() const { return m_name; }
+    // Whether the model shown stands in the catalogue as model modello().
+    bool shownInCatalogue() const;
+    // The code box's program as a model's ("Salva come modello…"): its command letters,
+    // when they make a model; otherwise the child is told why not, and none.
+    std::optional<QString> programToSave();
     // AGGIORNA: the lower board reset; a replay under way ends after its wait.
     void aggiorna();
     // HELP: the blue template of the model at once, then its commands one by one in red,
@@ -72,10 +92,9 @@ public:
     // then acts. Nothing during a guided replay.
     void runCode() override;
 
-    // The model shown goes with the drawing; opening one ends a replay under way, draws
-    // its model again on the upper board and counts it as the last one asked for.
+    // The model shown goes with the drawing, by its number, name and program; opening
+    // one draws that model again on the upper board (see showSavedModel).
     Drawing drawing() const override;
-    [[nodiscard]] bool open(const Drawing &drawing, const BoardPicture &picture) override;
 
     const View &view() const { return m_view; }
     std::int16_t contatore() const { return m_contatore; }
@@ -89,10 +108,20 @@ Q_SIGNALS:
     void viewChanged();
     // The child's drawing has just come to match the model shown: time to celebrate.
     void bravo();
+    // ... and without HELP since the model was shown: the model earns its star.
+    void starEarned(const QString &program);
+    // Another model stands on the upper board, or the catalogue has changed.
+    void modelShown();
 
 private:
     friend struct ModelPageSeam; // for the tests
 
+    bool takes(const Drawing &drawing) const override;
+    void putBack(const Drawing &drawing, const BoardPicture &picture) override;
+    // A model that a drawing kept, shown on the upper board whether or not the catalogue
+    // still has it: the next CLICCA QUI goes on after the catalogue's model with that
+    // program, or from model 1 when none has it.
+    void showSavedModel(const QString &name, const QString &program);
     void boardChanged() override;
     bool running() const override { return m_replay.running() || m_codeRun.running(); }
     bool runningSteps() const override { return m_codeRun.running(); }
@@ -109,6 +138,8 @@ private:
     void esegui(QChar command);
     void finishReplay();
     void setView(const View &view);
+    // Model `number` of the catalogue on the upper board, with what a request does around it.
+    void present(int number);
     // The last letter of the code box, as the mark of the step just replayed.
     std::optional<qsizetype> lastLetter() const;
 
@@ -116,8 +147,16 @@ private:
     CodeRun m_codeRun;
     CodeRun m_replay;
 
+    ModelFolders m_folders = ModelFolders::fromEnvironment();
+    ModelCatalogue m_catalogue = ModelCatalogue::builtIn();
+    // A copy of the model shown, which HELP replays and a star is given for, whatever
+    // happens to the catalogue meanwhile.
+    QString m_program;
+    QString m_name;
+    bool m_helped = false; // HELP since the model was shown
+
     std::int16_t m_contatore = 0;
-    std::int16_t m_modello = 0;
+    std::int16_t m_modello = 0; // the catalogue's number of the model shown; 0 outside it
     std::int16_t m_cursore = 0;
     float m_ritardo = 0.0f;
     bool m_fermo = false;

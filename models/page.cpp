@@ -1,5 +1,7 @@
 #include "models/page.h"
 
+#include "engine/program.h"
+
 namespace guscino::models {
 
 namespace {
@@ -115,6 +117,14 @@ void Page::cancellaCodice()
     updateState();
 }
 
+bool Page::runnable(const QString &text)
+{
+    if (program::runnable(text))
+        return true;
+    tell(program::tooManyMessage());
+    return false;
+}
+
 bool Page::key(QChar c)
 {
     if (!isCommandLetter(c))
@@ -144,7 +154,10 @@ bool Page::undo()
         return true;
     }
     const bool undone = takesInput() && !busy() && m_engine.undo();
-    commanded();
+    if (undone)
+        commanded();
+    else
+        updateState();
     return undone;
 }
 
@@ -172,33 +185,45 @@ Drawing Page::drawing() const
     return d;
 }
 
-bool Page::opens(const Drawing &drawing) const
+bool Page::takes(const Drawing &drawing) const
 {
-    // The free page shows no model.
-    return takesInput() && !busy() && drawing.page == m_engine.kind()
-        && (drawing.page == PageKind::Models || drawing.modello == 0)
-        && m_engine.canRestore(SavedBoard {drawing.lato, drawing.x, drawing.y});
+    return drawing.modello == 0 && drawing.modelName.isEmpty() && drawing.modelProgram.isEmpty();
 }
 
 void Page::putBack(const Drawing &drawing, const BoardPicture &picture)
 {
     const bool restored = m_engine.restore(
         SavedBoard {drawing.lato, drawing.x, drawing.y}, drawing.heading, drawing.anticlockwise, picture);
-    Q_ASSERT(restored); // opens() has checked the values
+    Q_ASSERT(restored); // open() has checked the values
     if (!restored)
         return;
     m_code.setText(drawing.code);
     m_selector.setText(drawing.selector);
 }
 
-bool Page::open(const Drawing &drawing, const BoardPicture &picture)
+OpenAnswer Page::open(const Drawing &drawing, const BoardPicture *picture)
 {
-    if (!opens(drawing))
-        return false;
-    putBack(drawing, picture);
+    if (!takesInput() || busy())
+        return OpenAnswer::Busy;
+    if (picture == nullptr || drawing.page != m_engine.kind() || !takes(drawing)
+        || !m_engine.canRestore(SavedBoard {drawing.lato, drawing.x, drawing.y}))
+        return OpenAnswer::NotADrawing;
+    putBack(drawing, *picture);
     m_before.reset();
     updateState();
-    return true;
+    return OpenAnswer::Opened;
+}
+
+QString refusalText(OpenAnswer answer)
+{
+    switch (answer) {
+    case OpenAnswer::Newer:
+        return QStringLiteral("Questo disegno è stato fatto con una versione più nuova di Guscino.");
+    case OpenAnswer::Busy: return QStringLiteral("Aspetta che il disegno finisca, poi riprova.");
+    case OpenAnswer::Opened:
+    case OpenAnswer::NotADrawing: break;
+    }
+    return QStringLiteral("Questo file non è un disegno di Guscino, o è rovinato.");
 }
 
 } // namespace guscino::models

@@ -68,10 +68,13 @@ public:
 
     // The page's state for a saved drawing; the board's picture goes beside it.
     virtual Drawing drawing() const;
-    // A saved drawing put back onto this page, with `picture` on its board (a picture
-    // of this page's board). False, with nothing changed, when the drawing is not this
-    // page's or its values break the page's rules.
-    [[nodiscard]] virtual bool open(const Drawing &drawing, const BoardPicture &picture);
+    // A saved drawing put back onto this page, with `picture` on its board; `picture` is
+    // null when the file's picture is not one of this page's board. Every check of an
+    // opened drawing's values is made here, once, before anything changes: while the page
+    // is busy or shows a message the answer is Busy (a page never stops a run of its own
+    // for a file), and a drawing that is not this page's, or breaks its rules, is
+    // NotADrawing; either way nothing changes.
+    [[nodiscard]] OpenAnswer open(const Drawing &drawing, const BoardPicture *picture);
 
 Q_SIGNALS:
     void stateChanged();
@@ -80,7 +83,8 @@ protected:
     // `links.messages` is the window's message box; the engine's messages reach it
     // through the page.
     Page(PageKind kind, PageLinks links);
-
+    // Whether the runners take `text`; when it repeats too much, the message says so.
+    bool runnable(const QString &text);
     // Called after every command given to the board, and after undo and redo.
     virtual void boardChanged() { }
     // True while the page's own runs are under way, and true while the child's code runs
@@ -104,10 +108,13 @@ protected:
     void forgetBefore() { m_before.reset(); }
     bool keepsBefore() const { return m_before.has_value(); }
 
-    // What open() checks beyond the engine's rules.
-    bool opens(const Drawing &drawing) const;
-    // The code box, the selector, the board and the turtle as the drawing has them.
-    void putBack(const Drawing &drawing, const BoardPicture &picture);
+    // The page's own rules for a drawing's values, beyond those of the board and the
+    // turtle: the free page shows no model.
+    virtual bool takes(const Drawing &drawing) const;
+    // The code box, the selector, the board and the turtle as the drawing has them; a
+    // page with more to put back does it around this. Called once takes() and the
+    // board's rules have passed.
+    virtual void putBack(const Drawing &drawing, const BoardPicture &picture);
 
     MessageBox &m_messages;
     Engine m_engine;

@@ -22,7 +22,13 @@ const QString keyHeading = QStringLiteral("guscino-direzione");
 const QString keyIndicator = QStringLiteral("guscino-verso");
 const QString keySelector = QStringLiteral("guscino-rotazione");
 const QString keyModel = QStringLiteral("guscino-modello");
-const QString format = QStringLiteral("1");
+// The model itself, beside its number: keys an older reader passes over, so the format
+// stays at its version.
+const QString keyModelName = QStringLiteral("guscino-modello-nome");
+const QString keyModelProgram = QStringLiteral("guscino-modello-codice");
+// The format's version goes up only for a change an older reader would misread.
+constexpr int formatVersion = 1;
+const QString format = QString::number(formatVersion);
 const QString modelPage = QStringLiteral("modelli");
 const QString freePage = QStringLiteral("libero");
 
@@ -60,6 +66,10 @@ QByteArray encodeDrawing(const DrawingFile &file)
     image.setText(keyIndicator, d.anticlockwise ? QStringLiteral("+") : QStringLiteral("-"));
     image.setText(keySelector, d.selector);
     image.setText(keyModel, QString::number(d.modello));
+    if (!d.modelProgram.isEmpty()) {
+        image.setText(keyModelName, d.modelName);
+        image.setText(keyModelProgram, d.modelProgram);
+    }
     image.setText(keyCode, d.code);
 
     QByteArray bytes;
@@ -71,8 +81,10 @@ QByteArray encodeDrawing(const DrawingFile &file)
     return bytes;
 }
 
-std::optional<DrawingFile> decodeDrawing(const QByteArray &bytes)
+std::optional<DrawingFile> decodeDrawing(const QByteArray &bytes, models::OpenAnswer *why)
 {
+    if (why != nullptr)
+        *why = models::OpenAnswer::NotADrawing;
     if (bytes.size() > maxDrawingFileBytes)
         return std::nullopt;
     // Every chunk is checked, and the texts read, before a decoder sees anything: the
@@ -85,6 +97,12 @@ std::optional<DrawingFile> decodeDrawing(const QByteArray &bytes)
     if (!png)
         return std::nullopt;
     const auto text = [&](const QString &key) { return png->texts.value(key); };
+    // A later version may have other keys: its number alone is read.
+    if (const auto version = readInt16(text(keyFormat)); version && *version > formatVersion) {
+        if (why != nullptr)
+            *why = models::OpenAnswer::Newer;
+        return std::nullopt;
+    }
     for (const QString &key :
         {keyFormat, keyPage, keyCode, keyLato, keyX, keyY, keyHeading, keyIndicator, keySelector, keyModel})
         if (!png->texts.contains(key))
@@ -121,6 +139,13 @@ std::optional<DrawingFile> decodeDrawing(const QByteArray &bytes)
     d.code = text(keyCode);
     if (d.selector.size() > maxSelectorLength || d.code.size() > maxCodeLength)
         return std::nullopt;
+    // Both or neither: a drawing saved before models were kept has neither.
+    if (png->texts.contains(keyModelName) != png->texts.contains(keyModelProgram))
+        return std::nullopt;
+    d.modelName = text(keyModelName);
+    d.modelProgram = text(keyModelProgram);
+    if (png->texts.contains(keyModelProgram) && d.modelProgram.isEmpty())
+        return std::nullopt;
 
     QBuffer buffer;
     buffer.setData(png->picture);
@@ -143,12 +168,14 @@ files::WriteError writeDrawing(const QString &path, const DrawingFile &file)
     return files::writeWhole(path, bytes);
 }
 
-std::optional<DrawingFile> readDrawing(const QString &path)
+std::optional<DrawingFile> readDrawing(const QString &path, models::OpenAnswer *why)
 {
+    if (why != nullptr)
+        *why = models::OpenAnswer::NotADrawing;
     const files::ReadResult read = files::readWhole(path, maxDrawingFileBytes);
     if (read.error != files::ReadError::None)
         return std::nullopt;
-    return decodeDrawing(read.bytes);
+    return decodeDrawing(read.bytes, why);
 }
 
 } // namespace guscino::ui

@@ -30,9 +30,11 @@ QByteArray encodeDrawing(const DrawingFile &file);
 // program or not the whole of one (another picture; a chunk damaged, cut short, dropped
 // or with a length it does not have; a key missing; a NUL in a text; text with wrong or
 // out-of-range values; more than the bounds above). Nothing is allocated for what a
-// header declares before it is checked against the bytes there are. The picture's size
-// is checked by the page that opens it.
-std::optional<DrawingFile> decodeDrawing(const QByteArray &bytes);
+// header declares before it is checked against the bytes there are. `why`, when given,
+// says Newer for a drawing of a later format version, NotADrawing otherwise. The values
+// are checked against the page's rules, and the picture's size against its board, by
+// the page that opens it (models::Page::open).
+std::optional<DrawingFile> decodeDrawing(const QByteArray &bytes, models::OpenAnswer *why = nullptr);
 
 // Writes the file through a temporary one that takes its place only once it is whole,
 // synced to the disk: on a full disk, a quota, a folder without permission or an I/O
@@ -41,7 +43,8 @@ std::optional<DrawingFile> decodeDrawing(const QByteArray &bytes);
 files::WriteError writeDrawing(const QString &path, const DrawingFile &file);
 
 // Reads a regular file of at most maxDrawingFileBytes, never blocking on a FIFO or a
-// device; nothing when it cannot be read, is something else or larger, or is no drawing.
-std::optional<DrawingFile> readDrawing(const QString &path);
+// device; nothing when it cannot be read, is something else or larger, or is no drawing,
+// with `why` as decodeDrawing gives it.
+std::optional<DrawingFile> readDrawing(const QString &path, models::OpenAnswer *why = nullptr);
 
 } // namespace guscino::ui

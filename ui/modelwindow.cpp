@@ -1,11 +1,15 @@
 #include "ui/modelwindow.h"
 
 #include "ui/layout.h"
+#include "ui/modelchooser.h"
+#include "ui/modelsavedialog.h"
 #include "ui/shapewidget.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -141,6 +145,112 @@ ModelWindow::ModelWindow(models::Clock *clock, models::Timer *replayTimer, model
     connect(p, &models::ModelPage::viewChanged, this, &ModelWindow::showView);
     m_bravo = new BravoWidget(board()->canvas());
     connect(p, &models::ModelPage::bravo, m_bravo, &BravoWidget::celebrate);
+    connectModels();
+}
+
+void ModelWindow::connectModels()
+{
+    models::ModelPage *p = &*m_page;
+    m_stars = std::make_unique<models::Stars>(models::StarsMode::Kept);
+    m_starsRetry.setSingleShot(true);
+    m_starsRetry.setInterval(250);
+    connect(&m_starsRetry, &QTimer::timeout, this, &ModelWindow::saveStars);
+    connect(p, &models::ModelPage::starEarned, this, &ModelWindow::giveStar);
+    connect(p, &models::ModelPage::modelShown, this, &ModelWindow::showModelTip);
+
+    auto *choose = new QAction(QStringLiteral("Scegli il modello…"), this);
+    choose->setObjectName(QStringLiteral("scegliModello"));
+    choose->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    choose->setShortcutVisibleInContextMenu(true);
+    addAction(choose); // Ctrl+M while the page has the focus
+    connect(choose, &QAction::triggered, this, &ModelWindow::openChooser);
+    m_upperMenu = new QMenu(this);
+    m_upperMenu->setObjectName(QStringLiteral("upperMenu"));
+    m_upperMenu->setAccessibleName(QStringLiteral("menu della lavagna del modello"));
+    m_upperMenu->addAction(choose);
+    QWidget *canvas = m_upper->canvas();
+    canvas->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(canvas, &QWidget::customContextMenuRequested, this,
+        [this, canvas](const QPoint &at) { m_upperMenu->popup(canvas->mapToGlobal(at)); });
+    canvas->installEventFilter(this);
+
+    // After "Salva il disegno…" in the lower board's menu.
+    auto *saveModel = new QAction(QStringLiteral("Salva come modello…"), this);
+    saveModel->setObjectName(QStringLiteral("salvaModello"));
+    auto *open = findChild<QAction *>(QStringLiteral("apri"));
+    boardMenu()->insertAction(open, saveModel);
+    connect(saveModel, &QAction::triggered, this, &ModelWindow::askSaveModel);
+    // Greyed as "Salva il disegno…" is, while the page runs commands of its own.
+    connect(boardMenu(), &QMenu::aboutToShow, this, [p, saveModel] { saveModel->setEnabled(!p->busy()); });
+    connect(boardMenu(), &QMenu::aboutToHide, this, [saveModel] { saveModel->setEnabled(true); });
+}
+
+void ModelWindow::setModelSettings(const QString &extraFolder, models::StarsMode stars)
+{
+    m_page->setModelFolders(models::ModelFolders::fromEnvironment(extraFolder));
+    if (stars != m_stars->mode())
+        m_stars = std::make_unique<models::Stars>(stars);
+}
+
+bool ModelWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_upper->canvas() && event->type() == QEvent::MouseButtonDblClick
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        openChooser();
+        return true;
+    }
+    return PageWindow::eventFilter(watched, event);
+}
+
+void ModelWindow::openChooser()
+{
+    if (m_page->state().messageOpen || findChild<ModelChooser *>() != nullptr)
+        return;
+    m_page->loadCatalogue();
+    m_stars->reload();
+    const int shown = m_page->shownInCatalogue() ? m_page->modello() : 0;
+    auto *chooser = new ModelChooser(this, m_page->catalogue(), shown,
+        m_stars->mode() == models::StarsMode::Off ? nullptr : m_stars.get(), m_upper->board().image().size());
+    models::ModelPage *p = &*m_page;
+    connect(chooser, &ModelChooser::chosen, this, [p](int number) { p->choose(number); });
+    chooser->open();
+}
+
+void ModelWindow::askSaveModel()
+{
+    const std::optional<QString> program = m_page->programToSave();
+    if (!program)
+        return;
+    auto *dialog = new ModelSaveDialog(this, *program, models::ModelFolders::fromEnvironment().user);
+    // The new model comes in turn at once.
+    connect(dialog, &ModelSaveDialog::saved, this, [this] { m_page->loadCatalogue(); });
+    dialog->open();
+}
+
+void ModelWindow::showModelTip()
+{
+    const models::ModelPage &p = *m_page;
+    QString tip;
+    if (p.shownInCatalogue())
+        tip = QStringLiteral("Modello %1 di %2: %3")
+                  .arg(p.modello())
+                  .arg(p.catalogue().size())
+                  .arg(p.shownName());
+    else if (!p.shownProgram().isEmpty())
+        tip = QStringLiteral("Modello fuori dal catalogo: %1").arg(p.shownName());
+    m_upper->canvas()->setToolTip(tip);
+}
+
+void ModelWindow::giveStar(const QString &program)
+{
+    if (m_stars->add(program) == models::Stars::Saved::Busy)
+        m_starsRetry.start();
+}
+
+void ModelWindow::saveStars()
+{
+    if (m_stars->unsaved() && m_stars->save() == models::Stars::Saved::Busy)
+        m_starsRetry.start();
 }
 
 void ModelWindow::load()

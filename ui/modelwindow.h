@@ -2,11 +2,17 @@
 
 #include "models/modelpage.h"
 #include "models/qttiming.h"
+#include "models/stars.h"
 #include "ui/bravowidget.h"
 #include "ui/pagewindow.h"
 
+#include <QTimer>
+
 #include <array>
+#include <memory>
 #include <optional>
+
+class QMenu;
 
 namespace guscino::ui {
 
@@ -30,12 +36,30 @@ public:
     BoardWidget *upperBoard() const { return m_upper; }
     BravoWidget *bravo() const { return m_bravo; }
 
+    // The settings of the teachers' models, before load(): a folder read after the usual
+    // ones (empty: none), and how the stars are kept.
+    void setModelSettings(const QString &extraFolder, models::StarsMode stars);
+    const models::Stars *stars() const { return m_stars.get(); }
+    // The upper board's menu: "Scegli il modello…".
+    QMenu *upperMenu() const { return m_upperMenu; }
+    // The model chooser ("Scegli il modello…", a double click on the upper board, Ctrl+M),
+    // on the catalogue read afresh.
+    void openChooser();
+    // "Salva come modello…": the code box's program as a model file.
+    void askSaveModel();
+
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Shows what the page reports of its own controls: the one place they are set.
     void showView();
+    // The upper board's tooltip names the model shown.
+    void showModelTip();
+    void connectModels();
+    void giveStar(const QString &program);
+    void saveStars();
 
     // The controls that showView() sets, found once.
     struct ViewControls {
@@ -52,6 +76,10 @@ private:
     models::QtTimer m_qtReplayTimer;
     models::QtTimer m_qtStepTimer;
     std::optional<models::ModelPage> m_page;
+    std::unique_ptr<models::Stars> m_stars;
+    // Another copy of the program writing the stars just now: they are written again later.
+    QTimer m_starsRetry;
+    QMenu *m_upperMenu = nullptr;
     bool m_shown = false;
 };
 

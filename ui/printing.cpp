@@ -51,11 +51,17 @@ void paintDrawing(
     const int header = titleMetrics.height() + textMetrics.height() * 2;
 
     // Whole device pixels per board pixel, drawn without smoothing: sharp on paper and
-    // in a PDF viewer.
+    // in a PDF viewer. The painter's transform does the scaling, so the board goes to the
+    // device at its own size: a scaled copy at a printer's resolution would take hundreds
+    // of megabytes.
     const QRect place = boardPlace(page, drawing.board.size(), header);
+    const int scale = place.width() / std::max(1, drawing.board.width());
+    painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(
-        place, drawing.board.scaled(place.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    painter.translate(place.topLeft());
+    painter.scale(scale, scale);
+    painter.drawImage(QPoint(0, 0), drawing.board);
+    painter.restore();
 
     // The program below, wrapped anywhere (a program of letters has no words), page
     // after page.

@@ -79,7 +79,8 @@ void SaveDialog::choose(const QString &path)
 {
     Q_EMIT fileSelected(path);
     Q_EMIT filesSelected({path});
-    QDialog::accept();
+    // Past QFileDialog::accept, which would read the typed name again and choose for itself.
+    QDialog::accept(); // NOLINT(bugprone-parent-virtual-call)
 }
 
 } // namespace guscino::ui

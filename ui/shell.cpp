@@ -28,6 +28,9 @@ void Shell::start(const settings::Settings &settings)
     m_printing = settings.stampa;
     if (!m_printing)
         m_model->removePrinting();
+    static constexpr models::StarsMode starModes[] {
+        models::StarsMode::Kept, models::StarsMode::Session, models::StarsMode::Off};
+    m_model->setModelSettings(settings.modelli, starModes[static_cast<int>(settings.stelle)]);
     m_model->load();
     m_model->centreOnScreen();
     // The model page is loaded in any case; shown later, its first display prepares its boards.
@@ -89,23 +92,22 @@ bool Shell::openFile(const QString &path)
     if (m_ending)
         return false;
     PageWindow *from = shownPage();
-    const auto file = readDrawing(path);
-    bool opened = false;
-    if (file) {
+    models::OpenAnswer answer = models::OpenAnswer::NotADrawing;
+    if (const auto file = readDrawing(path, &answer)) {
         const bool free = file->drawing.page == PageKind::Free;
         if (free)
             makeFreePage();
         PageWindow *to = free ? static_cast<PageWindow *>(m_free.get()) : m_model.get();
-        if (const auto picture = to->board()->board().pictureFrom(file->picture))
-            opened = to->page().open(file->drawing, *picture);
-        if (opened && to != from) {
+        const auto picture = to->board()->board().pictureFrom(file->picture);
+        answer = to->page().open(file->drawing, picture.get());
+        if (answer == models::OpenAnswer::Opened && to != from) {
             from->hide();
             to->show();
         }
     }
-    if (!opened)
-        from->page().tell(QStringLiteral("Questo file non è un disegno di Guscino, o è rovinato."));
-    return opened;
+    if (answer != models::OpenAnswer::Opened)
+        from->page().tell(models::refusalText(answer));
+    return answer == models::OpenAnswer::Opened;
 }
 
 void Shell::showModelPage()

@@ -17,6 +17,9 @@ private Q_SLOTS:
     void vaiRebuildsTheDrawing();
     void vaiOfEmptyCode();
     void vaiBeyond32767Characters();
+    void vaiRepeatsAndUndoTakesBackEachCommand();
+    void vaiRefusesWhatRepeatsTooMuch_data();
+    void vaiRefusesWhatRepeatsTooMuch();
     void cancellaCodice();
 };
 
@@ -143,6 +146,88 @@ void CommandsTest::vaiBeyond32767Characters()
     QCOMPARE(page->engine.posy(), 12);
     QCOMPARE(page->engine.heading(), std::optional<Heading>(Heading::Right));
     QCOMPARE(pixel(page->lower, 12, 0), colours::drawRed);
+}
+
+void CommandsTest::vaiRepeatsAndUndoTakesBackEachCommand()
+{
+    // From home (20, 20) heading right: one cell right, a turn down, one cell down, a
+    // turn left, one cell left.
+    auto page = PageFixture::freePage(20);
+    const QString code = QStringLiteral("2(F-)F");
+    page->code.current = code;
+    page->engine.vai();
+    QCOMPARE(page->engine.posx(), 20);
+    QCOMPARE(page->engine.posy(), 40);
+    QCOMPARE(page->engine.heading(), std::optional<Heading>(Heading::Left));
+    QCOMPARE(pixel(page->lower, 30, 20), colours::drawRed);
+    QCOMPARE(pixel(page->lower, 40, 30), colours::drawRed);
+    QCOMPARE(pixel(page->lower, 30, 40), colours::drawRed);
+    QCOMPARE(page->code.current, code);
+
+    // Undo goes back one command at a time, as the commands ran.
+    struct Place {
+        int x, y;
+        Heading heading;
+    };
+    const Place before[] = {{40, 40, Heading::Left}, {40, 40, Heading::Down}, {40, 20, Heading::Down},
+        {40, 20, Heading::Right}, {20, 20, Heading::Right}};
+    for (const Place &place : before) {
+        QVERIFY(page->engine.undo());
+        QCOMPARE(page->engine.posx(), place.x);
+        QCOMPARE(page->engine.posy(), place.y);
+        QCOMPARE(page->engine.heading(), std::optional<Heading>(place.heading));
+    }
+    QVERIFY(!page->engine.undo());
+    QCOMPARE(pixel(page->lower, 30, 20), colours::gridGrey);
+    QCOMPARE(page->code.current, code);
+}
+
+void CommandsTest::vaiRefusesWhatRepeatsTooMuch_data()
+{
+    QTest::addColumn<bool>("freePage");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("runs");
+
+    // 512 × 512 × 4 = 1048576 commands: the most a program may stand for.
+    const QString most = QStringLiteral("512(512(+-+-))");
+    const QString onePast = QStringLiteral("F512(512(+-+-))");
+    QTest::newRow("model page, the most") << false << most << true;
+    QTest::newRow("model page, one past") << false << onePast << false;
+    QTest::newRow("free page, the most") << true << most << true;
+    QTest::newRow("free page, one past") << true << onePast << false;
+    QTest::newRow("free page, far past") << true << QStringLiteral("999(999(999(F)))") << false;
+}
+
+void CommandsTest::vaiRefusesWhatRepeatsTooMuch()
+{
+    QFETCH(bool, freePage);
+    QFETCH(QString, code);
+    QFETCH(bool, runs);
+
+    auto page = freePage ? PageFixture::freePage(20) : PageFixture::modelPage();
+    page->run(QStringLiteral("F-"));
+    const Raster drawn = page->lower.image().copy();
+    page->selector.current = QStringLiteral("x");
+    page->code.current = code;
+    page->engine.vai();
+
+    QCOMPARE(page->code.current, code);
+    if (runs) {
+        QVERIFY(page->messages.shown.isEmpty());
+        QCOMPARE(page->selector.current, QStringLiteral("-"));
+        QVERIFY(EngineSeam::undoDepth(page->engine) > 2); // its commands, as far back as the history keeps
+        return;
+    }
+    QCOMPARE(page->messages.shown,
+        QStringList {QStringLiteral("Il programma ripete troppe volte: al massimo un milione di comandi.")});
+    // Nothing has changed: board, turtle, selector, history.
+    QCOMPARE(page->lower.image(), drawn);
+    const int home = freePage ? 20 : 12;
+    QCOMPARE(page->engine.posx(), 2 * home);
+    QCOMPARE(page->engine.posy(), home);
+    QCOMPARE(page->engine.heading(), std::optional<Heading>(Heading::Down));
+    QCOMPARE(page->selector.current, QStringLiteral("x"));
+    QCOMPARE(EngineSeam::undoDepth(page->engine), std::size_t {2});
 }
 
 void CommandsTest::cancellaCodice()

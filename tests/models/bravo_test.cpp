@@ -57,6 +57,9 @@ void BravoTest::drawingsAgainstTheModel_data()
     QTest::newRow("another order, moves without drawing")
         << QStringLiteral("fffffffff-FFFFFFFFF-FFFFFFFFF-FFFFFFFFF-FFFFFFFFF") << 1 << true;
     QTest::newRow("by VAI") << QStringLiteral("V") + square << 1 << true;
+    QTest::newRow("by VAI, repeated") << QStringLiteral("V4(FFFFFFFFF-)") << 1 << true;
+    QTest::newRow("by VAI, repeated in two") << QStringLiteral("V2(2(9(F)-))") << 1 << true;
+    QTest::newRow("by VAI, repeated once too few") << QStringLiteral("V3(FFFFFFFFF-)") << 0 << false;
     QTest::newRow("one side missing") << square.chopped(1) << 0 << false;
     QTest::newRow("one side too many, first") << QStringLiteral("-f+F++f-f-") + square << 0 << false;
     QTest::newRow("one side too many, after") << square + QStringLiteral("-f-F") << 1 << false;

@@ -54,6 +54,7 @@ class CodeRunTest : public QObject {
 private Q_SLOTS:
     void pacedAndMarked_data();
     void pacedAndMarked();
+    void refusesWhatRepeatsTooMuch();
     void stopAfterTheWait();
     void fineDuringAWait();
     void helpTakesOver();
@@ -74,6 +75,11 @@ void CodeRunTest::pacedAndMarked_data()
     QTest::newRow("every letter a command") << QStringLiteral("FF+F") << QList<qsizetype> {0, 1, 2, 3};
     QTest::newRow("other characters passed over") << QStringLiteral(" F x\nF ") << QList<qsizetype> {1, 5};
     QTest::newRow("no command at all") << QStringLiteral("ciao") << QList<qsizetype> {};
+    // Each command of a repeated group is one step, marked on its letter inside the group.
+    QTest::newRow("a group twice") << QStringLiteral("2(F+)f") << QList<qsizetype> {2, 3, 2, 3, 5};
+    QTest::newRow("nested groups") << QStringLiteral("2 (F2(+-))")
+                                   << QList<qsizetype> {3, 6, 7, 6, 7, 3, 6, 7, 6, 7};
+    QTest::newRow("a group never run") << QStringLiteral("0(FF)f") << QList<qsizetype> {5};
 }
 
 void CodeRunTest::pacedAndMarked()
@@ -104,6 +110,37 @@ void CodeRunTest::pacedAndMarked()
     QVERIFY(!f.controls.visible[Control::Ferma]);
     QVERIFY(!f.controls.visible[Control::Passo]); // no model asked for yet
     QVERIFY(std::abs(f.clock.time - marks.start - 0.5 * double(marked.size())) < 1e-9);
+}
+
+void CodeRunTest::refusesWhatRepeatsTooMuch()
+{
+    const QString code = QStringLiteral("F512(512(+-+-))");
+    const QString message
+        = QStringLiteral("Il programma ripete troppe volte: al massimo un milione di comandi.");
+
+    ModelFixture f;
+    f.engineFixture.code.current = code;
+    const auto view = f.page.view();
+    f.page.runCode();
+    QVERIFY(!f.page.state().codeReadOnly);
+    QCOMPARE(f.page.view(), view);
+    QVERIFY(!f.timer.pending());
+    QCOMPARE(f.engineFixture.messages.shown, QStringList {message});
+    QCOMPARE(f.engine().posx(), 12);
+    QCOMPARE(f.code(), code);
+
+    PageControls controls(PageKind::Free);
+    ClockFake clock;
+    TimerScript timer(clock);
+    models::FreePage page(controls.links(), clock, timer);
+    page.load();
+    QVERIFY(page.griglia(QStringLiteral("20")));
+    controls.code.current = code;
+    page.runCode();
+    QVERIFY(!page.state().codeReadOnly);
+    QVERIFY(!page.view().running);
+    QCOMPARE(controls.messages.shown, QStringList {message});
+    QCOMPARE(page.engine().posx(), 20);
 }
 
 void CodeRunTest::stopAfterTheWait()

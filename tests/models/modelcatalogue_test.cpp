@@ -135,7 +135,7 @@ void ModelCatalogueTest::skipsBadFiles_data()
         QTest::newRow(name) << bytes << int(problem);
     };
     row("wrong first line", "guscino 1\ncodice: F\n", ModelProblem::NotModelFile);
-    row("a newer version", "guscino-modello 2\nnome: Nuovo\ncodice: 4(F-)\n", ModelProblem::NewerVersion);
+    row("a newer version", "guscino-modello 3\nnome: Nuovo\ncodice: 4(F-)\n", ModelProblem::NewerVersion);
     row("no codice", head, ModelProblem::NoProgram);
     row("letters outside", head + "codice: FFRR\n", ModelProblem::BadLetter);
     row("C", head + "codice: FFC\n", ModelProblem::UsesC);

@@ -1,3 +1,4 @@
+#include "engine/program.h"
 #include "models/catalogue.h"
 #include "models/modelfile.h"
 #include "tests/support/modelfixture.h"
@@ -39,6 +40,8 @@ private Q_SLOTS:
     void roomAgreesWithTheEngine_data();
     void roomAgreesWithTheEngine();
     void writesWhatItReads();
+    void commandsOfACodeBox_data();
+    void commandsOfACodeBox();
     void namesFromFiles_data();
     void namesFromFiles();
 };
@@ -49,52 +52,65 @@ void ModelFileTest::readsGoodFiles_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("program");
     QTest::addColumn<Keys>("others");
+    QTest::addColumn<int>("version");
 
     const QString house = QStringLiteral("FFFF-FFFF-FFFF-FFFF+ff");
     QTest::newRow("the example") << QByteArray(
         "guscino-modello 1\nnome: La casetta\ncodice: FFFF-FFFF-FFFF-FFFF+ff\n")
-                                 << QStringLiteral("La casetta") << house << Keys {};
+                                 << QStringLiteral("La casetta") << house << Keys {} << 1;
     QTest::newRow("comments, blanks, no last newline") << QByteArray(
         "guscino-modello 1\n\n# per la 1ª B\n  \ncodice: FFFF-FFFF-FFFF-FFFF+ff\n#nome: x\nnome:La "
         "casetta") << QStringLiteral("La casetta") << house
-                                                       << Keys {};
+                                                       << Keys {} << 1;
     QTest::newRow("CRLF and a byte order mark")
         << QByteArray("\xEF\xBB\xBFguscino-modello 1\r\nnome: Città\r\ncodice: FFFF-FFFF-FFFF-FFFF+ff\r\n")
-        << QStringLiteral("Città") << house << Keys {};
+        << QStringLiteral("Città") << house << Keys {} << 1;
     QTest::newRow("no name") << QByteArray("guscino-modello 1\ncodice: F\n") << QString()
-                             << QStringLiteral("F") << Keys {};
+                             << QStringLiteral("F") << Keys {} << 1;
     QTest::newRow("empty name") << QByteArray("guscino-modello 1\nnome:\ncodice: F\n") << QString()
-                                << QStringLiteral("F") << Keys {};
+                                << QStringLiteral("F") << Keys {} << 1;
     QTest::newRow("unknown keys kept in order")
         << QByteArray("guscino-modello 1\nautore: Maestra Anna\ncodice: F\nclasse: 1ª B: mattina\n")
         << QString() << QStringLiteral("F")
         << Keys {{QStringLiteral("autore"), QStringLiteral("Maestra Anna")},
-               {QStringLiteral("classe"), QStringLiteral("1ª B: mattina")}};
+               {QStringLiteral("classe"), QStringLiteral("1ª B: mattina")}} << 1;
     // 60 characters, each two bytes in UTF-8; and one outside the 16-bit plane counts once.
     QTest::newRow("name of 60 characters") << (QByteArray("guscino-modello 1\nnome: ")
         + QString(60, QChar(0xE8)).toUtf8() + QByteArray("\ncodice: F\n"))
-                                           << QString(60, QChar(0xE8)) << QStringLiteral("F") << Keys {};
+                                           << QString(60, QChar(0xE8)) << QStringLiteral("F") << Keys {} << 1;
     QTest::newRow("emoji in the name")
         << (QByteArray("guscino-modello 1\nnome: ") + QString(59, u'a').toUtf8()
                + QByteArray("\xF0\x9F\x90\xA2") + QByteArray("\ncodice: F\n"))
-        << (QString(59, u'a') + QString::fromUtf8("\xF0\x9F\x90\xA2")) << QStringLiteral("F") << Keys {};
+        << (QString(59, u'a') + QString::fromUtf8("\xF0\x9F\x90\xA2")) << QStringLiteral("F") << Keys {} << 1;
     // The whole room: 42 cells right, then 18 down.
     QTest::newRow("to the far corner")
         << (QByteArray("guscino-modello 1\ncodice: ") + QByteArray(42, 'f') + '-' + QByteArray(18, 'F')
                + '\n')
-        << QString() << (QString(42, u'f') + u'-' + QString(18, u'F')) << Keys {};
+        << QString() << (QString(42, u'f') + u'-' + QString(18, u'F')) << Keys {} << 1;
     QTest::newRow("off the board and back without drawing")
         << QByteArray("guscino-modello 1\ncodice: F+f--f+F\n") << QString() << QStringLiteral("F+f--f+F")
-        << Keys {};
+        << Keys {} << 1;
     QTest::newRow("2000 cells off and back")
         << (QByteArray("guscino-modello 1\ncodice: F--") + QByteArray(2001, 'f') + "--"
                + QByteArray(2001, 'f') + "F\n")
         << QString()
         << (QStringLiteral("F--") + QString(2001, u'f') + QStringLiteral("--") + QString(2001, u'f') + u'F')
-        << Keys {};
+        << Keys {} << 1;
     QTest::newRow("4096 commands") << (QByteArray("guscino-modello 1\ncodice: ")
         + QByteArray("F-F-F-F-").repeated(512) + '\n')
-                                   << QString() << QStringLiteral("F-F-F-F-").repeated(512) << Keys {};
+                                   << QString() << QStringLiteral("F-F-F-F-").repeated(512) << Keys {} << 1;
+
+    // Version 2: groups repeated, counted by the commands they stand for.
+    QTest::newRow("model 1 as a repeated group") << QByteArray("guscino-modello 2\ncodice: 4(FFFFFFFFF-)\n")
+                                                 << QString() << QStringLiteral("4(FFFFFFFFF-)") << Keys {} << 2;
+    QTest::newRow("nested, with blanks before a bracket")
+        << QByteArray("guscino-modello 2\ncodice: 2 (3\t(F)-)\n") << QString() << QStringLiteral("2 (3\t(F)-)")
+        << Keys {} << 2;
+    QTest::newRow("a version 2 file without repetition")
+        << QByteArray("guscino-modello 2\ncodice: FF\n") << QString() << QStringLiteral("FF") << Keys {} << 2;
+    // 4 × 512 × 2 = 4096 commands, in 10 characters.
+    QTest::newRow("standing for 4096 commands") << QByteArray("guscino-modello 2\ncodice: 4(512(F-))\n")
+                                                << QString() << QStringLiteral("4(512(F-))") << Keys {} << 2;
 }
 
 void ModelFileTest::readsGoodFiles()
@@ -103,9 +119,10 @@ void ModelFileTest::readsGoodFiles()
     QFETCH(QString, name);
     QFETCH(QString, program);
     QFETCH(Keys, others);
+    QFETCH(int, version);
     const ModelReading reading = decodeModelFile(bytes);
     QCOMPARE(reading.refusal.problem, ModelProblem::None);
-    QCOMPARE(reading.file.version, 1);
+    QCOMPARE(reading.file.version, version);
     QCOMPARE(reading.file.name, name);
     QCOMPARE(reading.file.program, program);
     QCOMPARE(reading.file.otherKeys, others);
@@ -129,8 +146,24 @@ void ModelFileTest::refusesBadFiles_data()
     row("version 01", "guscino-modello 01\ncodice: F\n", ModelProblem::NotModelFile, 1);
     row("a picture's first bytes", "\x89PNG\r\n\x1a\n", ModelProblem::NotUtf8);
     row("first line second", "\nguscino-modello 1\ncodice: F\n", ModelProblem::NotModelFile, 1);
-    row("a newer version", "guscino-modello 2\ncodice: 4(F-)\n", ModelProblem::NewerVersion, 1,
-        QStringLiteral("2"));
+    row("a newer version", "guscino-modello 3\ncodice: 4(F-)\n", ModelProblem::NewerVersion, 1,
+        QStringLiteral("3"));
+    // Version 1 reads as it always has: no repetition.
+    row("a group in version 1", head + "codice: 4(F-)\n", ModelProblem::BadLetter, 2, QStringLiteral("4"));
+    row("a bracket in version 1", head + "codice: (F)\n", ModelProblem::BadLetter, 2, QStringLiteral("("));
+    const QByteArray two("guscino-modello 2\n");
+    row("a letter outside in version 2", two + "codice: 4(Fx)\n", ModelProblem::BadLetter, 2,
+        QStringLiteral("x"));
+    row("C in a group", two + "codice: 2(FC)\n", ModelProblem::UsesC, 2);
+    // 5 × 999 × 2 commands (a count above 999 counts as 999): refused by what it stands
+    // for, though its text is short.
+    row("standing for 9990 commands", two + "codice: 5(1000(F-))\n", ModelProblem::ProgramTooLong, 2,
+        QStringLiteral("9990"));
+    row("standing for 4097 commands", two + "codice: 4(512(F-))F\n", ModelProblem::ProgramTooLong, 2,
+        QStringLiteral("4097"));
+    // The group walks what it stands for: 4 × 11 cells right is past the 42.
+    row("a group that leaves the board", two + "codice: 4(FFFFFFFFFFF)\n", ModelProblem::LeavesBoard, 2);
+    row("a group run no time", two + "codice: 0(F)f\n", ModelProblem::EmptyDrawing, 2);
     row("a much newer version", "guscino-modello 999999\n", ModelProblem::NewerVersion, 1,
         QStringLiteral("999999"));
     row("no codice", head + "nome: Niente\n", ModelProblem::NoProgram);
@@ -230,11 +263,21 @@ void ModelFileTest::roomAgreesWithTheEngine_data()
     row("round the room",
         QString(42, u'F') + u'-' + QString(18, u'F') + u'-' + QString(42, u'F') + u'-' + QString(18, u'F'));
     row("one past, on the way back", QString(42, u'F') + u'-' + QString(18, u'F') + u'-' + QString(43, u'F'));
+    // Repeated groups walk what they stand for.
+    row("model 1 repeated", QStringLiteral("4(FFFFFFFFF-)"));
+    row("a staircase in the room", QStringLiteral("9(FF-F+)"));
+    row("a staircase one step too many", QStringLiteral("19(FF-F+)"));
+    row("nested, round the room", QStringLiteral("2(42(F)-18(F)-)"));
+    row("nested, one past", QStringLiteral("2(43(F)-18(F)-)"));
 }
 
 void ModelFileTest::roomAgreesWithTheEngine()
 {
     QFETCH(QString, program);
+    // The commands the program stands for, one by one.
+    QString letters;
+    for (program::Cursor c(program); c.next();)
+        letters.append(c.command());
     PageControls controls(PageKind::Models);
     PathMarkers markers;
     Engine engine(PageKind::Models,
@@ -242,18 +285,23 @@ void ModelFileTest::roomAgreesWithTheEngine()
             controls.code, controls.messages});
     engine.load();
     QCOMPARE(engine.preparalavagna(ResetVariant::ModelResize), ResetResult::Done);
-    markers.path.clear();
     engine.drawModel(program);
     QCOMPARE(engine.maxx(), 516);
     QCOMPARE(engine.maxy(), 228);
 
-    // The path from the reset's home on; the lines of F between its points.
+    // The path from the reset's home on; the lines of F between its points. The model
+    // request writes the markers once, at its end: the path is traced on the lower board,
+    // of the same size, with each command a run of its own.
+    markers.path.clear();
+    QCOMPARE(engine.preparalavagna(ResetVariant::Aggiorna), ResetResult::Done);
+    for (const QChar c : letters)
+        engine.runUnrecorded(c);
     const QList<QPoint> &path = markers.path;
-    QCOMPARE(path.size(), 1 + program.count(u'F') + program.count(u'f'));
+    QCOMPARE(path.size(), 1 + letters.count(u'F') + letters.count(u'f'));
     const auto inFrame = [](QPoint p) { return p.x() >= 12 && p.x() <= 516 && p.y() >= 12 && p.y() <= 228; };
     bool inside = true;
     qsizetype step = 0;
-    for (const QChar c : program) {
+    for (const QChar c : letters) {
         if (c != u'F' && c != u'f')
             continue;
         ++step;
@@ -265,7 +313,7 @@ void ModelFileTest::roomAgreesWithTheEngine()
     if (!inside)
         return;
     // Each line drawn: the middle of every segment green on the board.
-    for (const QLine &segment : segmentsOf(program)) {
+    for (const QLine &segment : segmentsOf(letters)) {
         const QPoint mid = segment.center();
         QCOMPARE(pixel(controls.upper, mid.x(), mid.y()), colours::modelGreen);
     }
@@ -310,8 +358,52 @@ void ModelFileTest::writesWhatItReads()
     QCOMPARE(writeModelFile(refused, file).error, files::WriteError::None);
     QCOMPARE(readModelFile(refused).file.name, QStringLiteral("Spazi"));
 
-    // A child's code box, with what VAI passes over, as a model's program.
-    QCOMPARE(commandsOf(u"FF ff\n+-x4(C)"), QStringLiteral("FFff+-C"));
+    // A file is written as version 1 unless its program repeats.
+    const QString plain = dir.filePath(QStringLiteral("semplice.modello"));
+    file.name = QStringLiteral("Semplice");
+    file.program = QStringLiteral("FF-FF");
+    QCOMPARE(writeModelFile(plain, file).error, files::WriteError::None);
+    QCOMPARE(readModelFile(plain).file.version, 1);
+    file.program = QStringLiteral("4(FFFFFFFFF-)");
+    QCOMPARE(writeModelFile(plain, file), ModelWriting {});
+    const ModelReading repeated = readModelFile(plain);
+    QCOMPARE(repeated.file.version, 2);
+    QCOMPARE(repeated.file.program, QStringLiteral("4(FFFFFFFFF-)"));
+}
+
+void ModelFileTest::commandsOfACodeBox_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("program");
+    QTest::newRow("what VAI passes over") << QStringLiteral("FF ff\n+-x") << QStringLiteral("FFff+-");
+    QTest::newRow("C stays") << QStringLiteral("FFC") << QStringLiteral("FFC");
+    QTest::newRow("a group") << QStringLiteral("4(F-)") << QStringLiteral("4(F-)");
+    QTest::newRow("blanks and a stray count") << QStringLiteral("2 3( F F )x") << QStringLiteral("3(FF)");
+    QTest::newRow("tab before the bracket") << QStringLiteral("5\t(F)") << QStringLiteral("5(F)");
+    QTest::newRow("a count on the line before") << QStringLiteral("5\n(F)") << QStringLiteral("(F)");
+    QTest::newRow("zeros") << QStringLiteral("000(F)f") << QStringLiteral("0(F)f");
+    QTest::newRow("leading zeros") << QStringLiteral("007(F)") << QStringLiteral("7(F)");
+    QTest::newRow("above 999") << QStringLiteral("12345(F)") << QStringLiteral("999(F)");
+    QTest::newRow("no count") << QStringLiteral("(F+)") << QStringLiteral("(F+)");
+    QTest::newRow("nested") << QStringLiteral("2(3(F)+)") << QStringLiteral("2(3(F)+)");
+    QTest::newRow("left open") << QStringLiteral("2(3(F") << QStringLiteral("2(3(F))");
+    QTest::newRow("a bracket that closes nothing") << QStringLiteral("F)2(F))F") << QStringLiteral("F2(F)F");
+    QTest::newRow("digits without a bracket") << QStringLiteral("4F") << QStringLiteral("F");
+}
+
+// What a model keeps of a child's code box stands for the same commands as the box does.
+void ModelFileTest::commandsOfACodeBox()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, program);
+    QCOMPARE(commandsOf(code), program);
+    QString ran;
+    QString kept;
+    for (program::Cursor c(code); c.next();)
+        ran.append(c.command());
+    for (program::Cursor c(program); c.next();)
+        kept.append(c.command());
+    QCOMPARE(kept, ran);
 }
 
 void ModelFileTest::namesFromFiles_data()

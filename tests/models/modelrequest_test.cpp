@@ -1,3 +1,4 @@
+#include "engine/program.h"
 #include "tests/support/modelfixture.h"
 #include "tests/support/modelseam.h"
 #include "tests/support/seams.h"
@@ -56,6 +57,8 @@ void ModelRequestTest::catalogue()
 
     const QString &text = models::modelText(number);
     QCOMPARE(text.size(), length);
+    // No model repeats: each stands for as many commands as it has letters.
+    QCOMPARE(program::commandCount(text), std::uint64_t(length));
     QCOMPARE(f.page.modello(), number);
     // Drawn whole on the upper board, green and 3 pixels wide.
     QVERIFY(drawsSegments(f.engineFixture.upper, segmentsOf(text), colours::modelGreen, 3));

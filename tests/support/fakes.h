@@ -22,6 +22,7 @@ struct MarkersFake final : Markers {
     };
     std::array<Place, 4> places {};
     int moves = 0;
+    int shows = 0; // calls of setVisible
 
     void move(int index, std::int16_t left, std::int16_t top) override
     {
@@ -32,6 +33,7 @@ struct MarkersFake final : Markers {
     void setVisible(int index, bool visible) override
     {
         places.at(static_cast<std::size_t>(index)).visible = visible;
+        ++shows;
     }
     int visibleCount() const
     {
@@ -45,14 +47,28 @@ struct MarkersFake final : Markers {
 struct IndicatorsFake final : Indicators {
     bool anti = false;
     bool orario = false;
-    void setAntiVisible(bool visible) override { anti = visible; }
-    void setOrarioVisible(bool visible) override { orario = visible; }
+    int writes = 0;
+    void setAntiVisible(bool visible) override
+    {
+        anti = visible;
+        ++writes;
+    }
+    void setOrarioVisible(bool visible) override
+    {
+        orario = visible;
+        ++writes;
+    }
 };
 
 struct SelectorFake final : Selector {
     QString current = QStringLiteral("+");
+    int writes = 0;
     QString text() const override { return current; }
-    void setText(const QString &text) override { current = text; }
+    void setText(const QString &text) override
+    {
+        current = text;
+        ++writes;
+    }
 };
 
 struct CodeBoxFake final : CodeBox {

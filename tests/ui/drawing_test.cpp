@@ -16,10 +16,13 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -131,7 +134,7 @@ void addHostileFiles()
     qsizetype index = 0;
     while (!isText(chunks.at(index)))
         firstText += chunks.at(index++).data.size() + 12;
-    const Chunk text = chunks.at(index);
+    const Chunk &text = chunks.at(index);
     auto lying = [&](quint32 length) {
         return bytes.left(firstText) + chunkBytes(text, length)
             + bytes.mid(firstText + text.data.size() + 12);
@@ -202,12 +205,19 @@ private Q_SLOTS:
     void hostileFilesRefused_data();
     void hostileFilesRefused();
     void notARegularFile();
+    void newerVersion_data();
+    void newerVersion();
+    void busyPageWaits_data();
+    void busyPageWaits();
+    void modelRemembered_data();
+    void modelRemembered();
     void writeFailureLeavesNoFile_data();
     void writeFailureLeavesNoFile();
     void fullDiskKeepsTheEarlierFile();
     void boardMenu();
     void printedPixelSharp();
     void printsToPdf();
+    void pdfHoldsTheBoardAtItsSize();
     void pdfOntoAFullDisk();
     void saveDialogTakesTheNameAsTyped_data();
     void saveDialogTakesTheNameAsTyped();
@@ -395,6 +405,31 @@ void DrawingTest::badFilesChangeNothing_data()
         f.picture = f.picture.copy(0, 0, 517, 229);
         f.drawing.modello = 26;
     });
+    auto onModelPage = [](ui::DrawingFile &f) {
+        f.drawing.page = PageKind::Models;
+        f.drawing.lato = 12;
+        f.drawing.x = f.drawing.y = 12;
+        f.picture = f.picture.copy(0, 0, 517, 229);
+    };
+    QTest::newRow("a model's program with C") << spoilt([&](ui::DrawingFile &f) {
+        onModelPage(f);
+        f.drawing.modelName = QStringLiteral("Con la C");
+        f.drawing.modelProgram = QStringLiteral("FFCF");
+    });
+    QTest::newRow("a model's program off the board") << spoilt([&](ui::DrawingFile &f) {
+        onModelPage(f);
+        f.drawing.modelName = QStringLiteral("Troppo lungo");
+        f.drawing.modelProgram = QString(43, u'F');
+    });
+    QTest::newRow("a model's name too long") << spoilt([&](ui::DrawingFile &f) {
+        onModelPage(f);
+        f.drawing.modelName = QString(61, u'n');
+        f.drawing.modelProgram = QStringLiteral("FF");
+    });
+    QTest::newRow("a model's program on the free page") << spoilt([](ui::DrawingFile &f) {
+        f.drawing.modelName = QStringLiteral("La casetta");
+        f.drawing.modelProgram = QStringLiteral("FF");
+    });
     QTest::newRow("the model page's grid is 12") << spoilt([](ui::DrawingFile &f) {
         f.drawing.page = PageKind::Models;
         f.picture = f.picture.copy(0, 0, 517, 229);
@@ -420,7 +455,11 @@ void DrawingTest::badFilesChangeNothing_data()
     QTest::newRow("a word for a number") << withText(QStringLiteral("guscino-lato"), QStringLiteral("venti"));
     QTest::newRow("beyond 16 bits") << withText(QStringLiteral("guscino-x"), QStringLiteral("40000"));
     QTest::newRow("an unknown page") << withText(QStringLiteral("guscino-pagina"), QStringLiteral("altro"));
-    QTest::newRow("an unknown format") << withText(QStringLiteral("guscino-formato"), QStringLiteral("2"));
+    QTest::newRow("format 0") << withText(QStringLiteral("guscino-formato"), QStringLiteral("0"));
+    QTest::newRow("a word for the format")
+        << withText(QStringLiteral("guscino-formato"), QStringLiteral("uno"));
+    QTest::newRow("a model's name without its program")
+        << withText(QStringLiteral("guscino-modello-nome"), QStringLiteral("La casetta"));
     QTest::newRow("an unknown indicator") << withText(QStringLiteral("guscino-verso"), QStringLiteral("*"));
     QTest::newRow("too large a file") << QByteArray(ui::maxDrawingFileBytes + 1, 'x');
     addHostileFiles();
@@ -455,6 +494,202 @@ void DrawingTest::notARegularFile()
             test::answerMessage(), QStringLiteral("Questo file non è un disegno di Guscino, o è rovinato."));
         compareSeen(Seen::of(m_shell->modelWindow()), model);
     }
+}
+
+void DrawingTest::newerVersion_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    ui::DrawingFile good;
+    good.drawing.page = PageKind::Models;
+    good.drawing.lato = 12;
+    good.drawing.x = good.drawing.y = 12;
+    good.drawing.selector = QStringLiteral("+");
+    good.picture = QImage(517, 229, QImage::Format_RGB32);
+    good.picture.fill(Qt::white);
+    // A picture with `texts`, beside those of a drawing of this version or alone.
+    auto withTexts = [&](const QList<std::pair<QString, QString>> &texts, bool keepOthers) {
+        QImage image = good.picture;
+        if (keepOthers) {
+            QBuffer in;
+            in.setData(ui::encodeDrawing(good));
+            in.open(QIODevice::ReadOnly);
+            QImageReader reader(&in, "png");
+            image = reader.read();
+        }
+        for (const auto &[key, value] : texts)
+            image.setText(key, value);
+        QByteArray out;
+        QBuffer buffer(&out);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter(&buffer, "png").write(image);
+        return out;
+    };
+    QTest::newRow("version 2") << withTexts({{QStringLiteral("guscino-formato"), QStringLiteral("2")}}, true);
+    // A later version may have dropped keys of this one: its number is enough.
+    QTest::newRow("version 17, nothing else")
+        << withTexts({{QStringLiteral("guscino-formato"), QStringLiteral("17")}}, false);
+}
+
+// A drawing of a later version is told as such, not as damaged, and changes nothing.
+void DrawingTest::newerVersion()
+{
+    QFETCH(QByteArray, bytes);
+    ui::ModelWindow *page = m_shell->modelWindow();
+    QTest::mouseClick(button(page, "cmdInizio"), Qt::LeftButton);
+    QTest::mouseClick(button(page, "Command1"), Qt::LeftButton);
+    const Seen seen = Seen::of(page);
+    const QString path = m_dir.filePath(QStringLiteral("nuovo.png"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QVERIFY(!m_shell->openFile(path));
+    QCOMPARE(answerMessage(),
+        QStringLiteral("Questo disegno è stato fatto con una versione più nuova di Guscino."));
+    compareSeen(Seen::of(page), seen);
+}
+
+void DrawingTest::busyPageWaits_data()
+{
+    QTest::addColumn<bool>("free"); // the drawing's page, which runs
+    QTest::newRow("a free drawing opened from the model page during a free step run") << true;
+    QTest::newRow("a model drawing during a guided replay") << false;
+}
+
+// A page running commands of its own, a step-by-step run of the child's code or a
+// guided replay, neither opens a drawing nor stops its run for one: the child is told
+// to wait, the run goes on, and once it is over the same file opens.
+void DrawingTest::busyPageWaits()
+{
+    QFETCH(bool, free);
+    // The drawing, saved by the other copy of the program.
+    ui::PageWindow *saving = free ? static_cast<ui::PageWindow *>(freePage(*m_twin, QStringLiteral("30")))
+                                  : m_twin->modelWindow();
+    if (!free)
+        QTest::mouseClick(button(saving, "cmdInizio"), Qt::LeftButton);
+    QTest::mouseClick(button(saving, "Command1"), Qt::LeftButton);
+    QTest::mouseClick(button(saving, "Command1"), Qt::LeftButton);
+    const Seen saved = Seen::of(saving);
+    const QString path = m_dir.filePath(QStringLiteral("disegno.png"));
+    QVERIFY(saving->saveTo(path));
+
+    ui::PageWindow *running = nullptr;
+    if (free) {
+        running = freePage(*m_shell, QStringLiteral("20"));
+        running->codeBox()->setPlainText(QStringLiteral("FFF"));
+        running->page().runCode();
+        m_shell->showModelPage(); // the file is opened from the model page
+    } else {
+        running = m_shell->modelWindow();
+        QTest::mouseClick(button(running, "cmdInizio"), Qt::LeftButton);
+        QTest::mouseClick(button(running, "cmdPasso"), Qt::LeftButton);
+    }
+    QVERIFY(running->page().busy());
+    const int lato = running->engine().lato();
+    QVERIFY(!m_shell->openFile(path));
+    QVERIFY(m_shell->modelWindow()->isVisible());
+    QCOMPARE(answerMessage(), QStringLiteral("Aspetta che il disegno finisca, poi riprova."));
+    QVERIFY(running->page().busy()); // the run goes on
+    QCOMPARE(running->engine().lato(), lato);
+    QVERIFY(Seen::of(running).code != saved.code);
+
+    if (!free)
+        QTest::mouseClick(button(running, "cmdFerma"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!running->page().busy(), 10000);
+    QVERIFY(m_shell->openFile(path));
+    compareSeen(Seen::of(running), saved);
+}
+
+void DrawingTest::modelRemembered_data()
+{
+    QTest::addColumn<QString>("name"); // the model kept in the drawing; none: a drawing of before
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("number"); // guscino-modello
+    QTest::addColumn<int>("shown"); // the catalogue's number of the model shown, 0 outside it
+    QTest::addColumn<int>("next"); // the model the next CLICCA QUI shows
+    QTest::addColumn<QString>("tip"); // the upper board's tooltip after the opening
+    QTest::addColumn<QString>("nextTip"); // ... and after that CLICCA QUI
+
+    // Model 2's program, which the catalogue has.
+    const QString second = QStringLiteral("FF-F+FF-F+FF+F-FF+F-");
+    QTest::newRow("a drawing saved before models were kept") << QString() << QString() << 3 << 3 << 4
+                                                  << QStringLiteral("Modello 3 di 25: Il rettangolo")
+                                                  << QStringLiteral("Modello 4 di 25: La scaletta");
+    QTest::newRow("a catalogue's model") << QStringLiteral("Il modello 2") << second << 2 << 2 << 3
+        << QStringLiteral("Modello 2 di 25: Il modello 2") << QStringLiteral("Modello 3 di 25: Il rettangolo");
+    QTest::newRow("a catalogue's model under a number it no longer has")
+        << QStringLiteral("Il modello 2") << second << 26 << 2 << 3
+        << QStringLiteral("Modello 2 di 25: Il modello 2") << QStringLiteral("Modello 3 di 25: Il rettangolo");
+    // A teacher's model whose file has gone: 4 cells right, a turn, 2 cells down.
+    QTest::newRow("a model outside the catalogue")
+        << QStringLiteral("La scaletta") << QStringLiteral("FFFF-FF") << 26 << 0 << 1
+        << QStringLiteral("Modello fuori dal catalogo: La scaletta") << QStringLiteral("Modello 1 di 25: Il quadrato");
+}
+
+// A drawing shows the model it was made on, whatever the catalogue holds now; the next
+// CLICCA QUI goes on after the catalogue's model with that program, or from model 1.
+void DrawingTest::modelRemembered()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, program);
+    QFETCH(int, number);
+    QFETCH(int, shown);
+    QFETCH(int, next);
+    QFETCH(QString, tip);
+    QFETCH(QString, nextTip);
+
+    ui::DrawingFile file;
+    file.drawing.page = PageKind::Models;
+    file.drawing.lato = 12;
+    file.drawing.x = 24;
+    file.drawing.y = 12;
+    file.drawing.selector = QStringLiteral("+");
+    file.drawing.code = QStringLiteral("F");
+    file.drawing.modello = static_cast<std::int16_t>(number);
+    file.drawing.modelName = name;
+    file.drawing.modelProgram = program;
+    file.picture = QImage(517, 229, QImage::Format_RGB32);
+    file.picture.fill(Qt::white);
+    const QString path = m_dir.filePath(QStringLiteral("modello.png"));
+    QCOMPARE(ui::writeDrawing(path, file), files::WriteError::None);
+
+    ui::ModelWindow *page = m_shell->modelWindow();
+    QVERIFY(m_shell->openFile(path));
+    QCOMPARE(page->page().modello(), shown);
+    QWidget *upper = page->upperBoard()->canvas();
+    const QImage drawn = page->upperBoard()->board().image().copy();
+    if (shown != 0) {
+        // As the catalogue's own model of that number.
+        ui::ModelWindow *twin = m_twin->modelWindow();
+        for (int i = 0; i < shown; ++i)
+            QTest::mouseClick(button(twin, "cmdInizio"), Qt::LeftButton);
+        QCOMPARE(drawn, twin->upperBoard()->board().image());
+    } else {
+        // Model green, 3 pixels wide, from the start point (12, 12) heading right.
+        const QRgb green = qRgb(0, 200, 0);
+        for (const QPoint p :
+            {QPoint(13, 12), QPoint(36, 11), QPoint(59, 13), QPoint(60, 30), QPoint(61, 35)})
+            QCOMPARE(drawn.pixel(p), green);
+        for (const QPoint p : {QPoint(64, 12), QPoint(60, 40), QPoint(30, 30), QPoint(84, 12)})
+            QVERIFY(drawn.pixel(p) != green);
+    }
+    QCOMPARE(upper->toolTip(), tip);
+    QVERIFY(button(page, "cmdPasso")->isVisibleTo(page)); // HELP replays the model shown
+    QCOMPARE(page->codeBox()->toPlainText(), QStringLiteral("F"));
+
+    // Saved again, the model goes with it; the format keeps its version.
+    const QString again = m_dir.filePath(QStringLiteral("ancora.png"));
+    QVERIFY(page->saveTo(again));
+    const auto reread = ui::readDrawing(again);
+    QVERIFY(reread);
+    QCOMPARE(reread->drawing.modelProgram,
+        program.isEmpty() ? QStringLiteral("FFFFFFFF-FFFF-FFFFFFFF-FFFF") : program);
+    QImageReader reader(again);
+    QCOMPARE(reader.text(QStringLiteral("guscino-formato")), QStringLiteral("1"));
+
+    QTest::mouseClick(button(page, "cmdInizio"), Qt::LeftButton);
+    QCOMPARE(page->page().modello(), next);
+    QCOMPARE(upper->toolTip(), nextTip);
 }
 
 void DrawingTest::badFilesChangeNothing()
@@ -548,8 +783,8 @@ void DrawingTest::boardMenu()
     }
     QCOMPARE(items,
         QStringList({QStringLiteral("Annulla|Ctrl+Z"), QStringLiteral("Ripeti|Ctrl+Shift+Z"),
-            QStringLiteral("Salva il disegno…|Ctrl+S"), QStringLiteral("Apri un disegno…|Ctrl+O"),
-            QStringLiteral("Stampa…|Ctrl+P")}));
+            QStringLiteral("Salva il disegno…|Ctrl+S"), QStringLiteral("Salva come modello…|"),
+            QStringLiteral("Apri un disegno…|Ctrl+O"), QStringLiteral("Stampa…|Ctrl+P")}));
     auto enabled = [&] {
         QStringList on;
         Q_EMIT menu->aboutToShow();
@@ -559,12 +794,13 @@ void DrawingTest::boardMenu()
         Q_EMIT menu->aboutToHide();
         return on;
     };
-    QCOMPARE(
-        enabled(), QStringList({QStringLiteral("salva"), QStringLiteral("apri"), QStringLiteral("stampa")}));
+    QCOMPARE(enabled(),
+        QStringList({QStringLiteral("salva"), QStringLiteral("salvaModello"), QStringLiteral("apri"),
+            QStringLiteral("stampa")}));
     QTest::mouseClick(button(page, "Command1"), Qt::LeftButton);
     QCOMPARE(enabled(),
-        QStringList({QStringLiteral("annulla"), QStringLiteral("salva"), QStringLiteral("apri"),
-            QStringLiteral("stampa")}));
+        QStringList({QStringLiteral("annulla"), QStringLiteral("salva"), QStringLiteral("salvaModello"),
+            QStringLiteral("apri"), QStringLiteral("stampa")}));
     // Ctrl+Z on the page takes the stroke back; Ctrl+Shift+Z gives it again.
     page->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(page));
@@ -572,8 +808,8 @@ void DrawingTest::boardMenu()
     QTest::keyClick(page->board()->canvas(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(page->engine().posx(), 12);
     QCOMPARE(enabled(),
-        QStringList({QStringLiteral("ripeti"), QStringLiteral("salva"), QStringLiteral("apri"),
-            QStringLiteral("stampa")}));
+        QStringList({QStringLiteral("ripeti"), QStringLiteral("salva"), QStringLiteral("salvaModello"),
+            QStringLiteral("apri"), QStringLiteral("stampa")}));
     QTest::keyClick(page->board()->canvas(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(page->engine().posx(), 24);
     // During a guided replay nothing can act.
@@ -639,6 +875,28 @@ void DrawingTest::printsToPdf()
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.read(5) == "%PDF-");
     QVERIFY(pdf.size() > 1000);
+}
+
+// The board goes into the PDF at its own size, scaled by the page's transform: no copy
+// scaled up to the printer's resolution, and no smoothing asked of the viewer.
+void DrawingTest::pdfHoldsTheBoardAtItsSize()
+{
+    QImage board(517, 445, QImage::Format_RGB32);
+    board.fill(Qt::white);
+    board.setPixel(41, 21, qRgb(255, 0, 0));
+    const QString path = m_dir.filePath(QStringLiteral("tavola.pdf"));
+    const QPageLayout layout(
+        QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    QCOMPARE(
+        ui::printToPdf(path, layout, 1200, {QStringLiteral("Disegna da solo"), QString(), board, QString()}),
+        files::WriteError::None);
+    QFile pdf(path);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    QVERIFY(bytes.contains("/Width 517"));
+    QVERIFY(bytes.contains("/Height 445"));
+    QVERIFY(!bytes.contains("/Interpolate true"));
+    QVERIFY(bytes.size() < 200 * 1024);
 }
 
 // A PDF that cannot be written whole leaves no file, and says why.

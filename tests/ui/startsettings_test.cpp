@@ -80,8 +80,11 @@ void StartSettingsTest::printing()
     QVERIFY(QTest::qWaitForWindowExposed(page));
     settle();
 
-    QStringList expected {QStringLiteral("Annulla"), QStringLiteral("Ripeti"),
-        QStringLiteral("Salva il disegno…"), QStringLiteral("Apri un disegno…")};
+    QStringList expected {
+        QStringLiteral("Annulla"), QStringLiteral("Ripeti"), QStringLiteral("Salva il disegno…")};
+    if (!free)
+        expected << QStringLiteral("Salva come modello…");
+    expected << QStringLiteral("Apri un disegno…");
     if (stampa)
         expected << QStringLiteral("Stampa…");
     QCOMPARE(menuTexts(page), expected);
