@@ -105,13 +105,15 @@ FreeWindow::FreeWindow(models::Clock *clock, models::Timer *timer)
     models::FreePage *p = &*m_page;
     connectCommon(*p);
     connect(p, &models::FreePage::viewChanged, this, [this, p] { showHighlight(p->view().highlighted); });
-    // Escape ends a step-by-step run after its wait; the page has no STOP button.
-    auto *stop = new QAction(this);
-    stop->setShortcut(QKeySequence(Qt::Key_Escape));
-    addAction(stop);
-    connect(stop, &QAction::triggered, this, [p] { p->stopCode(); });
+    addTypingControl(m_cmbGriglia);
     connect(button("cmdGriglia"), &QPushButton::clicked, this,
         [this, p] { p->griglia(m_cmbGriglia->currentText()); });
+}
+
+void FreeWindow::stopRun()
+{
+    // A step-by-step run ends after its wait; the page has no STOP button.
+    m_page->stopCode();
 }
 
 void FreeWindow::load()

@@ -253,6 +253,14 @@ void ModelWindow::saveStars()
         m_starsRetry.start();
 }
 
+void ModelWindow::stopRun()
+{
+    // As STOP does, while there is something to stop: HELP's replay or the child's code
+    // run step by step.
+    if (m_page->busy())
+        m_page->stop();
+}
+
 void ModelWindow::load()
 {
     m_page->load();

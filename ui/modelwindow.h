@@ -50,6 +50,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void stopRun() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -9,6 +9,7 @@
 #include "ui/signcombo.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
@@ -167,6 +168,8 @@ void PageWindow::buildCommon(const CommonLayout &d, BoardWidget *board)
     m_txtVai->setTabChangesFocus(true);
     m_txtVai->setToolTip(d.txtVaiToolTip);
     m_txtVai->setAccessibleName(QStringLiteral("codice"));
+    addTypingControl(m_txtVai);
+    addTypingControl(m_cmbRuota);
     makeButton(
         this, "cmdVai", QStringLiteral("VAI"), d.cmdVai, QColor(0, 255, 0), verdana(12, true), d.vaiToolTip);
     makeButton(this, "cmdCanc", QStringLiteral("CANCELLA IL CODICE"), d.cmdCanc, QColor(0, 255, 0),
@@ -273,6 +276,11 @@ void PageWindow::buildFileActions(models::Page &page)
     // While the menu shows, what cannot act is greyed; the shortcuts look for themselves.
     connect(m_menu, &QMenu::aboutToShow, this, [this] { enableActions(true); });
     connect(m_menu, &QMenu::aboutToHide, this, [this] { enableActions(false); });
+
+    // The keys reach the page whatever control has the focus: a child who has clicked a
+    // button goes on typing F. Only an application-wide filter sees them before a button
+    // takes the arrows for moving the focus.
+    QCoreApplication::instance()->installEventFilter(this);
 
     QWidget *canvas = m_board->canvas();
     canvas->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -383,6 +391,18 @@ bool PageWindow::boardKey(models::Page &page, QKeyEvent *event)
         page.redo();
         return true;
     }
+    if ((event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0) {
+        // The arrows, for a child who cannot read the letters yet: the direction on the
+        // screen, drawing; with Shift without drawing.
+        static constexpr std::pair<Qt::Key, Heading> arrows[] {{Qt::Key_Up, Heading::Up},
+            {Qt::Key_Down, Heading::Down}, {Qt::Key_Right, Heading::Right}, {Qt::Key_Left, Heading::Left}};
+        for (const auto &[key, heading] : arrows) {
+            if (event->key() == key) {
+                page.arrow(heading, !(event->modifiers() & Qt::ShiftModifier));
+                return true;
+            }
+        }
+    }
     const QString text = event->text();
     return text.size() == 1 && (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0
         && page.key(text.front());
@@ -490,8 +510,29 @@ void PageWindow::mouseMoveEvent(QMouseEvent *event)
     QWidget::mouseMoveEvent(event);
 }
 
+bool PageWindow::pageKey(QObject *receiver, QKeyEvent *event)
+{
+    // Once for each key, at the control that has the focus: a key it does not take goes
+    // on to its parents, and comes by here again.
+    QWidget *focus = QApplication::focusWidget();
+    if (m_page == nullptr || focus == nullptr || receiver != focus || focus->window() != this)
+        return false;
+    // Escape stops a run from anywhere, the code box included: it is read-only then.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_page->busy()) {
+        stopRun();
+        return true;
+    }
+    for (QWidget *typing : std::as_const(m_typing)) {
+        if (typing == focus || typing->isAncestorOf(focus))
+            return false;
+    }
+    return boardKey(*m_page, event);
+}
+
 bool PageWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress)
+        return pageKey(watched, static_cast<QKeyEvent *>(event));
     if (watched == m_lblsito) {
         if (event->type() == QEvent::MouseMove) {
             showLinkLook(true);

@@ -87,6 +87,10 @@ protected:
     // Stacks the named controls, the first on top of all.
     void setStacking(const QStringList &topmostFirst);
     void setFocusOrder(const QList<QWidget *> &order);
+    // A control where typing is typing: keys pressed there are its own, not commands.
+    void addTypingControl(QWidget *control) { m_typing.append(control); }
+    // Escape: the page's run under way stops.
+    virtual void stopRun() = 0;
     // Marks the command at `position` of the code box as the one being carried out, and
     // scrolls to it; none takes the mark away and puts the caret at the end.
     void showHighlight(std::optional<qsizetype> position);
@@ -106,6 +110,9 @@ private:
     void askSavePath();
     void askPrint();
     bool boardKey(models::Page &page, QKeyEvent *event);
+    // A key on its way to any control of this window: the commands' keys play unless a
+    // typing control has the focus.
+    bool pageKey(QObject *receiver, QKeyEvent *event);
 
     PageKind m_kind;
     BoardWidget *m_board = nullptr;
@@ -122,6 +129,7 @@ private:
     std::optional<bool> m_linkPointedAt; // none until the pointer first moves over the page
     bool m_centreWhenFramed = false;
     models::Page *m_page = nullptr;
+    QList<QWidget *> m_typing;
     QMenu *m_menu = nullptr;
     QAction *m_undo = nullptr;
     QAction *m_redo = nullptr;
