@@ -2,6 +2,7 @@
 
 #include "pictures/pictures.h"
 #include "ui/accessibility.h"
+#include "ui/lastwork.h"
 #include "ui/shell.h"
 
 #include <QApplication>
@@ -45,6 +46,8 @@ int runProgram(int argc, char *argv[])
     QApplication app(qtArgc, qtArgv);
     configureApplication();
     Shell shell;
+    const TerminationWatcher termination;
+    QObject::connect(&termination, &TerminationWatcher::terminationRequested, &shell, &Shell::end);
     shell.start(settings::readAtStart());
     return QApplication::exec();
 }

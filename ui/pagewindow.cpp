@@ -3,6 +3,7 @@
 #include "pictures/pictures.h"
 #include "ui/codeedit.h"
 #include "ui/drawingfile.h"
+#include "ui/lastwork.h"
 #include "ui/layout.h"
 #include "ui/printing.h"
 #include "ui/savedialog.h"
@@ -16,6 +17,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -260,10 +262,13 @@ void PageWindow::buildFileActions(models::Page &page)
         return a;
     };
     m_undo = action("annulla", QStringLiteral("Annulla"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    m_redo = action("ripeti", QStringLiteral("Ripeti"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    m_redo = action("ripeti", QStringLiteral("Rifai"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     m_menu->addSeparator();
     m_save = action("salva", QStringLiteral("Salva il disegno…"), QKeySequence(Qt::CTRL | Qt::Key_S));
     m_open = action("apri", QStringLiteral("Apri un disegno…"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    m_resume = new QAction(QStringLiteral("Riprendi l'ultimo disegno"), this);
+    m_resume->setObjectName(QStringLiteral("riprendi"));
+    m_menu->addAction(m_resume);
     m_print = action("stampa", QStringLiteral("Stampa…"), QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(m_undo, &QAction::triggered, this, [this] { m_page->undo(); });
     connect(m_redo, &QAction::triggered, this, [this] { m_page->redo(); });
@@ -273,6 +278,10 @@ void PageWindow::buildFileActions(models::Page &page)
             Q_EMIT openRequested();
     });
     connect(m_print, &QAction::triggered, this, &PageWindow::askPrint);
+    connect(m_resume, &QAction::triggered, this, [this] {
+        if (!m_page->busy() && QFileInfo::exists(lastWorkPath(m_kind)))
+            Q_EMIT resumeRequested();
+    });
     // While the menu shows, what cannot act is greyed; the shortcuts look for themselves.
     connect(m_menu, &QMenu::aboutToShow, this, [this] { enableActions(true); });
     connect(m_menu, &QMenu::aboutToHide, this, [this] { enableActions(false); });
@@ -298,6 +307,7 @@ void PageWindow::enableActions(bool onlyWhatCanAct)
         if (a != nullptr)
             a->setEnabled(!onlyWhatCanAct || free);
     }
+    m_resume->setEnabled(!onlyWhatCanAct || (free && QFileInfo::exists(lastWorkPath(m_kind))));
 }
 
 void PageWindow::askSavePath()

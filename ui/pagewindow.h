@@ -71,6 +71,7 @@ public:
 
 Q_SIGNALS:
     void openRequested(); // the board's menu or Ctrl+O: a drawing to open
+    void resumeRequested(); // the board's menu: the page's last work, kept at the end
     void switchRequested(); // Command4: the other page
     void endRequested(); // FINE, or the window closed by its frame
 
@@ -135,6 +136,7 @@ private:
     QAction *m_redo = nullptr;
     QAction *m_save = nullptr;
     QAction *m_open = nullptr;
+    QAction *m_resume = nullptr;
     QAction *m_print = nullptr;
     std::unique_ptr<QPrinter> m_printer;
 };

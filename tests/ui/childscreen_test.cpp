@@ -1,10 +1,16 @@
 #include "models/modelpage.h"
 #include "tests/support/screen.h"
+#include "ui/drawingfile.h"
 #include "ui/freewindow.h"
+#include "ui/lastwork.h"
 #include "ui/modelwindow.h"
 #include "ui/shell.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -12,6 +18,10 @@
 
 using namespace guscino;
 using namespace guscino::test;
+
+#ifndef GUSCINO_PROGRAM
+#error "GUSCINO_PROGRAM, the program's executable, is set by the build"
+#endif
 
 namespace {
 
@@ -33,6 +43,8 @@ private Q_SLOTS:
     void arrows();
     void undoAfterAFreshStart_data();
     void undoAfterAFreshStart();
+    void keptAtTheEnd();
+    void keptOnTermination();
 
 private:
     ui::ModelWindow *model() const { return m_shell->modelWindow(); }
@@ -238,6 +250,92 @@ void ChildScreenTest::undoAfterAFreshStart()
     QCOMPARE(window->codeBox()->toPlainText(), QStringLiteral("FF+F"));
     if (free)
         m_shell->showModelPage();
+}
+
+namespace {
+
+// Whether "Riprendi l'ultimo disegno" may be chosen in the page's board menu.
+bool canResume(ui::PageWindow *page)
+{
+    Q_EMIT page->boardMenu()->aboutToShow();
+    const bool enabled = page->findChild<QAction *>(QStringLiteral("riprendi"))->isEnabled();
+    Q_EMIT page->boardMenu()->aboutToHide();
+    return enabled;
+}
+
+} // namespace
+
+void ChildScreenTest::keptAtTheEnd()
+{
+    QVERIFY(!QFile::exists(ui::lastWorkPath(PageKind::Models)));
+    QVERIFY(!canResume(model()));
+    QVERIFY(m_shell->freeWindow() != nullptr);
+    QVERIFY(!canResume(m_shell->freeWindow()));
+    freshLowerBoard();
+    QVERIFY(realClick(button(model(), "Command1")));
+    QVERIFY(realKeys(QStringLiteral("F-FF")));
+    const QImage work = model()->board()->board().image();
+    const QString code = model()->codeBox()->toPlainText();
+    const QImage freeWork = m_shell->freeWindow()->board()->board().image();
+    const QString freeCode = m_shell->freeWindow()->codeBox()->toPlainText();
+    QVERIFY(!freeCode.isEmpty());
+
+    QVERIFY(realClick(button(model(), "Command3"))); // FINE
+    QVERIFY(m_shell->ending());
+    QVERIFY(QFile::exists(ui::lastWorkPath(PageKind::Models)));
+    QVERIFY(QFile::exists(ui::lastWorkPath(PageKind::Free)));
+
+    // The next child starts with clean pages; the kept work comes back only when asked.
+    m_shell = std::make_unique<ui::Shell>();
+    m_shell->start();
+    QVERIFY(QTest::qWaitForWindowExposed(model()));
+    QTest::qWait(200);
+    QCOMPARE(model()->codeBox()->toPlainText(), QString());
+    QVERIFY(model()->board()->board().image() != work);
+    QVERIFY(canResume(model()));
+    model()->findChild<QAction *>(QStringLiteral("riprendi"))->trigger();
+    QCOMPARE(model()->codeBox()->toPlainText(), code);
+    QCOMPARE(model()->board()->board().image(), work);
+
+    m_shell->showFreePage();
+    QVERIFY(QTest::qWaitForWindowExposed(m_shell->freeWindow()));
+    QVERIFY(canResume(m_shell->freeWindow()));
+    m_shell->freeWindow()->findChild<QAction *>(QStringLiteral("riprendi"))->trigger();
+    QCOMPARE(m_shell->freeWindow()->codeBox()->toPlainText(), freeCode);
+    QCOMPARE(m_shell->freeWindow()->board()->board().image(), freeWork);
+}
+
+void ChildScreenTest::keptOnTermination()
+{
+    // The program itself, ended by SIGTERM as a logout or a shutdown ends it.
+    QTemporaryDir state;
+    QVERIFY(state.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_STATE_HOME"), state.path());
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(GUSCINO_PROGRAM), {});
+    QVERIFY(program.waitForStarted());
+    QProcess search;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            search.start(QStringLiteral("xdotool"),
+                {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                    QStringLiteral("^Guscino fa quello")});
+            search.waitForFinished();
+            return !search.readAllStandardOutput().trimmed().isEmpty();
+        }(),
+        15000);
+    QTest::qWait(500);
+    QVERIFY(realKeys(QStringLiteral("FF")));
+    QTest::qWait(300);
+    program.terminate();
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    const auto kept = ui::readDrawing(state.path() + QStringLiteral("/guscino/ultimo-modelli.png"));
+    QVERIFY(kept);
+    QCOMPARE(kept->drawing.code, QStringLiteral("FF"));
 }
 
 QTEST_MAIN(ChildScreenTest)

@@ -46,7 +46,7 @@ void DrawingScreenTest::saveAndOpenByHand()
     for (const QAction *a : page->boardMenu()->actions())
         if (!a->isSeparator())
             items << a->text();
-    QCOMPARE(items.size(), 6); // "Salva come modello…" too, on the model page
+    QCOMPARE(items.size(), 7); // "Salva come modello…" too, on the model page
     QVERIFY(realKey(QStringLiteral("Escape")));
     QTRY_VERIFY(!page->boardMenu()->isVisible());
 
