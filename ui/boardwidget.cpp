@@ -143,6 +143,8 @@ void MarkerLayer::apply()
         m_pictures[i]->move(m_wanted[i].place);
         m_pictures[i]->setVisible(m_wanted[i].visible);
     }
+    if (m_applied)
+        m_applied();
 }
 
 } // namespace guscino::ui

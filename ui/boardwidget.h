@@ -61,6 +61,8 @@ public:
     QLabel *picture(int index) const { return m_pictures.at(static_cast<std::size_t>(index)); }
     // Brings the widgets up to date now.
     void apply();
+    // Called each time the widgets have been brought up to date.
+    void setAppliedListener(std::function<void()> listener) { m_applied = std::move(listener); }
 
 private:
     void schedule();
@@ -72,6 +74,7 @@ private:
     std::array<QLabel *, 4> m_pictures {};
     std::array<Wanted, 4> m_wanted {};
     bool m_scheduled = false;
+    std::function<void()> m_applied;
 };
 
 } // namespace guscino::ui

@@ -1,5 +1,6 @@
 #include "ui/freewindow.h"
 
+#include "ui/hints.h"
 #include "ui/layout.h"
 #include "ui/modelwindow.h"
 
@@ -106,6 +107,13 @@ FreeWindow::FreeWindow(models::Clock *clock, models::Timer *timer)
     connectCommon(*p);
     connect(p, &models::FreePage::viewChanged, this, [this, p] { showHighlight(p->view().highlighted); });
     addTypingControl(m_cmbGriglia);
+    // A command before the first GRIGLIA: the two controls that make the grid blink.
+    auto *blinkBox = new Blink(m_cmbGriglia);
+    auto *blinkButton = new Blink(button("cmdGriglia"));
+    connect(p, &models::FreePage::gridWanted, this, [blinkBox, blinkButton] {
+        blinkBox->start();
+        blinkButton->start();
+    });
     connect(button("cmdGriglia"), &QPushButton::clicked, this,
         [this, p] { p->griglia(m_cmbGriglia->currentText()); });
 }

@@ -3,6 +3,7 @@
 #include "pictures/pictures.h"
 #include "ui/codeedit.h"
 #include "ui/drawingfile.h"
+#include "ui/hints.h"
 #include "ui/lastwork.h"
 #include "ui/layout.h"
 #include "ui/printing.h"
@@ -230,6 +231,9 @@ void PageWindow::connectCommon(models::Page &page)
     connect(code, &CodeEdit::stepByStepRequested, this, [p] { p->runCode(); });
     connect(button("cmdCanc"), &QPushButton::clicked, this, [p] { p->cancellaCodice(); });
     m_board->setKeyHandler([this, p](QKeyEvent *event) { return boardKey(*p, event); });
+    // The turtle's point follows its markers: the arrow comes and goes as they move.
+    m_offBoard = new OffBoardArrow(m_board->canvas());
+    m_markers->setAppliedListener([this, p] { m_offBoard->follow(p->engine().posx(), p->engine().posy()); });
     m_board->setDescriber([p] {
         static const char *const headings[]
             = {"verso l'alto", "verso il basso", "verso destra", "verso sinistra"};

@@ -21,6 +21,7 @@ class QPushButton;
 
 namespace guscino::ui {
 
+class OffBoardArrow;
 class SignCombo;
 
 // Where a page puts the controls that both pages have, in twips.
@@ -48,6 +49,8 @@ public:
     virtual models::Page &page() = 0;
     const Engine &engine() { return page().engine(); }
     BoardWidget *board() const { return m_board; }
+    // The arrow at the board's edge while the turtle stands off it.
+    OffBoardArrow *offBoardArrow() const { return m_offBoard; }
     MarkerLayer *markers() const { return m_markers; }
     QComboBox *selector() const;
     QPlainTextEdit *codeBox() const { return m_txtVai; }
@@ -118,6 +121,7 @@ private:
     PageKind m_kind;
     BoardWidget *m_board = nullptr;
     MarkerLayer *m_markers = nullptr;
+    OffBoardArrow *m_offBoard = nullptr;
     SignCombo *m_cmbRuota = nullptr;
     QPlainTextEdit *m_txtVai = nullptr;
     QLabel *m_imgAnti = nullptr;

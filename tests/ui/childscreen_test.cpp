@@ -2,6 +2,7 @@
 #include "tests/support/screen.h"
 #include "ui/drawingfile.h"
 #include "ui/freewindow.h"
+#include "ui/hints.h"
 #include "ui/lastwork.h"
 #include "ui/modelwindow.h"
 #include "ui/shell.h"
@@ -41,6 +42,8 @@ private Q_SLOTS:
     void keysAfterAClick();
     void arrows_data();
     void arrows();
+    void offBoardArrow();
+    void freePageBlinks();
     void undoAfterAFreshStart_data();
     void undoAfterAFreshStart();
     void keptAtTheEnd();
@@ -171,6 +174,67 @@ void ChildScreenTest::arrows()
     QCOMPARE(model()->board()->board().image(), before);
 }
 
+void ChildScreenTest::offBoardArrow()
+{
+    freshLowerBoard();
+    ui::OffBoardArrow *arrow = model()->offBoardArrow();
+    QWidget *canvas = model()->board()->canvas();
+    button(model(), "Command1")->setFocus();
+    // Up from home: the first F reaches the top edge, the next two go beyond it.
+    QVERIFY(realKeys(QStringLiteral("+F")));
+    QCOMPARE(model()->engine().posy(), 0);
+    QVERIFY(!arrow->isVisible());
+    QVERIFY(realKeys(QStringLiteral("FF")));
+    QCOMPARE(model()->engine().posy(), -24);
+    QVERIFY(arrow->isVisible());
+    QCOMPARE(arrow->out(), ui::OffBoardArrow::Out::Up);
+    QTest::qWait(200);
+    // On the screen its tip stands at the top edge, above the turtle's column, and its
+    // stem below; the board's own pixels there stay the grid's.
+    const QImage shot = screenShot();
+    QCOMPARE(shot.pixel(onScreen(canvas, QPoint(12, 0))), red);
+    QCOMPARE(shot.pixel(onScreen(canvas, QPoint(12, 10))), red);
+    QCOMPARE(shot.pixel(onScreen(canvas, QPoint(5, 0))), model()->board()->board().image().pixel(5, 0));
+    QVERIFY(model()->board()->board().image().pixel(12, 10) != red);
+
+    // The way back: "-" twice, then F until the turtle stands on the board again.
+    QVERIFY(realKey(QStringLiteral("minus")));
+    QVERIFY(realKey(QStringLiteral("minus")));
+    QVERIFY(realKeys(QStringLiteral("F")));
+    QVERIFY(arrow->isVisible());
+    QVERIFY(realKeys(QStringLiteral("F")));
+    QCOMPARE(model()->engine().posy(), 0);
+    QVERIFY(!arrow->isVisible());
+    QCOMPARE(model()->codeBox()->toPlainText(), QStringLiteral("+FFF--FF"));
+}
+
+void ChildScreenTest::freePageBlinks()
+{
+    m_shell->showFreePage();
+    ui::FreeWindow *free = m_shell->freeWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(free));
+    QTest::qWait(200);
+    auto *box = free->findChild<QWidget *>(QStringLiteral("cmbGriglia-lampeggia"));
+    auto *griglia = free->findChild<QWidget *>(QStringLiteral("cmdGriglia-lampeggia"));
+    QVERIFY(box && griglia);
+    const QImage before = free->board()->board().image();
+    QVERIFY(!box->isVisible() && !griglia->isVisible());
+    button(free, "Command1")->setFocus();
+    QVERIFY(realKeys(QStringLiteral("F")));
+    QVERIFY(static_cast<ui::Blink *>(box)->blinking());
+    QVERIFY(static_cast<ui::Blink *>(griglia)->blinking());
+    QTRY_COMPARE_WITH_TIMEOUT(screenShot().pixel(griglia->mapToGlobal(QPoint(1, 1))), red, 900);
+    QTRY_COMPARE_WITH_TIMEOUT(screenShot().pixel(box->mapToGlobal(QPoint(1, 1))), red, 900);
+    QCOMPARE(free->board()->board().image(), before);
+    // A second, and they are still again.
+    QTRY_VERIFY_WITH_TIMEOUT(!static_cast<ui::Blink *>(box)->blinking(), 1500);
+    QVERIFY(!box->isVisible() && !griglia->isVisible());
+    free->page().cancellaCodice();
+    m_shell->showModelPage();
+    QVERIFY(QTest::qWaitForWindowExposed(model()));
+    QTest::qWait(200);
+}
+
 void ChildScreenTest::undoAfterAFreshStart_data()
 {
     QTest::addColumn<QString>("press");
@@ -186,7 +250,7 @@ void ChildScreenTest::undoAfterAFreshStart()
 {
     QFETCH(QString, press);
     const bool free = press == QStringLiteral("free");
-    if (free && m_shell->freeWindow() == nullptr)
+    if (free)
         m_shell->showFreePage();
     ui::PageWindow *window = free ? static_cast<ui::PageWindow *>(m_shell->freeWindow())
                                   : static_cast<ui::PageWindow *>(model());
