@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QImage>
+#include <QTimer>
 
 #include <array>
 #include <functional>
@@ -34,6 +35,9 @@ public:
     // What a screen reader is told the board shows, asked afresh each time.
     void setDescriber(std::function<QString()> describe) { m_describe = std::move(describe); }
     QString description() const { return m_describe ? m_describe() : QString(); }
+    // What the board shows may have changed: once it has stood still for a moment, a
+    // screen reader is told of a new description, once, however many commands led there.
+    void noteChange();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -44,6 +48,8 @@ private:
     QWidget *m_canvas;
     std::function<bool(QKeyEvent *)> m_keys;
     std::function<QString()> m_describe;
+    QTimer m_settle;
+    QString m_told; // the description a screen reader was last told of
 };
 
 // The four turtle markers, pictures laid over a board's drawing area. A long VAI moves

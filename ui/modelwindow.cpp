@@ -157,6 +157,15 @@ void ModelWindow::connectModels()
     connect(&m_starsRetry, &QTimer::timeout, this, &ModelWindow::saveStars);
     connect(p, &models::ModelPage::starEarned, this, &ModelWindow::giveStar);
     connect(p, &models::ModelPage::modelShown, this, &ModelWindow::showModelTip);
+    // The model board says which model it shows.
+    m_upper->setDescriber([p] {
+        if (p->shownInCatalogue())
+            return QStringLiteral("modello %1 di %2").arg(p->modello()).arg(p->catalogue().size());
+        if (!p->shownProgram().isEmpty())
+            return QStringLiteral("modello fuori dal catalogo: %1").arg(p->shownName());
+        return QString();
+    });
+    connect(p, &models::ModelPage::modelShown, m_upper, &BoardWidget::noteChange);
 
     auto *choose = new QAction(QStringLiteral("Scegli il modello…"), this);
     choose->setObjectName(QStringLiteral("scegliModello"));

@@ -233,7 +233,10 @@ void PageWindow::connectCommon(models::Page &page)
     m_board->setKeyHandler([this, p](QKeyEvent *event) { return boardKey(*p, event); });
     // The turtle's point follows its markers: the arrow comes and goes as they move.
     m_offBoard = new OffBoardArrow(m_board->canvas());
-    m_markers->setAppliedListener([this, p] { m_offBoard->follow(p->engine().posx(), p->engine().posy()); });
+    m_markers->setAppliedListener([this, p] {
+        m_offBoard->follow(p->engine().posx(), p->engine().posy());
+        m_board->noteChange();
+    });
     m_board->setDescriber([p] {
         static const char *const headings[]
             = {"verso l'alto", "verso il basso", "verso destra", "verso sinistra"};
