@@ -7,8 +7,8 @@
 #include <QDir>
 #include <QSocketNotifier>
 
-#include <csignal>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -18,7 +18,8 @@ namespace guscino::ui {
 QString lastWorkPath(PageKind kind)
 {
     return files::programFolder(files::stateHome())
-        + (kind == PageKind::Models ? QStringLiteral("/ultimo-modelli.png") : QStringLiteral("/ultimo-libera.png"));
+        + (kind == PageKind::Models ? QStringLiteral("/ultimo-modelli.png")
+                                    : QStringLiteral("/ultimo-libera.png"));
 }
 
 bool keepLastWork(PageWindow &page)
@@ -29,7 +30,8 @@ bool keepLastWork(PageWindow &page)
     const QString path = lastWorkPath(page.page().engine().kind());
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    return writeDrawing(path, DrawingFile {drawing, page.board()->board().image()}) == files::WriteError::None;
+    return writeDrawing(path, DrawingFile {drawing, page.board()->board().image()})
+        == files::WriteError::None;
 }
 
 namespace {
@@ -56,7 +58,7 @@ TerminationWatcher::TerminationWatcher(QObject *parent)
         return;
     m_notifier = new QSocketNotifier(terminationPipe[1], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &TerminationWatcher::readSignal);
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_handler = onTermination;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
@@ -67,7 +69,7 @@ TerminationWatcher::TerminationWatcher(QObject *parent)
 TerminationWatcher::~TerminationWatcher()
 {
     // The default action again: a signal after the watcher ends the program at once.
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
     for (const int signal : {SIGTERM, SIGHUP})
@@ -77,8 +79,7 @@ TerminationWatcher::~TerminationWatcher()
 void TerminationWatcher::readSignal()
 {
     char bytes[16];
-    while (::read(terminationPipe[1], bytes, sizeof bytes) > 0) {
-    }
+    while (::read(terminationPipe[1], bytes, sizeof bytes) > 0) { }
     Q_EMIT terminationRequested();
 }
 

@@ -73,7 +73,8 @@ void ModelFileTest::readsGoodFiles_data()
         << QByteArray("guscino-modello 1\nautore: Maestra Anna\ncodice: F\nclasse: 1ª B: mattina\n")
         << QString() << QStringLiteral("F")
         << Keys {{QStringLiteral("autore"), QStringLiteral("Maestra Anna")},
-               {QStringLiteral("classe"), QStringLiteral("1ª B: mattina")}} << 1;
+               {QStringLiteral("classe"), QStringLiteral("1ª B: mattina")}}
+        << 1;
     // 60 characters, each two bytes in UTF-8; and one outside the 16-bit plane counts once.
     QTest::newRow("name of 60 characters") << (QByteArray("guscino-modello 1\nnome: ")
         + QString(60, QChar(0xE8)).toUtf8() + QByteArray("\ncodice: F\n"))
@@ -101,11 +102,12 @@ void ModelFileTest::readsGoodFiles_data()
                                    << QString() << QStringLiteral("F-F-F-F-").repeated(512) << Keys {} << 1;
 
     // Version 2: groups repeated, counted by the commands they stand for.
-    QTest::newRow("model 1 as a repeated group") << QByteArray("guscino-modello 2\ncodice: 4(FFFFFFFFF-)\n")
-                                                 << QString() << QStringLiteral("4(FFFFFFFFF-)") << Keys {} << 2;
+    QTest::newRow("model 1 as a repeated group")
+        << QByteArray("guscino-modello 2\ncodice: 4(FFFFFFFFF-)\n") << QString()
+        << QStringLiteral("4(FFFFFFFFF-)") << Keys {} << 2;
     QTest::newRow("nested, with blanks before a bracket")
-        << QByteArray("guscino-modello 2\ncodice: 2 (3\t(F)-)\n") << QString() << QStringLiteral("2 (3\t(F)-)")
-        << Keys {} << 2;
+        << QByteArray("guscino-modello 2\ncodice: 2 (3\t(F)-)\n") << QString()
+        << QStringLiteral("2 (3\t(F)-)") << Keys {} << 2;
     QTest::newRow("a version 2 file without repetition")
         << QByteArray("guscino-modello 2\ncodice: FF\n") << QString() << QStringLiteral("FF") << Keys {} << 2;
     // 4 × 512 × 2 = 4096 commands, in 10 characters.

@@ -11,10 +11,10 @@
 #include <QComboBox>
 #include <QFile>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace guscino;
@@ -124,15 +124,16 @@ void ChildScreenTest::arrows_data()
             = {{"Up", up}, {"Down", down}, {"Right", right}, {"Left", left}};
         const char *const letters[] = {row.up, row.down, row.right, row.left};
         for (int i = 0; i < 4; ++i) {
-            const QString name = QStringLiteral("%1 %2").arg(QLatin1String(row.facing), QLatin1String(keys[i].first));
+            const QString name
+                = QStringLiteral("%1 %2").arg(QLatin1String(row.facing), QLatin1String(keys[i].first));
             const QString drawn = QString::fromLatin1(letters[i]);
-            QTest::newRow(qPrintable(name)) << QString::fromLatin1(row.turns) << QString::fromLatin1(keys[i].first)
-                                            << drawn << keys[i].second;
+            QTest::newRow(qPrintable(name)) << QString::fromLatin1(row.turns)
+                                            << QString::fromLatin1(keys[i].first) << drawn << keys[i].second;
             QString moved = drawn;
             moved.back() = u'f';
             QTest::newRow(qPrintable(name + QStringLiteral(" shift")))
-                << QString::fromLatin1(row.turns) << QStringLiteral("shift+") + QString::fromLatin1(keys[i].first)
-                << moved << keys[i].second;
+                << QString::fromLatin1(row.turns)
+                << QStringLiteral("shift+") + QString::fromLatin1(keys[i].first) << moved << keys[i].second;
         }
     }
 }

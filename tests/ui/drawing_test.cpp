@@ -612,18 +612,21 @@ void DrawingTest::modelRemembered_data()
 
     // Model 2's program, which the catalogue has.
     const QString second = QStringLiteral("FF-F+FF-F+FF+F-FF+F-");
-    QTest::newRow("a drawing saved before models were kept") << QString() << QString() << 3 << 3 << 4
-                                                  << QStringLiteral("Modello 3 di 25: Il rettangolo")
-                                                  << QStringLiteral("Modello 4 di 25: La scaletta");
+    QTest::newRow("a drawing saved before models were kept")
+        << QString() << QString() << 3 << 3 << 4 << QStringLiteral("Modello 3 di 25: Il rettangolo")
+        << QStringLiteral("Modello 4 di 25: La scaletta");
     QTest::newRow("a catalogue's model") << QStringLiteral("Il modello 2") << second << 2 << 2 << 3
-        << QStringLiteral("Modello 2 di 25: Il modello 2") << QStringLiteral("Modello 3 di 25: Il rettangolo");
+                                         << QStringLiteral("Modello 2 di 25: Il modello 2")
+                                         << QStringLiteral("Modello 3 di 25: Il rettangolo");
     QTest::newRow("a catalogue's model under a number it no longer has")
         << QStringLiteral("Il modello 2") << second << 26 << 2 << 3
-        << QStringLiteral("Modello 2 di 25: Il modello 2") << QStringLiteral("Modello 3 di 25: Il rettangolo");
+        << QStringLiteral("Modello 2 di 25: Il modello 2")
+        << QStringLiteral("Modello 3 di 25: Il rettangolo");
     // A teacher's model whose file has gone: 4 cells right, a turn, 2 cells down.
     QTest::newRow("a model outside the catalogue")
         << QStringLiteral("La scaletta") << QStringLiteral("FFFF-FF") << 26 << 0 << 1
-        << QStringLiteral("Modello fuori dal catalogo: La scaletta") << QStringLiteral("Modello 1 di 25: Il quadrato");
+        << QStringLiteral("Modello fuori dal catalogo: La scaletta")
+        << QStringLiteral("Modello 1 di 25: Il quadrato");
 }
 
 // A drawing shows the model it was made on, whatever the catalogue holds now; the next
