@@ -36,6 +36,18 @@ std::atomic<long long> heapPeak {0};
 } // namespace
 
 #if GUSCINO_COUNT_HEAP
+namespace {
+
+// A block just given out, counted at the size the allocator really holds for it.
+void *counted(void *p)
+{
+    if (p)
+        noteHeap(static_cast<long long>(malloc_usable_size(p)));
+    return p;
+}
+
+} // namespace
+
 // glibc's own allocator under its internal names, which the counting stand-ins call.
 // NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
@@ -48,18 +60,12 @@ void __libc_free(void *p);
 
 void *malloc(size_t size) noexcept
 {
-    void *p = __libc_malloc(size);
-    if (p)
-        noteHeap(static_cast<long long>(malloc_usable_size(p)));
-    return p;
+    return counted(__libc_malloc(size));
 }
 
 void *calloc(size_t count, size_t size) noexcept
 {
-    void *p = __libc_calloc(count, size);
-    if (p)
-        noteHeap(static_cast<long long>(malloc_usable_size(p)));
-    return p;
+    return counted(__libc_calloc(count, size));
 }
 
 void *realloc(void *old, size_t size) noexcept
@@ -75,10 +81,7 @@ void *realloc(void *old, size_t size) noexcept
 
 void *memalign(size_t alignment, size_t size) noexcept
 {
-    void *p = __libc_memalign(alignment, size);
-    if (p)
-        noteHeap(static_cast<long long>(malloc_usable_size(p)));
-    return p;
+    return counted(__libc_memalign(alignment, size));
 }
 
 void *aligned_alloc(size_t alignment, size_t size) noexcept

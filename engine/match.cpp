@@ -1,5 +1,7 @@
 #include "engine/match.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <optional>
 
@@ -7,41 +9,98 @@ namespace guscino {
 
 namespace {
 
-// A cell side as one number, the same whichever way it was walked; nothing when it is
-// not wholly on the board.
-std::optional<std::uint64_t> keyOf(const Segment &s, const Board &board)
+// A cell side by the point it starts from, the same whichever way it was walked; nothing
+// when it is not wholly on the board.
+struct Side {
+    int x, y;
+    bool horizontal;
+};
+
+std::optional<Side> sideOf(const Segment &s, const Board &board)
 {
     const int width = static_cast<int>(board.width());
     const int height = static_cast<int>(board.height());
     const auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < width && y < height; };
     if (!inside(s.x1, s.y1) || !inside(s.x2, s.y2))
         return std::nullopt;
-    return (std::uint64_t(std::uint16_t(std::min(s.x1, s.x2))) << 32)
-        | (std::uint64_t(std::uint16_t(std::min(s.y1, s.y2))) << 16) | (s.y1 == s.y2 ? 1u : 0u);
+    return Side {std::min(s.x1, s.x2), std::min(s.y1, s.y2), s.y1 == s.y2};
 }
 
 } // namespace
 
+void SideSet::reset(int width, int height)
+{
+    m_width = std::max(width, 0);
+    m_height = std::max(height, 0);
+    const std::size_t sides = static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height) * 2;
+    m_bits.assign((sides + 63) / 64, 0);
+    m_count = 0;
+}
+
+bool SideSet::contains(int x, int y, bool horizontal) const
+{
+    if (!inside(x, y))
+        return false;
+    const std::size_t i = indexOf(x, y, horizontal);
+    return (m_bits[i / 64] >> (i % 64) & 1u) != 0;
+}
+
+bool SideSet::insert(int x, int y, bool horizontal)
+{
+    Q_ASSERT(inside(x, y));
+    const std::size_t i = indexOf(x, y, horizontal);
+    const std::uint64_t bit = std::uint64_t(1) << (i % 64);
+    if ((m_bits[i / 64] & bit) != 0)
+        return false;
+    m_bits[i / 64] |= bit;
+    ++m_count;
+    return true;
+}
+
+bool SideSet::erase(int x, int y, bool horizontal)
+{
+    if (!inside(x, y))
+        return false;
+    const std::size_t i = indexOf(x, y, horizontal);
+    const std::uint64_t bit = std::uint64_t(1) << (i % 64);
+    if ((m_bits[i / 64] & bit) == 0)
+        return false;
+    m_bits[i / 64] &= ~bit;
+    --m_count;
+    return true;
+}
+
 void ModelMatch::noteModel(const Segment &side, const Board &board)
 {
-    if (const auto key = keyOf(side, board))
-        m_model.insert(*key);
+    const auto s = sideOf(side, board);
+    if (!s)
+        return;
+    if (!m_model.covers(static_cast<int>(board.width()), static_cast<int>(board.height()))) {
+        Q_ASSERT(m_model.empty()); // a model is drawn on one board
+        m_model.reset(static_cast<int>(board.width()), static_cast<int>(board.height()));
+    }
+    m_model.insert(s->x, s->y, s->horizontal);
 }
 
 void ModelMatch::note(const Segment &side, Pen pen, const Board &board)
 {
-    const auto key = keyOf(side, board);
-    if (!key)
+    const auto s = sideOf(side, board);
+    if (!s)
         return;
-    const bool inModel = m_model.count(*key) != 0;
+    SideSet &drawn = m_strokes.drawn;
+    if (!drawn.covers(static_cast<int>(board.width()), static_cast<int>(board.height()))) {
+        Q_ASSERT(drawn.empty()); // the lower board changes its size only with a reset
+        drawn.reset(static_cast<int>(board.width()), static_cast<int>(board.height()));
+    }
+    const bool inModel = m_model.contains(s->x, s->y, s->horizontal);
     switch (pen) {
     case Pen::Template: m_strokes.guided = true; break;
     case Pen::Draw:
-        if (m_strokes.drawn.insert(*key).second)
+        if (drawn.insert(s->x, s->y, s->horizontal))
             ++(inModel ? m_strokes.inModel : m_strokes.outside);
         break;
     case Pen::Erase:
-        if (m_strokes.drawn.erase(*key) != 0)
+        if (drawn.erase(s->x, s->y, s->horizontal))
             --(inModel ? m_strokes.inModel : m_strokes.outside);
         break;
     }
@@ -50,8 +109,9 @@ void ModelMatch::note(const Segment &side, Pen pen, const Board &board)
 void ModelMatch::recount()
 {
     m_strokes.inModel = 0;
-    for (const std::uint64_t stroke : m_strokes.drawn)
-        m_strokes.inModel += m_model.count(stroke);
+    m_strokes.drawn.forEach([this](int x, int y, bool horizontal) {
+        m_strokes.inModel += m_model.contains(x, y, horizontal) ? 1u : 0u;
+    });
     m_strokes.outside = m_strokes.drawn.size() - m_strokes.inModel;
 }
 

@@ -2,11 +2,57 @@
 
 #include "engine/moves.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_set>
+#include <vector>
 
 namespace guscino {
+
+// A set of cell sides on a board of pixels, one bit a side: the side from a point one
+// pixel-run to the right (horizontal) or down (vertical), named by that point. Dense,
+// since a check of a VAI of 32767 commands notes every side it draws: a bit costs no
+// hashing and no allocation per side. A board of 517 × 445 pixels takes 57 KiB.
+class SideSet {
+public:
+    // Empty, for points of a board `width` × `height`.
+    void reset(int width, int height);
+    bool covers(int width, int height) const { return width == m_width && height == m_height; }
+
+    bool contains(int x, int y, bool horizontal) const;
+    // True when the side was not there before / was there.
+    bool insert(int x, int y, bool horizontal);
+    bool erase(int x, int y, bool horizontal);
+    std::size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
+
+    // Calls `f(x, y, horizontal)` for every side of the set, in no particular order.
+    template <typename F> void forEach(F f) const
+    {
+        for (std::size_t word = 0; word < m_bits.size(); ++word) {
+            for (std::uint64_t w = m_bits[word]; w != 0; w &= w - 1) {
+                const std::size_t index = word * 64 + static_cast<std::size_t>(std::countr_zero(w));
+                const std::size_t point = index / 2;
+                f(static_cast<int>(point % static_cast<std::size_t>(m_width)),
+                    static_cast<int>(point / static_cast<std::size_t>(m_width)), (index & 1u) != 0);
+            }
+        }
+    }
+
+private:
+    std::size_t indexOf(int x, int y, bool horizontal) const
+    {
+        return (static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x))
+            * 2
+            + (horizontal ? 1u : 0u);
+    }
+    bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
+
+    std::vector<std::uint64_t> m_bits;
+    std::size_t m_count = 0;
+    int m_width = 0;
+    int m_height = 0;
+};
 
 // What the lower board's next line is, for the check of the child's copy.
 enum class Pen : std::uint8_t { Draw, Template, Erase };
@@ -19,14 +65,14 @@ class ModelMatch {
 public:
     // The child's side of the check, as a whole, to be kept and put back with the board.
     struct Strokes {
-        std::unordered_set<std::uint64_t> drawn;
+        SideSet drawn;
         std::size_t inModel = 0; // how many of `drawn` the model has
         std::size_t outside = 0; // and has not
         bool guided = false; // a template or replay has been drawn since the reset
     };
 
     // A new model to come: none of its sides yet.
-    void clearModel() { m_model.clear(); }
+    void clearModel() { m_model.reset(0, 0); }
     // A side of the model, drawn on the upper board `board`.
     void noteModel(const Segment &side, const Board &board);
     // A side drawn on the lower board `board` with `pen`.
@@ -45,7 +91,7 @@ public:
 
 private:
     Strokes m_strokes;
-    std::unordered_set<std::uint64_t> m_model;
+    SideSet m_model;
 };
 
 } // namespace guscino

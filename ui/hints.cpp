@@ -65,7 +65,7 @@ void OffBoardArrow::paintEvent(QPaintEvent *)
 }
 
 Blink::Blink(QWidget *control)
-    : QWidget(control->parentWidget())
+    : QWidget(control)
     , m_control(control)
 {
     setObjectName(control->objectName() + QStringLiteral("-lampeggia"));
@@ -86,7 +86,7 @@ Blink::Blink(QWidget *control)
 void Blink::start()
 {
     // Eight changes of an eighth of a second each: four flashes in one second.
-    setGeometry(m_control->geometry().adjusted(-3, -3, 3, 3));
+    setGeometry(m_control->rect());
     raise();
     show();
     m_left = 8;

@@ -30,13 +30,13 @@ private:
     Out m_out = Out::Up;
 };
 
-// A control that blinks for a second, drawn as a red frame around it that comes and goes:
-// the control itself stays as it is, its focus and its text too.
+// A control that blinks for a second, drawn as a red frame over its edge that comes and
+// goes: the control itself stays as it is, its focus and its text too.
 class Blink final : public QWidget {
     Q_OBJECT
 
 public:
-    // Over `control`, in its parent.
+    // Over `control`, as its child.
     explicit Blink(QWidget *control);
     void start();
     bool blinking() const { return m_timer.isActive(); }

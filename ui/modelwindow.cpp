@@ -190,8 +190,10 @@ void ModelWindow::connectModels()
     boardMenu()->insertAction(open, saveModel);
     connect(saveModel, &QAction::triggered, this, &ModelWindow::askSaveModel);
     // Greyed as "Salva il disegno…" is, while the page runs commands of its own.
-    connect(boardMenu(), &QMenu::aboutToShow, this, [p, saveModel] { saveModel->setEnabled(!p->busy()); });
-    connect(boardMenu(), &QMenu::aboutToHide, this, [saveModel] { saveModel->setEnabled(true); });
+    const auto enableSaveModel
+        = [p, saveModel] { saveModel->setEnabled(!p->state().busy && !p->state().messageOpen); };
+    connect(p, &models::Page::stateChanged, saveModel, enableSaveModel);
+    enableSaveModel();
 }
 
 void ModelWindow::setModelSettings(const QString &extraFolder, models::StarsMode stars)

@@ -225,9 +225,7 @@ void PageWindow::connectCommon(models::Page &page)
     });
     auto *code = static_cast<CodeEdit *>(m_txtVai);
     code->setStepByStepAllowed([p] { return !p->state().busy; });
-    // While the child's code runs step by step, the program shown stays as it is.
-    connect(
-        p, &models::Page::stateChanged, this, [this, p] { m_txtVai->setReadOnly(p->state().codeReadOnly); });
+    connect(p, &models::Page::stateChanged, this, &PageWindow::showState);
     connect(code, &CodeEdit::stepByStepRequested, this, [p] { p->runCode(); });
     connect(button("cmdCanc"), &QPushButton::clicked, this, [p] { p->cancellaCodice(); });
     m_board->setKeyHandler([this, p](QKeyEvent *event) { return boardKey(*p, event); });
@@ -280,10 +278,7 @@ void PageWindow::buildFileActions(models::Page &page)
     connect(m_undo, &QAction::triggered, this, [this] { m_page->undo(); });
     connect(m_redo, &QAction::triggered, this, [this] { m_page->redo(); });
     connect(m_save, &QAction::triggered, this, &PageWindow::askSavePath);
-    connect(m_open, &QAction::triggered, this, [this] {
-        if (!m_page->busy())
-            Q_EMIT openRequested();
-    });
+    connect(m_open, &QAction::triggered, this, &PageWindow::openRequested);
     connect(m_print, &QAction::triggered, this, &PageWindow::askPrint);
     connect(m_resume, &QAction::triggered, this, [this] {
         if (!m_page->busy() && QFileInfo::exists(lastWorkPath(m_kind)))
@@ -292,6 +287,7 @@ void PageWindow::buildFileActions(models::Page &page)
     // While the menu shows, what cannot act is greyed; the shortcuts look for themselves.
     connect(m_menu, &QMenu::aboutToShow, this, [this] { enableActions(true); });
     connect(m_menu, &QMenu::aboutToHide, this, [this] { enableActions(false); });
+    showState();
 
     // The keys reach the page whatever control has the focus: a child who has clicked a
     // button goes on typing F. Only an application-wide filter sees them before a button
@@ -307,20 +303,30 @@ void PageWindow::buildFileActions(models::Page &page)
 void PageWindow::enableActions(bool onlyWhatCanAct)
 {
     const models::Page::State &state = m_page->state();
-    const bool free = !state.busy;
     m_undo->setEnabled(!onlyWhatCanAct || state.canUndo);
     m_redo->setEnabled(!onlyWhatCanAct || state.canRedo);
+    // Whether there is a last work to take up again is the file's to say, asked as the
+    // menu opens.
+    const bool free = !state.busy && !state.messageOpen;
+    m_resume->setEnabled(!onlyWhatCanAct || (free && QFileInfo::exists(lastWorkPath(m_kind))));
+}
+
+void PageWindow::showState()
+{
+    const models::Page::State &state = m_page->state();
+    // While the child's code runs step by step, the program shown stays as it is.
+    m_txtVai->setReadOnly(state.codeReadOnly);
+    // Nothing is saved, opened or printed while a run goes on or a message waits: greyed
+    // in the menu, and their shortcuts do nothing, so no handler needs a check of its own.
+    const bool free = !state.busy && !state.messageOpen;
     for (QAction *a : {m_save, m_open, m_print}) {
         if (a != nullptr)
-            a->setEnabled(!onlyWhatCanAct || free);
+            a->setEnabled(free);
     }
-    m_resume->setEnabled(!onlyWhatCanAct || (free && QFileInfo::exists(lastWorkPath(m_kind))));
 }
 
 void PageWindow::askSavePath()
 {
-    if (m_page->busy())
-        return;
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
@@ -347,6 +353,12 @@ bool PageWindow::saveTo(const QString &path)
     return false;
 }
 
+models::OpenAnswer PageWindow::open(const DrawingFile &file)
+{
+    const auto picture = m_board->board().pictureFrom(file.picture);
+    return m_page->open(file.drawing, picture.get());
+}
+
 void PageWindow::removePrinting()
 {
     delete m_print; // leaves the menu and the page with it
@@ -355,7 +367,7 @@ void PageWindow::removePrinting()
 
 void PageWindow::askPrint()
 {
-    if (m_print == nullptr || m_page->busy())
+    if (m_print == nullptr || !m_print->isEnabled())
         return;
     if (!m_printer)
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);

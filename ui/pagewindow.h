@@ -21,6 +21,7 @@ class QPushButton;
 
 namespace guscino::ui {
 
+struct DrawingFile;
 class OffBoardArrow;
 class SignCombo;
 
@@ -66,6 +67,9 @@ public:
     // Saves the page's drawing as `path`, telling the child when it cannot. True when
     // the file stands whole.
     bool saveTo(const QString &path);
+    // Puts a drawing read from a file on this page, or says why the page refuses it
+    // (nothing changed then; the caller tells the child).
+    [[nodiscard]] models::OpenAnswer open(const DrawingFile &file);
     // Prints the page's drawing on `printer`.
     void printOn(QPrinter &printer);
     // Takes "Stampa…" out of the board's menu and Ctrl+P off the page, for a classroom
@@ -111,6 +115,8 @@ private:
     void showLinkLook(bool pointedAt);
     void buildFileActions(models::Page &page);
     void enableActions(bool onlyWhatCanAct);
+    // The page's state on the code box and the menu's actions.
+    void showState();
     void askSavePath();
     void askPrint();
     bool boardKey(models::Page &page, QKeyEvent *event);

@@ -104,8 +104,7 @@ bool Shell::openFile(const QString &path)
         if (free)
             makeFreePage();
         PageWindow *to = free ? static_cast<PageWindow *>(m_free.get()) : m_model.get();
-        const auto picture = to->board()->board().pictureFrom(file->picture);
-        answer = to->page().open(file->drawing, picture.get());
+        answer = to->open(*file);
         if (answer == models::OpenAnswer::Opened && to != from) {
             from->hide();
             to->show();

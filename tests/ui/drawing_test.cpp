@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -225,6 +226,8 @@ private Q_SLOTS:
 
 private:
     void start(std::unique_ptr<ui::Shell> &shell);
+    // A file of the test's folder holding `bytes`; empty when it could not be written.
+    QString fileWith(const QString &name, const QByteArray &bytes);
     // The free page after GRIGLIA with `size`.
     ui::FreeWindow *freePage(ui::Shell &shell, const QString &size = QStringLiteral("20"));
 
@@ -251,6 +254,15 @@ void DrawingTest::cleanup()
 {
     m_shell.reset();
     m_twin.reset();
+}
+
+QString DrawingTest::fileWith(const QString &name, const QByteArray &bytes)
+{
+    const QString path = m_dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        return QString();
+    return path;
 }
 
 ui::FreeWindow *DrawingTest::freePage(ui::Shell &shell, const QString &size)
@@ -538,11 +550,8 @@ void DrawingTest::newerVersion()
     QTest::mouseClick(button(page, "cmdInizio"), Qt::LeftButton);
     QTest::mouseClick(button(page, "Command1"), Qt::LeftButton);
     const Seen seen = Seen::of(page);
-    const QString path = m_dir.filePath(QStringLiteral("nuovo.png"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    file.close();
+    const QString path = fileWith(QStringLiteral("nuovo.png"), bytes);
+    QVERIFY(!path.isEmpty());
     QVERIFY(!m_shell->openFile(path));
     QCOMPARE(answerMessage(),
         QStringLiteral("Questo disegno è stato fatto con una versione più nuova di Guscino."));
@@ -705,11 +714,8 @@ void DrawingTest::badFilesChangeNothing()
     const Seen model = Seen::of(m_shell->modelWindow());
     const Seen seenFree = Seen::of(free);
 
-    const QString path = m_dir.filePath(QStringLiteral("cattivo.png"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    file.close();
+    const QString path = fileWith(QStringLiteral("cattivo.png"), bytes);
+    QVERIFY(!path.isEmpty());
     QVERIFY(!m_shell->openFile(path));
     QCOMPARE(answerMessage(), QStringLiteral("Questo file non è un disegno di Guscino, o è rovinato."));
     compareSeen(Seen::of(m_shell->modelWindow()), model);
@@ -821,6 +827,10 @@ void DrawingTest::boardMenu()
     QTest::mouseClick(button(page, "cmdPasso"), Qt::LeftButton);
     QVERIFY(page->page().replaying());
     QCOMPARE(enabled(), QStringList());
+    // ... and their shortcuts do nothing either: no dialog opens.
+    for (const Qt::Key key : {Qt::Key_S, Qt::Key_O, Qt::Key_P})
+        QTest::keyClick(page->board()->canvas(), key, Qt::ControlModifier);
+    QCOMPARE(page->findChildren<QDialog *>().size(), 0);
     QVERIFY(!page->saveTo(m_dir.filePath(QStringLiteral("durante.png"))));
     QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("durante.png"))));
 }
