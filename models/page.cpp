@@ -161,6 +161,14 @@ bool Page::undo()
     return undone;
 }
 
+void Page::codeEdited()
+{
+    if (!m_before)
+        return;
+    m_before.reset();
+    updateState();
+}
+
 bool Page::redo()
 {
     const bool redone = takesInput() && !busy() && m_engine.redo();

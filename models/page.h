@@ -57,6 +57,9 @@ public:
     // history.
     bool undo();
     bool redo();
+    // The child has typed in the code box: an undo no longer gives back what a press that
+    // started afresh took away, since it would take the typing too.
+    void codeEdited();
 
     // True while the page runs commands of its own (a guided replay, the child's code
     // step by step): then nothing is taken back, saved, opened or printed.

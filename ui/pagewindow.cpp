@@ -227,6 +227,10 @@ void PageWindow::connectCommon(models::Page &page)
     code->setStepByStepAllowed([p] { return !p->state().busy; });
     connect(p, &models::Page::stateChanged, this, &PageWindow::showState);
     connect(code, &CodeEdit::stepByStepRequested, this, [p] { p->runCode(); });
+    connect(m_txtVai->document(), &QTextDocument::contentsChanged, this, [this, p] {
+        if (!m_code->writing())
+            p->codeEdited();
+    });
     connect(button("cmdCanc"), &QPushButton::clicked, this, [p] { p->cancellaCodice(); });
     m_board->setKeyHandler([this, p](QKeyEvent *event) { return boardKey(*p, event); });
     // The turtle's point follows its markers: the arrow comes and goes as they move.

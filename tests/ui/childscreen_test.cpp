@@ -46,6 +46,7 @@ private Q_SLOTS:
     void freePageBlinks();
     void undoAfterAFreshStart_data();
     void undoAfterAFreshStart();
+    void typingEndsTheGivingBack();
     void keptAtTheEnd();
     void keptOnTermination();
 
@@ -315,6 +316,21 @@ void ChildScreenTest::undoAfterAFreshStart()
     QCOMPARE(window->codeBox()->toPlainText(), QStringLiteral("FF+F"));
     if (free)
         m_shell->showModelPage();
+}
+
+void ChildScreenTest::typingEndsTheGivingBack()
+{
+    freshLowerBoard();
+    button(model(), "Command1")->setFocus();
+    QVERIFY(realKeys(QStringLiteral("F+F")));
+    QVERIFY(realClick(button(model(), "cmdCanc")));
+    // The child writes a program of its own: an undo must not wipe it.
+    QVERIFY(realClick(model()->codeBox()));
+    QVERIFY(realKeys(QStringLiteral("ff")));
+    model()->page().undo();
+    QCOMPARE(model()->codeBox()->toPlainText(), QStringLiteral("ff"));
+    // It took back the board's last command instead.
+    QCOMPARE(QPoint(model()->engine().posx(), model()->engine().posy()), QPoint(24, 12));
 }
 
 namespace {
