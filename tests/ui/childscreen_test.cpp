@@ -214,11 +214,14 @@ void ChildScreenTest::freePageBlinks()
 {
     m_shell->showFreePage();
     ui::FreeWindow *free = m_shell->freeWindow();
+    if (free == nullptr)
+        QFAIL("the free page is there once shown");
     QVERIFY(QTest::qWaitForWindowExposed(free));
     QTest::qWait(200);
     auto *box = free->findChild<QWidget *>(QStringLiteral("cmbGriglia-lampeggia"));
     auto *griglia = free->findChild<QWidget *>(QStringLiteral("cmdGriglia-lampeggia"));
-    QVERIFY(box && griglia);
+    if (box == nullptr || griglia == nullptr)
+        QFAIL("the grid-size box and GRIGLIA can blink");
     const QImage before = free->board()->board().image();
     QVERIFY(!box->isVisible() && !griglia->isVisible());
     button(free, "Command1")->setFocus();
@@ -265,7 +268,7 @@ void ChildScreenTest::undoAfterAFreshStart()
         if (model()->page().modello() == 0)
             QVERIFY(realClick(button(model(), "cmdInizio")));
     }
-    const std::int16_t modello = free ? 0 : model()->page().modello();
+    const std::int16_t modello = free ? std::int16_t {0} : model()->page().modello();
 
     // Some work of the child's, with its history.
     QVERIFY(realClick(button(window, "Command1")));
@@ -294,7 +297,7 @@ void ChildScreenTest::undoAfterAFreshStart()
     QTest::qWait(100);
     QVERIFY(window->board()->board().image() != work || window->codeBox()->toPlainText() != code);
     const QImage upperAfter = free ? QImage() : model()->upperBoard()->board().image();
-    const std::int16_t modelloAfter = free ? 0 : model()->page().modello();
+    const std::int16_t modelloAfter = free ? std::int16_t {0} : model()->page().modello();
 
     // One Annulla, from the board's key, gives it all back.
     button(window, "cmdVai")->setFocus();
