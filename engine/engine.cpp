@@ -428,6 +428,8 @@ void Engine::rebuild(std::size_t steps)
     m_moves.setTurtle(keep.snapshot.turtle);
     setIndicator(keep.snapshot.anticlockwise);
     m_match.setStrokes(keep.snapshot.strokes);
+    // A picture kept before a model request in between was counted against another model.
+    m_match.recount();
     m_lines = keep.snapshot.lines;
     for (std::size_t i = keep.at; i < steps; ++i) {
         const History::Step &step = m_history.step(i);
@@ -548,6 +550,9 @@ void Engine::giveBack(Before &&before)
     m_moves.setTurtle(before.snapshot.turtle);
     setIndicator(before.snapshot.anticlockwise);
     m_match.setStrokes(before.snapshot.strokes);
+    // The drawing given back is checked against the model shown now, which a model
+    // request in between has changed.
+    m_match.recount();
     m_lines = before.snapshot.lines;
     m_history = std::move(before.history);
     m_links.code.setText(before.code);
