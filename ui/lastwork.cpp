@@ -36,15 +36,17 @@ bool keepLastWork(PageWindow &page)
 
 namespace {
 
-// The pipe's ends: [0] written by the handler, [1] read by the event loop.
+// The pipe's ends: [0] written by the handler, [1] read by the event loop. The handler
+// reads only the end it writes, kept where a signal may read it.
 int terminationPipe[2] = {-1, -1};
+volatile std::sig_atomic_t handlerEnd = -1;
 
 extern "C" void onTermination(int)
 {
     const int saved = errno;
     const char byte = 1;
     // Only async-signal-safe calls here; a full pipe already holds a byte, which is enough.
-    [[maybe_unused]] const ssize_t written = ::write(terminationPipe[0], &byte, 1);
+    [[maybe_unused]] const ssize_t written = ::write(handlerEnd, &byte, 1);
     errno = saved;
 }
 
@@ -56,6 +58,7 @@ TerminationWatcher::TerminationWatcher(QObject *parent)
     if (terminationPipe[0] < 0
         && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, terminationPipe) != 0)
         return;
+    handlerEnd = terminationPipe[0];
     m_notifier = new QSocketNotifier(terminationPipe[1], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &TerminationWatcher::readSignal);
     struct sigaction action { };

@@ -40,6 +40,8 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void keysAfterAClick();
+    void escapeStops_data();
+    void escapeStops();
     void arrows_data();
     void arrows();
     void offBoardArrow();
@@ -99,6 +101,28 @@ void ChildScreenTest::keysAfterAClick()
     QVERIFY(realKeys(QStringLiteral("F")));
     QCOMPARE(model()->codeBox()->toPlainText(), QStringLiteral("FFFF"));
     QCOMPARE(model()->engine().posx(), 12 + 3 * 12);
+}
+
+void ChildScreenTest::escapeStops_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("on a button") << QStringLiteral("Command1");
+    QTest::newRow("in the code box") << QStringLiteral("txtVai");
+}
+
+void ChildScreenTest::escapeStops()
+{
+    QFETCH(QString, focus);
+    freshLowerBoard();
+    if (model()->page().modello() == 0)
+        QVERIFY(realClick(button(model(), "cmdInizio")));
+    QVERIFY(realClick(button(model(), "cmdPasso"))); // HELP
+    QVERIFY(model()->page().busy());
+    model()->findChild<QWidget *>(focus)->setFocus();
+    QVERIFY(realKey(QStringLiteral("Escape")));
+    // The replay ends after its wait, as STOP ends it.
+    QVERIFY(model()->page().fermo());
+    QTRY_VERIFY_WITH_TIMEOUT(!model()->page().busy(), 5000);
 }
 
 void ChildScreenTest::arrows_data()
