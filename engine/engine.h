@@ -156,6 +156,8 @@ public:
     Before keep();
     void giveBack(Before &&before);
     bool canRedo() const { return m_history.canRedo(); }
+    // How many commands of the board's history are done: where undo stands.
+    std::size_t historyDone() const { return m_history.done(); }
 
     // A saved board put back: its picture, the grid size, the turtle and the indicator,
     // with a new history. canRestore() says whether the values keep the page's rules;

@@ -24,7 +24,6 @@ void FreePage::runCode()
     const QString text = m_code.text();
     if (!runnable(text))
         return;
-    forgetBefore();
     setView(View {std::nullopt, true});
     m_codeRun.start(text,
         {[this](qsizetype position, QChar command) {

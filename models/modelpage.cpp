@@ -4,6 +4,8 @@
 #include "models/modelcatalogue.h"
 #include "models/modelfile.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -209,8 +211,9 @@ void ModelPage::help()
     // A replay or a run of the child's code still waiting makes no further step: this one
     // takes its place.
     // A HELP in place of one under way keeps what the first one took away.
-    if (!m_replay.running() || !keepsBefore())
+    if (!m_replay.running() || !beforePending())
         keepBefore();
+    const QScopedValueRollback hold(m_holdBefore, true);
     m_codeRun.cancel();
     m_replay.cancel();
     const QString text = m_program;
@@ -370,7 +373,6 @@ void ModelPage::runCode()
     const QString text = m_code.text();
     if (!runnable(text))
         return;
-    forgetBefore();
     View view = m_view;
     view.aggiornaEnabled = false;
     view.speedArea = true;

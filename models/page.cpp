@@ -40,7 +40,10 @@ void Page::updateState()
     State state;
     state.messageOpen = m_state.messageOpen;
     state.busy = running();
-    state.canUndo = !state.busy && (m_before || m_engine.canUndo());
+    // What the last press kept finds its point once the page is no longer busy.
+    if (!state.busy && !m_holdBefore && beforePending())
+        m_befores.back().at = m_engine.historyDone();
+    state.canUndo = !state.busy && (givesBackNow() || m_engine.canUndo());
     state.canRedo = !state.busy && m_engine.canRedo();
     state.codeReadOnly = runningSteps();
     if (state == m_state)
@@ -49,9 +52,20 @@ void Page::updateState()
     Q_EMIT stateChanged();
 }
 
+void Page::keepBefore(Engine::Before &&before)
+{
+    if (m_befores.size() == maxKept)
+        m_befores.erase(m_befores.begin()); // the oldest goes first
+    m_befores.push_back(Kept {std::move(before), std::nullopt});
+}
+
+bool Page::givesBackNow() const
+{
+    return !m_befores.empty() && (!m_befores.back().at || *m_befores.back().at == m_engine.historyDone());
+}
+
 void Page::commanded()
 {
-    m_before.reset();
     boardChanged();
     updateState();
 }
@@ -148,8 +162,9 @@ void Page::arrow(Heading direction, bool draws)
 
 bool Page::undo()
 {
-    if (m_before && takesInput() && !busy()) {
-        m_engine.giveBack(std::move(*m_before));
+    if (takesInput() && !busy() && givesBackNow()) {
+        m_engine.giveBack(std::move(m_befores.back().before));
+        m_befores.pop_back();
         commanded();
         return true;
     }
@@ -163,9 +178,10 @@ bool Page::undo()
 
 void Page::codeEdited()
 {
-    if (!m_before)
+    if (m_befores.empty())
         return;
-    m_before.reset();
+    // Each kept press would give back the code box of its time over the child's typing.
+    m_befores.clear();
     updateState();
 }
 
@@ -217,7 +233,7 @@ OpenAnswer Page::open(const Drawing &drawing, const BoardPicture *picture)
         || !m_engine.canRestore(SavedBoard {drawing.lato, drawing.x, drawing.y}))
         return OpenAnswer::NotADrawing;
     putBack(drawing, *picture);
-    m_before.reset();
+    forgetBefores();
     updateState();
     return OpenAnswer::Opened;
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <optional>
+#include <vector>
 
 namespace guscino::models {
 
@@ -51,10 +52,10 @@ public:
     // An arrow key: one cell in `direction` on the screen, drawing when `draws` (see
     // Engine::arrow); also ending a step-by-step run first.
     void arrow(Heading direction, bool draws);
-    // Undo and redo on the board's history; nothing while the page is busy. Right after
-    // a press that starts afresh (CANCELLA IL CODICE, and each page's own), undo first
-    // gives back the board, the turtle and the code box from before it, with their
-    // history.
+    // Undo and redo on the board's history; nothing while the page is busy. Where undo
+    // comes back to the point right after a press that starts afresh (CANCELLA IL CODICE,
+    // and each page's own), it gives back the board, the turtle and the code box from
+    // before that press, with their history, and goes on from there.
     bool undo();
     bool redo();
     // The child has typed in the code box: an undo no longer gives back what a press that
@@ -104,12 +105,18 @@ protected:
     // Computes state() afresh, telling the window when it has changed.
     void updateState();
 
-    // Before a press that starts afresh: what it takes away, for undo to give back; any
-    // other command, run or opening forgets it.
-    void keepBefore() { m_before = m_engine.keep(); }
-    void keepBefore(Engine::Before &&before) { m_before = std::move(before); }
-    void forgetBefore() { m_before.reset(); }
-    bool keepsBefore() const { return m_before.has_value(); }
+    // Before a press that starts afresh: what it takes away, for undo to give back when
+    // it comes back to the point right after that press. Presses in a row keep each its
+    // own, so that undo goes on back through all of them.
+    void keepBefore() { keepBefore(m_engine.keep()); }
+    void keepBefore(Engine::Before &&before);
+    // Whether the last press kept is still to find its point in the history: until the
+    // page is no longer busy (HELP's replay comes after its press).
+    bool beforePending() const { return !m_befores.empty() && !m_befores.back().at; }
+    // Opening a drawing: nothing from before comes back.
+    void forgetBefores() { m_befores.clear(); }
+    // True during a press whose kept state finds its point in the history only later.
+    bool m_holdBefore = false;
 
     // The page's own rules for a drawing's values, beyond those of the board and the
     // turtle: the free page shows no model.
@@ -130,7 +137,15 @@ private:
     void commanded();
 
     State m_state;
-    std::optional<Engine::Before> m_before;
+    // What a press that started afresh took away, the last kept last, each with the
+    // number of commands of the board's history right after it (none while pending).
+    struct Kept {
+        Engine::Before before;
+        std::optional<std::size_t> at;
+    };
+    static constexpr std::size_t maxKept = 8; // each holds a picture of the board
+    bool givesBackNow() const;
+    std::vector<Kept> m_befores;
 };
 
 } // namespace guscino::models
