@@ -54,6 +54,10 @@ void Page::updateState()
 
 void Page::keepBefore(Engine::Before &&before)
 {
+    // A press before the last one found its point (a model request during HELP's replay):
+    // that point is here.
+    if (beforePending())
+        m_befores.back().at = m_engine.historyDone();
     if (m_befores.size() == maxKept)
         m_befores.erase(m_befores.begin()); // the oldest goes first
     m_befores.push_back(Kept {std::move(before), std::nullopt});
