@@ -8,7 +8,9 @@
 #include <QStringDecoder>
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
+#include <thread>
 #include <unistd.h>
 
 namespace guscino::models {
@@ -97,6 +99,14 @@ Stars::Stars(StarsMode mode, QString file)
 {
     if (m_mode == StarsMode::Kept)
         m_stars = readStars(m_file);
+}
+
+Stars::~Stars()
+{
+    // Another copy holds the lock for one read and one write of a small file: a few
+    // short tries are enough, and a copy that hangs cannot hold the end up for long.
+    for (int waited = 0; m_unsaved && save() == Saved::Busy && waited < lastWaitMs; waited += lastTryMs)
+        std::this_thread::sleep_for(std::chrono::milliseconds(lastTryMs));
 }
 
 QString Stars::defaultFile()

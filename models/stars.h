@@ -42,11 +42,19 @@ public:
 
     // The stars of `file` (normally defaultFile()); in Kept mode they are read at once.
     explicit Stars(StarsMode mode, QString file = defaultFile());
+    // A star still waiting for another copy to finish its write is written now, waiting
+    // for it at most lastWaitMs: at the program's end no window is left to hold up.
+    ~Stars();
+    Stars(const Stars &) = delete;
+    Stars &operator=(const Stars &) = delete;
 
     static QString defaultFile(); // guscino/stelle.txt below $XDG_DATA_HOME
     // The largest file read; a larger one counts as damaged, and a star that would make
     // the file larger is kept in memory only.
     static constexpr qint64 fileLimit = 4 * 1024 * 1024;
+    // How long the end waits for another copy's write, trying again every lastTryMs.
+    static constexpr int lastWaitMs = 1000;
+    static constexpr int lastTryMs = 20;
 
     StarsMode mode() const { return m_mode; }
     bool has(const QString &program) const;

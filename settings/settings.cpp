@@ -366,39 +366,73 @@ QByteArray withValue(const QByteArray &text, QByteArrayView key, QByteArrayView 
     return result + setting + '\n';
 }
 
+std::optional<SaveResult> refusal(const QStringList &locked, const Change &change)
+{
+    const Key *row = findKey(change.key);
+    Settings check;
+    if (row == nullptr || row->systemOnly || change.value.contains(u'\n') || change.value.contains(u'\r')
+        || !row->parse(change.value, check))
+        return SaveResult::BadValue;
+    if (locked.contains(change.key))
+        return SaveResult::Locked;
+    return std::nullopt;
+}
+
 SaveResult save(const QString &path, const QStringList &locked, const QString &key, const QString &value)
 {
-    const Key *row = findKey(key);
-    Settings check;
-    if (row == nullptr || row->systemOnly || value.contains(u'\n') || !row->parse(value, check))
-        return SaveResult::BadValue;
-    if (locked.contains(key))
-        return SaveResult::Locked;
+    return save(path, locked, QList<Change> {{key, value}});
+}
+
+SaveResult save(const QString &path, const QStringList &locked, const QList<Change> &changes, int waitMs)
+{
+    for (const Change &change : changes) {
+        if (const auto refused = refusal(locked, change))
+            return *refused;
+    }
+    if (changes.isEmpty())
+        return SaveResult::Saved;
     const QString folder = QFileInfo(path).path();
     if (!QDir().mkpath(folder))
         return SaveResult::Failed;
     // Another copy of the program may change another key between this read and this
     // write; the lock keeps its change from being lost. It is held for a read and a
-    // write of a few hundred bytes; one left by a copy that died is taken over.
+    // write of a few hundred bytes, and only tried unless the caller says it may wait: a
+    // window must not, so a busy lock is the caller's to try again. One left by a copy
+    // that died is taken over at once: on this machine as soon as its process is gone,
+    // from another machine of the lab once it is half a minute old. (Only a dead copy's
+    // lock gets that old; a shorter age would let a server's clock a few seconds ahead
+    // of this machine's make a live lock look dead.)
     QLockFile lock(path + QStringLiteral(".lock"));
-    lock.setStaleLockTime(5000);
-    const bool held = lock.tryLock(1000);
+    lock.setStaleLockTime(30000);
+    if (!lock.tryLock(waitMs) && lock.error() == QLockFile::LockFailedError)
+        return SaveResult::Busy;
+    // Any other failure of the lock (a folder that takes no new file) leaves the write
+    // below to say whether the folder can be written at all.
     const files::ReadResult read = files::readWhole(path, sizeLimit);
     if (read.error != files::ReadError::None && read.error != files::ReadError::Missing)
         return SaveResult::Unreadable;
-    const QByteArray text = withValue(read.bytes, key.toUtf8(), value.toUtf8());
+    QByteArray text = read.bytes;
+    for (const Change &change : changes)
+        text = withValue(text, change.key.toUtf8(), change.value.toUtf8());
     const files::WriteError written = files::writeWhole(path, text);
-    if (held)
-        lock.unlock();
     return written == files::WriteError::None ? SaveResult::Saved : SaveResult::Failed;
+}
+
+QStringList systemLocks()
+{
+    QList<File> system = filesToRead();
+    system.removeLast();
+    return read(system, [](const QString &) {}).bloccate;
 }
 
 SaveResult saveForUser(const QString &key, const QString &value)
 {
-    QList<File> system = filesToRead();
-    system.removeLast();
-    const Settings fromSystem = read(system, [](const QString &) {});
-    return save(userFile(), fromSystem.bloccate, key, value);
+    return saveForUser(QList<Change> {{key, value}});
+}
+
+SaveResult saveForUser(const QList<Change> &changes)
+{
+    return save(userFile(), systemLocks(), changes);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <QStringView>
 
 #include <functional>
+#include <optional>
 #include <span>
 
 namespace guscino::settings {
@@ -87,18 +88,39 @@ enum class SaveResult {
     BadValue, // no key of that name, or not a value it takes, or a key of the system's files
     Unreadable, // the user's file is too large, damaged or not a regular file: left alone
     Failed, // the write failed; the file stands as before
+    Busy, // another copy of the program is writing the file just now: nothing changed, try again
 };
 
 // The user's settings file `text` with `key` set to `value`: the last line of that key
 // changed, or a line appended. Every other byte stays as it was.
 QByteArray withValue(const QByteArray &text, QByteArrayView key, QByteArrayView value);
 
+// One key and the value to give it.
+struct Change {
+    QString key;
+    QString value;
+    friend bool operator==(const Change &, const Change &) = default;
+};
+
+// Why `change` cannot be saved (BadValue, Locked), or nothing when it can.
+std::optional<SaveResult> refusal(const QStringList &locked, const Change &change);
+
 // Sets `key` to `value` in the settings file at `path`, written whole, unless `locked`
 // holds the key. Two programs saving at once both keep their change: the reading and
-// writing of the file is held by a lock file beside it.
+// writing of the file is held by a lock file beside it. The lock is only tried, never
+// waited for: while another copy holds it the answer is Busy and nothing changes (a lock
+// left by a copy that died is taken over at once).
 SaveResult save(const QString &path, const QStringList &locked, const QString &key, const QString &value);
-// save() into userFile(), with the locks of the system files.
+// Several keys in one read and one write, under one lock. A change that is not a key's
+// value, or that `locked` holds, stops them all with its answer before anything is
+// written. With `waitMs`, a busy lock is waited for that long (for the program's end,
+// when no window is left to hold up).
+SaveResult save(const QString &path, const QStringList &locked, const QList<Change> &changes, int waitMs = 0);
+// The keys that the system files lock, read from them now.
+QStringList systemLocks();
+// save() into userFile(), with systemLocks().
 SaveResult saveForUser(const QString &key, const QString &value);
+SaveResult saveForUser(const QList<Change> &changes);
 
 // The commented system file: every key commented out, with its values, its default and
 // its explanation.

@@ -70,6 +70,7 @@ private Q_SLOTS:
     void damagedFileGivesNoStars();
     void sessionAndOff();
     void waitsForAnotherWriter();
+    void endWritesWhatWaits();
     void twoWritersLoseNothing();
     void twoProgramsLoseNothing();
     void defaultFileIsTheUsers();
@@ -174,6 +175,26 @@ void StarsTest::waitsForAnotherWriter()
 
     QCOMPARE(stars.save(), Stars::Saved::Done);
     QVERIFY(!stars.unsaved());
+    QCOMPARE(Stars(StarsMode::Kept, path).all(), (std::set<QString> {square, valley}));
+}
+
+// A star that found the file busy is written when the program ends, the other copy done.
+void StarsTest::endWritesWhatWaits()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("stelle.txt"));
+    auto stars = std::make_unique<Stars>(StarsMode::Kept, path);
+    QCOMPARE(stars->add(square), Stars::Saved::Done);
+    const int fd = ::open(QFile::encodeName(dir.filePath(QStringLiteral("stelle.lock"))).constData(), O_RDWR);
+    QVERIFY(fd >= 0);
+    struct flock lock { };
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    QCOMPARE(::fcntl(fd, F_OFD_SETLK, &lock), 0);
+    QCOMPARE(stars->add(valley), Stars::Saved::Busy);
+    ::close(fd);
+    // The end comes before the window's next try.
+    stars.reset();
     QCOMPARE(Stars(StarsMode::Kept, path).all(), (std::set<QString> {square, valley}));
 }
 

@@ -47,8 +47,8 @@ const QString ell = QStringLiteral("fffF-FF");
 Raster expectedModel(const QString &program)
 {
     auto page = PageFixture::modelPage();
-    const ResetResult reset = page->engine.preparalavagna(ResetVariant::CliccaQui);
-    Q_ASSERT(reset == ResetResult::Done);
+    if (page->engine.preparalavagna(ResetVariant::CliccaQui) != ResetResult::Done)
+        return Raster(0, 0); // no board: every comparison with it fails
     Raster raster = page->upper.image().copy();
     for (const QLine &s : segmentsOf(program)) {
         raster.fill(std::min(s.x1(), s.x2()) - 1, std::min(s.y1(), s.y2()) - 1, std::max(s.x1(), s.x2()) + 1,

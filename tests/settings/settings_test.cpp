@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace guscino;
@@ -480,7 +481,15 @@ static int saveAsCopy(const QStringList &arguments)
         return 2;
     for (int i = 0; i < 300; ++i) {
         const QString &value = arguments[i % 2 == 0 ? 2 : 3];
-        if (settings::save(arguments[0], {}, arguments[1], value) != settings::SaveResult::Saved)
+        // The save never waits for the other copy: a busy file is tried again, as the
+        // program's own Writer does on its timer.
+        settings::SaveResult saved = settings::SaveResult::Busy;
+        while (saved == settings::SaveResult::Busy) {
+            saved = settings::save(arguments[0], {}, arguments[1], value);
+            if (saved == settings::SaveResult::Busy)
+                std::this_thread::yield();
+        }
+        if (saved != settings::SaveResult::Saved)
             return 1;
         const Settings read = settings::read({{arguments[0], false}}, [](const QString &) {});
         if (key->format(read) != value) {

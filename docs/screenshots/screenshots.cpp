@@ -1,0 +1,251 @@
+// The pictures of the teachers' guide (docs/guida.md), taken from the real windows: each
+// page is opened, driven with clicks and keys as a child would, and grabbed. Run by
+// docs/screenshots/make, on an X server of its own; the pictures are written into the
+// folder given on the command line.
+
+#include "files/safefile.h"
+#include "files/xdg.h"
+#include "models/timing.h"
+#include "ui/application.h"
+#include "ui/freewindow.h"
+#include "ui/modelchooser.h"
+#include "ui/modelsavedialog.h"
+#include "ui/modelwindow.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QBuffer>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdio>
+
+using namespace guscino;
+
+namespace {
+
+// The guided replay's time, moved on by hand, so that the picture of HELP shows the same
+// step every time.
+struct HandClock final : models::Clock {
+    double time = 1000.0;
+    double now() override { return time; }
+};
+
+struct HandTimer final : models::Timer {
+    void start(double, std::function<void()> due) override { pending = std::move(due); }
+    void stop() override { pending = nullptr; }
+    // Runs what is due, after a wait long enough for any speed; false when nothing is.
+    bool fire(HandClock &clock)
+    {
+        if (!pending)
+            return false;
+        clock.time += 60.0;
+        const auto due = std::move(pending);
+        pending = nullptr;
+        due();
+        return true;
+    }
+    std::function<void()> pending;
+};
+
+QString outFolder;
+int failures = 0;
+
+// Writes `widget` as it stands as `name`.png, whole or not at all.
+void shoot(QWidget *widget, const char *name)
+{
+    QTest::qWait(150);
+    const QPixmap picture = widget->grab();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const QString path = outFolder + u'/' + QString::fromLatin1(name) + QStringLiteral(".png");
+    if (picture.isNull() || !picture.save(&buffer, "PNG")
+        || files::writeWhole(path, bytes) != files::WriteError::None) {
+        std::fprintf(stderr, "screenshots: %s not written\n", qPrintable(path));
+        ++failures;
+        return;
+    }
+    std::printf("%s\n", qPrintable(path));
+}
+
+void click(QWidget &window, const char *name)
+{
+    auto *button = window.findChild<QPushButton *>(QString::fromLatin1(name));
+    if (button == nullptr) {
+        std::fprintf(stderr, "screenshots: no button %s\n", name);
+        ++failures;
+        return;
+    }
+    button->click();
+}
+
+// The command letters given with the page's buttons, as a child presses them; "+" and
+// "-" choose the sign first, then RUOTA.
+void press(ui::PageWindow &window, QStringView commands)
+{
+    for (const QChar c : commands) {
+        if (c == u'F')
+            click(window, "Command1");
+        else if (c == u'f')
+            click(window, "Command2");
+        else if (c == u'C')
+            click(window, "cmdCancella");
+        else {
+            const int index = c == u'+' ? 0 : 1;
+            window.selector()->setCurrentIndex(index);
+            Q_EMIT window.selector()->activated(index);
+            click(window, "cmdRuota");
+        }
+    }
+}
+
+template <typename Window> bool showWindow(Window &window)
+{
+    window.load();
+    window.centreOnScreen();
+    window.show();
+    const bool exposed = QTest::qWaitForWindowExposed(&window);
+    QTest::qWait(300);
+    if (!exposed) {
+        std::fprintf(stderr, "screenshots: a window never showed\n");
+        ++failures;
+    }
+    return exposed;
+}
+
+template <typename Dialog> Dialog *openDialog()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<Dialog *>(widget); dialog != nullptr && dialog->isVisible())
+            return dialog;
+    }
+    std::fprintf(stderr, "screenshots: a dialog did not open\n");
+    ++failures;
+    return nullptr;
+}
+
+// A teacher's model, as the guide's example writes it.
+void placeTeachersModel()
+{
+    const QString folder = files::programFolder(files::dataHome()) + QStringLiteral("/modelli");
+    if (!QDir().mkpath(folder)
+        || files::writeWhole(folder + QStringLiteral("/casetta.modello"),
+               "guscino-modello 1\nnome: La casetta\ncodice: FFFF-FFFF-FFFF-FFFF+ff\n")
+            != files::WriteError::None) {
+        std::fprintf(stderr, "screenshots: the teacher's model not written\n");
+        ++failures;
+    }
+}
+
+void modelPage()
+{
+    HandClock clock;
+    HandTimer replay;
+    HandTimer step;
+    ui::ModelWindow window(&clock, &replay, &step);
+    if (!showWindow(window))
+        return;
+    // The first model, and the child halfway through copying it.
+    click(window, "cmdInizio");
+    press(window, u"FFFFFFFFF-FFFFF");
+    shoot(&window, "pagina-modelli");
+
+    // The copy finished without HELP: "Bravo!", and a star for the model.
+    press(window, u"FFFF-FFFFFFFFF-FFFFFFFFF");
+    QTest::qWait(400);
+    shoot(&window, "bravo");
+    QTest::qWait(3500);
+
+    // HELP: the model's program in blue at once, then again in red step by step.
+    click(window, "cmdGriglia");
+    click(window, "cmdCanc");
+    click(window, "cmdPasso");
+    for (int i = 0; i < 14 && replay.fire(clock); ++i) { }
+    shoot(&window, "help");
+    click(window, "cmdFerma");
+    while (replay.fire(clock)) { }
+
+    // The lower board's menu, opened by a right click.
+    QMenu *menu = window.boardMenu();
+    menu->popup(window.board()->mapToGlobal(QPoint(60, 40)));
+    shoot(menu, "menu-lavagna");
+    menu->hide();
+    QMenu *upper = window.upperMenu();
+    upper->popup(window.upperBoard()->mapToGlobal(QPoint(60, 40)));
+    shoot(upper, "menu-modello");
+    upper->hide();
+
+    window.openChooser();
+    if (auto *chooser = openDialog<ui::ModelChooser>()) {
+        shoot(chooser, "scegli-modello");
+        // At the end of the list, after the 25: the teacher's model.
+        if (auto *list = chooser->findChild<QAbstractItemView *>(QStringLiteral("models")))
+            list->scrollToBottom();
+        shoot(chooser, "scegli-modello-fine");
+        chooser->close();
+    }
+
+    // A new model from the child's program: "Salva come modello…".
+    click(window, "cmdGriglia");
+    click(window, "cmdCanc");
+    press(window, u"FFFF-FFFF-FFFF-FFFF");
+    window.askSaveModel();
+    if (auto *dialog = openDialog<ui::ModelSaveDialog>()) {
+        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("modelName")))
+            name->setText(QStringLiteral("Il quadrato piccolo"));
+        // The folder as a teacher's account shows it, not this run's own temporary home.
+        if (auto *folder = dialog->findChild<QLineEdit *>(QStringLiteral("modelFolder")))
+            folder->setText(QStringLiteral("/home/maestra/.local/share/guscino/modelli"));
+        shoot(dialog, "salva-modello");
+        dialog->close();
+    }
+    window.hide();
+}
+
+void freePage()
+{
+    ui::FreeWindow window;
+    if (!showWindow(window))
+        return;
+    // A house on squares of 30: the grid chosen, GRIGLIA, the program typed and run.
+    auto *grid = window.findChild<QComboBox *>(QStringLiteral("cmbGriglia"));
+    if (grid != nullptr) {
+        grid->setCurrentIndex(2);
+        Q_EMIT grid->activated(2);
+    }
+    click(window, "cmdGriglia");
+    window.codeBox()->setPlainText(
+        QStringLiteral("-fffff+ffff\n4(FFFFFF-)\n3(+F-F)3(F-F+)\n-ffffff-ff-FFF+FF+FFF"));
+    click(window, "cmdVai");
+    shoot(&window, "pagina-libera");
+    window.hide();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    int qtArgc = 1;
+    char *qtArgv[] = {argv[0], nullptr};
+    QApplication app(qtArgc, qtArgv);
+    ui::configureApplication();
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: guide_screenshots FOLDER\n");
+        return 2;
+    }
+    outFolder = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(outFolder)) {
+        std::fprintf(stderr, "screenshots: cannot make %s\n", argv[1]);
+        return 1;
+    }
+    placeTeachersModel();
+    modelPage();
+    freePage();
+    return failures == 0 ? 0 : 1;
+}
