@@ -1,5 +1,5 @@
-// The pages in their real windows: the time from the click on VAI to the board painted
-// with the result, beside a bare QPainter window that draws the same segments into its
+// The pages in their real windows: the time from the click on VAI (or on F) to the board
+// painted with the result, beside a bare QPainter window that draws the same segments into its
 // image and paints it, in the same run. Each figure is the median of interleaved runs.
 // Run on the offscreen platform by the bench target, and on an X server when one can be
 // started.
@@ -159,6 +159,45 @@ void measure(const char *name, ui::PageWindow &window, QPushButton *reset, PageK
     printRatio(name, ms, ref, "bare_qpainter_window");
 }
 
+// One press of F, from the click to the board painted with its segment, beside the bare
+// window drawing that one segment.
+void measurePress(const char *name, ui::PageWindow &window, QPushButton *reset, PageKind kind, int runs)
+{
+    const std::vector<bench::Segment> segments = segmentsOf(kind, QStringLiteral("F"));
+    QPushButton *f = window.findChild<QPushButton *>(QStringLiteral("Command1"));
+    PaintWatch boardPainted(window.board()->canvas());
+
+    BareWindow bare(window.board()->board().image().size());
+    bare.show();
+    (void)QTest::qWaitForWindowExposed(&bare);
+    PaintWatch barePainted(&bare);
+
+    const auto real = [&] {
+        reset->click();
+        boardPainted.painted = false;
+        untilPainted(boardPainted);
+        boardPainted.painted = false;
+        QElapsedTimer timer;
+        timer.start();
+        f->click();
+        untilPainted(boardPainted);
+        return elapsedMs(timer);
+    };
+    const auto reference = [&] {
+        bare.clear();
+        barePainted.painted = false;
+        untilPainted(barePainted);
+        barePainted.painted = false;
+        QElapsedTimer timer;
+        timer.start();
+        bare.draw(segments);
+        untilPainted(barePainted);
+        return elapsedMs(timer);
+    };
+    const auto [ms, ref] = interleavedMedians(runs, real, reference);
+    printRatio(name, ms, ref, "bare_qpainter_window");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -173,6 +212,8 @@ int main(int argc, char *argv[])
     measure("window_vai_32767_model_page_on_board", model,
         model.findChild<QPushButton *>(QStringLiteral("cmdGriglia")), PageKind::Models, onBoardProgram(32767),
         15);
+    measurePress("window_f_press_model_page", model,
+        model.findChild<QPushButton *>(QStringLiteral("cmdGriglia")), PageKind::Models, 201);
     model.hide();
 
     ui::FreeWindow free;

@@ -3,6 +3,7 @@
 #include "pictures/pictures.h"
 #include "ui/layout.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPaintEvent>
@@ -74,8 +75,29 @@ BoardWidget::BoardWidget(QWidget *parent, const char *name, QRect outer, Text ac
     // VAI draws: the changes are collected until the event loop comes round.
     m_board.setChangedListener([this] {
         QMetaObject::invokeMethod(
-            this, [this] { m_canvas->update(m_board.takeChanged()); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                m_canvas->update(m_board.takeChanged());
+                noteChange();
+            },
+            Qt::QueuedConnection);
     });
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(150);
+    connect(&m_settle, &QTimer::timeout, this, [this] {
+        const QString now = description();
+        if (now == m_told)
+            return;
+        m_told = now;
+        QAccessibleEvent changed(m_canvas, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    });
+}
+
+void BoardWidget::noteChange()
+{
+    if (QAccessible::isActive() && m_describe)
+        m_settle.start();
 }
 
 void BoardWidget::paintEvent(QPaintEvent *event)
@@ -145,6 +167,8 @@ void MarkerLayer::apply()
         m_pictures[i]->move(m_wanted[i].place);
         m_pictures[i]->setVisible(m_wanted[i].visible);
     }
+    if (m_applied)
+        m_applied();
 }
 
 } // namespace guscino::ui

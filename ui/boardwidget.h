@@ -6,6 +6,7 @@
 
 #include <QFrame>
 #include <QImage>
+#include <QTimer>
 
 #include <array>
 #include <functional>
@@ -35,6 +36,9 @@ public:
     // What a screen reader is told the board shows, asked afresh each time.
     void setDescriber(std::function<QString()> describe) { m_describe = std::move(describe); }
     QString description() const { return m_describe ? m_describe() : QString(); }
+    // What the board shows may have changed: once it has stood still for a moment, a
+    // screen reader is told of a new description, once, however many commands led there.
+    void noteChange();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -45,6 +49,8 @@ private:
     QWidget *m_canvas;
     std::function<bool(QKeyEvent *)> m_keys;
     std::function<QString()> m_describe;
+    QTimer m_settle;
+    QString m_told; // the description a screen reader was last told of
 };
 
 // The four turtle markers, pictures laid over a board's drawing area. A long VAI moves
@@ -62,6 +68,8 @@ public:
     QLabel *picture(int index) const { return m_pictures.at(static_cast<std::size_t>(index)); }
     // Brings the widgets up to date now.
     void apply();
+    // Called each time the widgets have been brought up to date.
+    void setAppliedListener(std::function<void()> listener) { m_applied = std::move(listener); }
 
 private:
     void schedule();
@@ -73,6 +81,7 @@ private:
     std::array<QLabel *, 4> m_pictures {};
     std::array<Wanted, 4> m_wanted {};
     bool m_scheduled = false;
+    std::function<void()> m_applied;
 };
 
 } // namespace guscino::ui

@@ -7,11 +7,13 @@
 #include "ui/modelwindow.h"
 
 #include "ui/drawingfile.h"
+#include "ui/lastwork.h"
 #include "ui/pagecontrols.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QStandardPaths>
 
 namespace guscino::ui {
@@ -21,6 +23,9 @@ Shell::Shell(models::Clock *clock, models::Timer *replayTimer, models::Timer *st
 {
     connectPage(m_model.get());
     connect(m_model.get(), &PageWindow::switchRequested, this, &Shell::showFreePage);
+    connect(m_model.get(), &PageWindow::resumeRequested, this, [this] { resume(PageKind::Models); });
+    // A logout asks before it ends the program; the work is kept at that question.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &Shell::keepWork);
 }
 
 void Shell::connectPage(PageWindow *page)
@@ -82,6 +87,7 @@ void Shell::makeFreePage()
         m_free->lockLanguage();
     connectPage(m_free.get());
     connect(m_free.get(), &PageWindow::switchRequested, this, &Shell::showModelPage);
+    connect(m_free.get(), &PageWindow::resumeRequested, this, [this] { resume(PageKind::Free); });
     m_free->load();
     m_free->centreOnScreen();
 }
@@ -132,6 +138,22 @@ bool Shell::openFile(const QString &path)
     return answer == models::OpenAnswer::Opened;
 }
 
+void Shell::resume(PageKind kind)
+{
+    (void)openFile(lastWorkPath(kind));
+}
+
+void Shell::keepWork()
+{
+    if (m_kept)
+        return;
+    m_kept = true;
+    // A page that cannot be kept is not told: the program is ending.
+    (void)keepLastWork(*m_model);
+    if (m_free)
+        (void)keepLastWork(*m_free);
+}
+
 void Shell::showModelPage()
 {
     if (m_ending)
@@ -148,6 +170,7 @@ void Shell::end()
     m_model->page().end();
     if (m_free)
         m_free->page().end();
+    keepWork();
     m_model->hide();
     if (m_free)
         m_free->hide();

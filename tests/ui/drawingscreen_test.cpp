@@ -46,7 +46,7 @@ void DrawingScreenTest::saveAndOpenByHand()
     for (const QAction *a : page->boardMenu()->actions())
         if (!a->isSeparator())
             items << a->text();
-    QCOMPARE(items.size(), 7); // "Salva come modello…" too, on the model page, and "Lingua"
+    QCOMPARE(items.size(), 8); // "Salva come modello…" too, on the model page, "Riprendi l'ultimo disegno" and "Lingua"
     QVERIFY(realKey(QStringLiteral("Escape")));
     QTRY_VERIFY(!page->boardMenu()->isVisible());
 
