@@ -176,10 +176,17 @@ void ModelWindow::connectModels()
     connect(p, &models::ModelPage::modelShown, this, &ModelWindow::showModelTip);
     // The model board says which model it shows.
     m_upper->setDescriber([p] {
-        if (p->shownInCatalogue())
-            return QStringLiteral("modello %1 di %2").arg(p->modello()).arg(p->catalogue().size());
-        if (!p->shownProgram().isEmpty())
-            return QStringLiteral("modello fuori dal catalogo: %1").arg(p->shownName());
+        if (p->shownInCatalogue()) {
+            //: What a screen reader says of the model board: model 3 of 25.
+            return translated(QT_TRANSLATE_NOOP("Guscino", "modello %1 di %2"))
+                .arg(p->modello())
+                .arg(p->catalogue().size());
+        }
+        if (!p->shownProgram().isEmpty()) {
+            //: What a screen reader says of the model board when its model is in no file now.
+            return translated(QT_TRANSLATE_NOOP("Guscino", "modello fuori dal catalogo: %1"))
+                .arg(modelName(p->shownName()));
+        }
         return QString();
     });
     connect(p, &models::ModelPage::modelShown, m_upper, &BoardWidget::noteChange);
