@@ -224,13 +224,13 @@ int main(int argc, char *argv[])
     model.show();
     (void)QTest::qWaitForWindowExposed(&model);
     QPushButton *aggiorna = model.findChild<QPushButton *>(QStringLiteral("cmdGriglia"));
-    measurePress("window_f_press_model_page", model, aggiorna, PageKind::Models, 101);
+    measurePress("window_f_press_model_page", model, aggiorna, PageKind::Models, 201);
     measure(
         "window_vai_32767_model_page_on_board", model, aggiorna, PageKind::Models, onBoardProgram(32767), 15);
     // Twice as large: every board pixel shown as a block of 2 × 2.
     model.setScale(ui::Scale {8});
     (void)QTest::qWaitForWindowExposed(&model);
-    measurePress("window_f_press_model_page_2x", model, aggiorna, PageKind::Models, 101);
+    measurePress("window_f_press_model_page_2x", model, aggiorna, PageKind::Models, 201);
     measure("window_vai_32767_model_page_on_board_2x", model, aggiorna, PageKind::Models,
         onBoardProgram(32767), 15);
     model.setScale(ui::Scale {});

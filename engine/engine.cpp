@@ -415,7 +415,8 @@ void Engine::pushStep(Command command, bool blue)
     if (!m_history.active() || m_modo == Modo::Model)
         return;
     const bool before = m_anticlockwiseBeforeStep.value_or(m_anticlockwise);
-    const History::Step step {command, blue, m_modo == Modo::Manual, false, before, m_anticlockwise};
+    const History::Step step {
+        command, blue, m_modo == Modo::Manual, false, before, m_anticlockwise, m_pressGoesOn};
     if (m_history.wantsPicture())
         m_history.push(step, m_links.lower.picture(), snapshot());
     else
@@ -430,6 +431,8 @@ void Engine::rebuild(std::size_t steps)
     m_moves.setTurtle(keep.snapshot.turtle);
     setIndicator(keep.snapshot.anticlockwise);
     m_match.setStrokes(keep.snapshot.strokes);
+    // A picture kept before a model request in between was counted against another model.
+    m_match.recount();
     m_lines = keep.snapshot.lines;
     for (std::size_t i = keep.at; i < steps; ++i) {
         const History::Step &step = m_history.step(i);
@@ -442,6 +445,15 @@ bool Engine::undo()
     if (!canUndo())
         return false;
     const Run run(*this);
+    // The steps of one press go back together, the last first.
+    while (m_history.lastDone().withPrevious && m_history.done() > 1)
+        undoStep();
+    undoStep();
+    return true;
+}
+
+void Engine::undoStep()
+{
     History::Step &step = m_history.lastDone();
     rebuild(m_history.done() - 1);
     m_history.stepBack();
@@ -460,7 +472,6 @@ bool Engine::undo()
             break;
         }
     }
-    return true;
 }
 
 bool Engine::redo()
@@ -468,6 +479,14 @@ bool Engine::redo()
     if (!canRedo())
         return false;
     const Run run(*this);
+    redoStep();
+    while (canRedo() && m_history.nextUndone().withPrevious)
+        redoStep();
+    return true;
+}
+
+void Engine::redoStep()
+{
     History::Step &step = m_history.nextUndone();
     perform(step.command, step.blue);
     setIndicator(step.anticlockwiseAfter);
@@ -476,7 +495,71 @@ bool Engine::redo()
         step.letterTaken = false;
     }
     m_history.stepForward();
-    return true;
+}
+
+QString Engine::arrowLetters(Heading facing, Heading direction, bool draws)
+{
+    // Quarter turns anticlockwise from each heading to each, in the order Up, Down,
+    // Right, Left: up, left, down, right go round anticlockwise.
+    static constexpr int around[4] = {0, 2, 3, 1};
+    const int turns = (around[static_cast<int>(direction)] - around[static_cast<int>(facing)] + 4) % 4;
+    QString letters;
+    if (turns == 1)
+        letters = plusSign;
+    else if (turns == 2)
+        letters = minusSign + minusSign;
+    else if (turns == 3)
+        letters = minusSign;
+    letters.append(draws ? QChar(u'F') : QChar(u'f'));
+    return letters;
+}
+
+void Engine::arrow(Heading direction, bool draws)
+{
+    const auto facing = heading();
+    if (!facing)
+        return;
+    const QString letters = arrowLetters(*facing, direction, draws);
+    for (qsizetype i = 0; i < letters.size(); ++i) {
+        m_pressGoesOn = i > 0;
+        (void)playKey(letters.at(i));
+    }
+    m_pressGoesOn = false;
+}
+
+Engine::Before Engine::keep()
+{
+    Before before;
+    before.picture = m_links.lower.picture();
+    before.snapshot = snapshot();
+    before.history = m_history;
+    before.lato = m_moves.lato();
+    before.extent = Extent {m_moves.maxx(), m_moves.maxy()};
+    before.orario = m_orario;
+    before.antiorario = m_antiorario;
+    before.code = m_links.code.text();
+    before.selector = m_links.selector.text();
+    return before;
+}
+
+void Engine::giveBack(Before &&before)
+{
+    m_links.lower.setPicture(*before.picture);
+    m_modo = Modo::Manual;
+    m_guida = false;
+    m_orario = before.orario;
+    m_antiorario = before.antiorario;
+    m_moves.setGrid(before.lato, before.extent);
+    m_moves.setTurtle(before.snapshot.turtle);
+    setIndicator(before.snapshot.anticlockwise);
+    m_match.setStrokes(before.snapshot.strokes);
+    // The drawing given back is checked against the model shown now, which a model
+    // request in between has changed.
+    m_match.recount();
+    m_lines = before.snapshot.lines;
+    m_history = std::move(before.history);
+    m_links.code.setText(before.code);
+    m_links.selector.setText(before.selector);
 }
 
 } // namespace guscino

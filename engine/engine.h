@@ -101,6 +101,14 @@ public:
     // False, with nothing done, for any other character.
     bool playKey(QChar c);
 
+    // An arrow key: the turtle one cell in `direction` on the screen, drawing as F when
+    // `draws`, moving as f otherwise. It plays the letters that do the same, as keys:
+    // the turns first, the shorter way ("+" or "-", a half turn always "--"), then F or
+    // f. Its commands are one press for undo and redo. Nothing when no marker shows.
+    void arrow(Heading direction, bool draws);
+    // The letters arrow() plays from `facing`.
+    static QString arrowLetters(Heading facing, Heading direction, bool draws);
+
     // The guided replay's template pass: while it runs, F draws blue. Its end takes the
     // turtle home (markers, heading right, anticlockwise indicator, selector "+") without
     // a reset of the board, and starts the board's history afresh: the template is not
@@ -133,7 +141,23 @@ public:
     bool undo();
     bool redo();
     bool canUndo() const { return m_history.canUndo(); }
+    // The board, the turtle, the rotation, the code box and the whole history as they
+    // stand, kept by the page before a press that starts afresh, and given back by one
+    // undo right after it. Only the lower board: a model shown on the upper one stays.
+    struct Before {
+        std::unique_ptr<BoardPicture> picture;
+        History::Snapshot snapshot;
+        History history;
+        std::int16_t lato = 0;
+        Extent extent {0, 0};
+        QString orario, antiorario;
+        QString code, selector;
+    };
+    Before keep();
+    void giveBack(Before &&before);
     bool canRedo() const { return m_history.canRedo(); }
+    // How many commands of the board's history are done: where undo stands.
+    std::size_t historyDone() const { return m_history.done(); }
 
     // A saved board put back: its picture, the grid size, the turtle and the indicator,
     // with a new history. canRestore() says whether the values keep the page's rules;
@@ -202,6 +226,8 @@ private:
     // Called before a command acts.
     void pushStep(Command command, bool blue);
     void rebuild(std::size_t steps);
+    void undoStep();
+    void redoStep();
 
     PageKind m_kind;
     PageLinks m_links;
@@ -216,6 +242,7 @@ private:
     bool m_anticlockwise = true; // which indicator is shown
     // The indicator before a command whose operation changes it first; see playKey.
     std::optional<bool> m_anticlockwiseBeforeStep;
+    bool m_pressGoesOn = false; // the next step belongs to the press of the one before
     std::size_t m_lines = 0;
 
     int m_runs = 0; // runs under way, nested

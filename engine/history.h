@@ -29,6 +29,7 @@ public:
         bool letterTaken = false; // undo took its letter out of the code box
         bool anticlockwiseBefore = true; // the indicator before and after it
         bool anticlockwiseAfter = true;
+        bool withPrevious = false; // given by the same press as the step before it
     };
     // The board and the turtle after some commands.
     struct Snapshot {

@@ -46,6 +46,12 @@ void FreePage::stopCode()
         m_codeRun.stop();
 }
 
+void FreePage::boardChanged()
+{
+    if (m_engine.lato() == 0)
+        Q_EMIT gridWanted();
+}
+
 QString FreePage::sizeMessage() const
 {
     //: GRIGLIA's message; "lato" is the size of the squares, %1 the largest size.
@@ -58,7 +64,9 @@ bool FreePage::griglia(const QString &text)
     if (!takesInput())
         return false;
     const auto lato = round16(readLeadingNumber(text));
+    Engine::Before before = m_engine.keep();
     if (lato && m_engine.preparalavagna(ResetVariant::Griglia, *lato) == ResetResult::Done) {
+        keepBefore(std::move(before));
         updateState();
         return true;
     }

@@ -49,8 +49,11 @@ public:
 
 Q_SIGNALS:
     void viewChanged();
+    // A command was given before the first GRIGLIA: the board has no grid to move on yet.
+    void gridWanted();
 
 private:
+    void boardChanged() override;
     bool running() const override { return m_codeRun.running(); }
     bool runningSteps() const override { return m_codeRun.running(); }
     void endSteps() override { m_codeRun.finishNow(); }

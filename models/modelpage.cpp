@@ -5,6 +5,7 @@
 #include "models/modelfile.h"
 
 #include <QCoreApplication>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <cmath>
@@ -100,6 +101,12 @@ void ModelPage::aggiorna()
 {
     if (!takesInput())
         return;
+    keepBefore();
+    clearLower();
+}
+
+void ModelPage::clearLower()
+{
     reset(ResetVariant::Aggiorna);
     halt();
     boardChanged();
@@ -180,6 +187,7 @@ void ModelPage::choose(int number)
 void ModelPage::present(int number)
 {
     m_codeRun.stop();
+    keepBefore();
     m_code.setText(QString());
     View view = m_view;
     view.help = true;
@@ -196,7 +204,7 @@ void ModelPage::present(int number)
     setView(view);
     m_engine.drawModel(m_program);
     m_engine.restartRotation();
-    aggiorna();
+    clearLower();
     Q_EMIT modelShown();
 }
 
@@ -212,6 +220,10 @@ void ModelPage::help()
         return; // HELP is hidden until the first model request
     // A replay or a run of the child's code still waiting makes no further step: this one
     // takes its place.
+    // A HELP in place of one under way keeps what the first one took away.
+    if (!m_replay.running() || !beforePending())
+        keepBefore();
+    const QScopedValueRollback hold(m_holdBefore, true);
     m_codeRun.cancel();
     m_replay.cancel();
     const QString text = m_program;
@@ -223,7 +235,7 @@ void ModelPage::help()
     view.help = false;
     setView(view);
     m_engine.beginTemplate();
-    aggiorna();
+    clearLower();
     m_fermo = false;
     m_code.setText(QString());
 

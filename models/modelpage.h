@@ -132,6 +132,8 @@ private:
     void reset(ResetVariant variant);
     // AGGIORNA, CLICCA QUI and STOP: a replay under way ends after its wait.
     void halt();
+    // AGGIORNA's reset and halt, without keeping what it takes away.
+    void clearLower();
     // One step of the replay: the command at `m_cursore` in red, marked in the code box.
     void esegui(QChar command);
     void finishReplay();

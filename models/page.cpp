@@ -42,13 +42,32 @@ void Page::updateState()
     State state;
     state.messageOpen = m_state.messageOpen;
     state.busy = running();
-    state.canUndo = !state.busy && m_engine.canUndo();
+    // What the last press kept finds its point once the page is no longer busy.
+    if (!state.busy && !m_holdBefore && beforePending())
+        m_befores.back().at = m_engine.historyDone();
+    state.canUndo = !state.busy && (givesBackNow() || m_engine.canUndo());
     state.canRedo = !state.busy && m_engine.canRedo();
     state.codeReadOnly = runningSteps();
     if (state == m_state)
         return;
     m_state = state;
     Q_EMIT stateChanged();
+}
+
+void Page::keepBefore(Engine::Before &&before)
+{
+    // A press before the last one found its point (a model request during HELP's replay):
+    // that point is here.
+    if (beforePending())
+        m_befores.back().at = m_engine.historyDone();
+    if (m_befores.size() == maxKept)
+        m_befores.erase(m_befores.begin()); // the oldest goes first
+    m_befores.push_back(Kept {std::move(before), std::nullopt});
+}
+
+bool Page::givesBackNow() const
+{
+    return !m_befores.empty() && (!m_befores.back().at || *m_befores.back().at == m_engine.historyDone());
 }
 
 void Page::commanded()
@@ -113,6 +132,7 @@ void Page::cancellaCodice()
     if (!takesInput())
         return;
     endSteps(); // the program being shown goes: so does its run
+    keepBefore();
     m_engine.cancellaCodice();
     updateState();
 }
@@ -137,17 +157,47 @@ bool Page::key(QChar c)
     return true;
 }
 
+void Page::arrow(Heading direction, bool draws)
+{
+    if (!takesInput())
+        return;
+    endSteps();
+    m_engine.arrow(direction, draws);
+    commanded();
+}
+
 bool Page::undo()
 {
+    if (takesInput() && !busy() && givesBackNow()) {
+        m_engine.giveBack(std::move(m_befores.back().before));
+        m_befores.pop_back();
+        commanded();
+        return true;
+    }
     const bool undone = takesInput() && !busy() && m_engine.undo();
-    commanded();
+    if (undone)
+        commanded();
+    else
+        updateState();
     return undone;
+}
+
+void Page::codeEdited()
+{
+    if (m_befores.empty())
+        return;
+    // Each kept press would give back the code box of its time over the child's typing.
+    m_befores.clear();
+    updateState();
 }
 
 bool Page::redo()
 {
     const bool redone = takesInput() && !busy() && m_engine.redo();
-    commanded();
+    if (redone)
+        commanded();
+    else
+        updateState();
     return redone;
 }
 
@@ -189,6 +239,7 @@ OpenAnswer Page::open(const Drawing &drawing, const BoardPicture *picture)
         || !m_engine.canRestore(SavedBoard {drawing.lato, drawing.x, drawing.y}))
         return OpenAnswer::NotADrawing;
     putBack(drawing, *picture);
+    forgetBefores();
     updateState();
     return OpenAnswer::Opened;
 }

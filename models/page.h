@@ -5,6 +5,9 @@
 
 #include <QObject>
 
+#include <optional>
+#include <vector>
+
 namespace guscino::models {
 
 // What both pages do: the logic behind their common controls, one method per control
@@ -46,9 +49,18 @@ public:
     // A key pressed on the board: the command letters play as their buttons (also ending
     // a step-by-step run first). False when the key is no command.
     bool key(QChar c);
-    // Undo and redo on the board's history; nothing while the page is busy.
+    // An arrow key: one cell in `direction` on the screen, drawing when `draws` (see
+    // Engine::arrow); also ending a step-by-step run first.
+    void arrow(Heading direction, bool draws);
+    // Undo and redo on the board's history; nothing while the page is busy. Where undo
+    // comes back to the point right after a press that starts afresh (CANCELLA IL CODICE,
+    // and each page's own), it gives back the board, the turtle and the code box from
+    // before that press, with their history, and goes on from there.
     bool undo();
     bool redo();
+    // The child has typed in the code box: an undo no longer gives back what a press that
+    // started afresh took away, since it would take the typing too.
+    void codeEdited();
 
     // True while the page runs commands of its own (a guided replay, the child's code
     // step by step): then nothing is taken back, saved, opened or printed.
@@ -93,6 +105,19 @@ protected:
     // Computes state() afresh, telling the window when it has changed.
     void updateState();
 
+    // Before a press that starts afresh: what it takes away, for undo to give back when
+    // it comes back to the point right after that press. Presses in a row keep each its
+    // own, so that undo goes on back through all of them.
+    void keepBefore() { keepBefore(m_engine.keep()); }
+    void keepBefore(Engine::Before &&before);
+    // Whether the last press kept is still to find its point in the history: until the
+    // page is no longer busy (HELP's replay comes after its press).
+    bool beforePending() const { return !m_befores.empty() && !m_befores.back().at; }
+    // Opening a drawing: nothing from before comes back.
+    void forgetBefores() { m_befores.clear(); }
+    // True during a press whose kept state finds its point in the history only later.
+    bool m_holdBefore = false;
+
     // The page's own rules for a drawing's values, beyond those of the board and the
     // turtle: the free page shows no model.
     virtual bool takes(const Drawing &drawing) const;
@@ -112,6 +137,15 @@ private:
     void commanded();
 
     State m_state;
+    // What a press that started afresh took away, the last kept last, each with the
+    // number of commands of the board's history right after it (none while pending).
+    struct Kept {
+        Engine::Before before;
+        std::optional<std::size_t> at;
+    };
+    static constexpr std::size_t maxKept = 8; // each holds a picture of the board
+    bool givesBackNow() const;
+    std::vector<Kept> m_befores;
 };
 
 } // namespace guscino::models

@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>Ripeti</source>
-        <translation>Wiederholen</translation>
+        <translation type="vanished">Wiederholen</translation>
     </message>
     <message>
         <source>Salva il disegno…</source>
@@ -650,7 +650,8 @@ Willst du sie ersetzen?</translation>
     </message>
     <message>
         <source>Riprendi l&apos;ultimo disegno</source>
-        <translation type="vanished">Letztes Bild weitermalen</translation>
+        <extracomment>Opens again the work this page had when the program last ended.</extracomment>
+        <translation>Letztes Bild weitermalen</translation>
     </message>
     <message>
         <source>Finestra più grande</source>
@@ -662,11 +663,22 @@ Willst du sie ersetzen?</translation>
     </message>
     <message>
         <source>Rifai</source>
-        <translation type="vanished">Wiederholen</translation>
+        <extracomment>Does again the command just taken back (redo).</extracomment>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Chiudi</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>modello %1 di %2</source>
+        <extracomment>What a screen reader says of the model board: model 3 of 25.</extracomment>
+        <translation>Vorlage %1 von %2</translation>
+    </message>
+    <message>
+        <source>modello fuori dal catalogo: %1</source>
+        <extracomment>What a screen reader says of the model board when its model is in no file now.</extracomment>
+        <translation>Vorlage von außerhalb der Liste: %1</translation>
     </message>
 </context>
 <context>

@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>Ripeti</source>
-        <translation>Redo</translation>
+        <translation type="vanished">Redo</translation>
     </message>
     <message>
         <source>Salva il disegno…</source>
@@ -650,7 +650,8 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Riprendi l&apos;ultimo disegno</source>
-        <translation type="vanished">Go on with the last drawing</translation>
+        <extracomment>Opens again the work this page had when the program last ended.</extracomment>
+        <translation>Go on with the last drawing</translation>
     </message>
     <message>
         <source>Finestra più grande</source>
@@ -662,11 +663,22 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Rifai</source>
-        <translation type="vanished">Redo</translation>
+        <extracomment>Does again the command just taken back (redo).</extracomment>
+        <translation>Redo</translation>
     </message>
     <message>
         <source>Chiudi</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>modello %1 di %2</source>
+        <extracomment>What a screen reader says of the model board: model 3 of 25.</extracomment>
+        <translation>model %1 of %2</translation>
+    </message>
+    <message>
+        <source>modello fuori dal catalogo: %1</source>
+        <extracomment>What a screen reader says of the model board when its model is in no file now.</extracomment>
+        <translation>model from outside the list: %1</translation>
     </message>
 </context>
 <context>

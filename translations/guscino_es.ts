@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>Ripeti</source>
-        <translation>Rehacer</translation>
+        <translation type="vanished">Rehacer</translation>
     </message>
     <message>
         <source>Salva il disegno…</source>
@@ -650,7 +650,8 @@ Vuoi sostituirlo?</source>
     </message>
     <message>
         <source>Riprendi l&apos;ultimo disegno</source>
-        <translation type="vanished">Seguir el último dibujo</translation>
+        <extracomment>Opens again the work this page had when the program last ended.</extracomment>
+        <translation>Seguir el último dibujo</translation>
     </message>
     <message>
         <source>Finestra più grande</source>
@@ -662,11 +663,22 @@ Vuoi sostituirlo?</source>
     </message>
     <message>
         <source>Rifai</source>
-        <translation type="vanished">Rehacer</translation>
+        <extracomment>Does again the command just taken back (redo).</extracomment>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Chiudi</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>modello %1 di %2</source>
+        <extracomment>What a screen reader says of the model board: model 3 of 25.</extracomment>
+        <translation>modelo %1 de %2</translation>
+    </message>
+    <message>
+        <source>modello fuori dal catalogo: %1</source>
+        <extracomment>What a screen reader says of the model board when its model is in no file now.</extracomment>
+        <translation>modelo de fuera de la lista: %1</translation>
     </message>
 </context>
 <context>

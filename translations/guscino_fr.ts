@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>Ripeti</source>
-        <translation>Refaire</translation>
+        <translation type="vanished">Refaire</translation>
     </message>
     <message>
         <source>Salva il disegno…</source>
@@ -650,7 +650,8 @@ Veux-tu le remplacer ?</translation>
     </message>
     <message>
         <source>Riprendi l&apos;ultimo disegno</source>
-        <translation type="vanished">Reprendre le dernier dessin</translation>
+        <extracomment>Opens again the work this page had when the program last ended.</extracomment>
+        <translation>Reprendre le dernier dessin</translation>
     </message>
     <message>
         <source>Finestra più grande</source>
@@ -662,11 +663,22 @@ Veux-tu le remplacer ?</translation>
     </message>
     <message>
         <source>Rifai</source>
-        <translation type="vanished">Refaire</translation>
+        <extracomment>Does again the command just taken back (redo).</extracomment>
+        <translation>Refaire</translation>
     </message>
     <message>
         <source>Chiudi</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>modello %1 di %2</source>
+        <extracomment>What a screen reader says of the model board: model 3 of 25.</extracomment>
+        <translation>modèle %1 sur %2</translation>
+    </message>
+    <message>
+        <source>modello fuori dal catalogo: %1</source>
+        <extracomment>What a screen reader says of the model board when its model is in no file now.</extracomment>
+        <translation>modèle hors de la liste : %1</translation>
     </message>
 </context>
 <context>

@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>Ripeti</source>
-        <translation>Повторити</translation>
+        <translation type="vanished">Повторити</translation>
     </message>
     <message>
         <source>Salva il disegno…</source>
@@ -650,7 +650,8 @@ Vuoi sostituirlo?</source>
     </message>
     <message>
         <source>Riprendi l&apos;ultimo disegno</source>
-        <translation type="vanished">Продовжити останній малюнок</translation>
+        <extracomment>Opens again the work this page had when the program last ended.</extracomment>
+        <translation>Продовжити останній малюнок</translation>
     </message>
     <message>
         <source>Finestra più grande</source>
@@ -662,11 +663,22 @@ Vuoi sostituirlo?</source>
     </message>
     <message>
         <source>Rifai</source>
-        <translation type="vanished">Повторити</translation>
+        <extracomment>Does again the command just taken back (redo).</extracomment>
+        <translation>Повторити</translation>
     </message>
     <message>
         <source>Chiudi</source>
         <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>modello %1 di %2</source>
+        <extracomment>What a screen reader says of the model board: model 3 of 25.</extracomment>
+        <translation>зразок %1 з %2</translation>
+    </message>
+    <message>
+        <source>modello fuori dal catalogo: %1</source>
+        <extracomment>What a screen reader says of the model board when its model is in no file now.</extracomment>
+        <translation>зразок не зі списку: %1</translation>
     </message>
 </context>
 <context>

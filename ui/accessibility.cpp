@@ -86,6 +86,9 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
     if (qobject_cast<BoardWidget *>(widget->parentWidget())
         && widget->objectName().endsWith(QLatin1String("-area")))
         return new Board(widget);
+    // "Bravo!" is an alert: its appearance is read out as it shows.
+    if (className == QLatin1String("guscino::ui::BravoWidget"))
+        return new QAccessibleWidget(widget, QAccessible::AlertMessage);
     if (className == QLatin1String("guscino::ui::LinkLabel"))
         return new Link(static_cast<QLabel *>(widget));
     return nullptr;

@@ -3,6 +3,7 @@
 #include "pictures/pictures.h"
 #include "ui/accessibility.h"
 #include "ui/language.h"
+#include "ui/lastwork.h"
 #include "ui/shell.h"
 
 #include <QApplication>
@@ -36,6 +37,8 @@ int runProgram(int argc, char *argv[])
     const settings::Settings settings = settings::readAtStart();
     showStartLanguage(settings.lingua);
     Shell shell;
+    const TerminationWatcher termination;
+    QObject::connect(&termination, &TerminationWatcher::terminationRequested, &shell, &Shell::end);
     shell.start(settings);
     return QApplication::exec();
 }

@@ -3,6 +3,7 @@
 #include "pictures/pictures.h"
 #include "ui/layout.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPaintEvent>
@@ -77,7 +78,22 @@ BoardWidget::BoardWidget(QWidget *parent, const char *name, QRect outer, Text ac
     // VAI draws: the changes are collected until the event loop comes round.
     m_board.setChangedListener([this] {
         QMetaObject::invokeMethod(
-            this, [this] { m_canvas->update(onCanvas(m_board.takeChanged())); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                m_canvas->update(onCanvas(m_board.takeChanged()));
+                noteChange();
+            },
+            Qt::QueuedConnection);
+    });
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(150);
+    connect(&m_settle, &QTimer::timeout, this, [this] {
+        const QString now = description();
+        if (now == m_told)
+            return;
+        m_told = now;
+        QAccessibleEvent changed(m_canvas, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
     });
     m_origin = outer.topLeft();
     m_canvasOrigin = outer.topLeft() + QPoint(2, 2);
@@ -107,6 +123,12 @@ void BoardWidget::setScale(Scale scale, QRect place)
         markers->setScale(scale, m_canvasOrigin);
     m_canvas->update();
     update();
+}
+
+void BoardWidget::noteChange()
+{
+    if (QAccessible::isActive() && m_describe)
+        m_settle.start();
 }
 
 void BoardWidget::paintEvent(QPaintEvent *event)
@@ -223,6 +245,8 @@ void MarkerLayer::apply()
         }
         picture->setVisible(m_wanted[i].visible);
     }
+    if (m_applied)
+        m_applied();
 }
 
 } // namespace guscino::ui

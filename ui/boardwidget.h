@@ -7,6 +7,7 @@
 
 #include <QFrame>
 #include <QImage>
+#include <QTimer>
 
 #include <array>
 #include <functional>
@@ -38,6 +39,9 @@ public:
     // What a screen reader is told the board shows, asked afresh each time.
     void setDescriber(std::function<QString()> describe) { m_describe = std::move(describe); }
     QString description() const { return m_describe ? m_describe() : QString(); }
+    // What the board shows may have changed: once it has stood still for a moment, a
+    // screen reader is told of a new description, once, however many commands led there.
+    void noteChange();
 
     void setScale(Scale scale, QRect place) override;
     Scale scale() const { return m_scale; }
@@ -59,6 +63,8 @@ private:
     QFrame *m_frameAtOne = nullptr; // draws the 1× frame that a larger scale enlarges
     std::function<bool(QKeyEvent *)> m_keys;
     std::function<QString()> m_describe;
+    QTimer m_settle;
+    QString m_told; // the description a screen reader was last told of
 };
 
 // The four turtle markers, pictures laid over a board's drawing area. A long VAI moves
@@ -78,6 +84,8 @@ public:
     void apply();
     // The markers at `scale` on a drawing area whose 1× place begins at `canvasOrigin`.
     void setScale(Scale scale, QPoint canvasOrigin);
+    // Called each time the widgets have been brought up to date.
+    void setAppliedListener(std::function<void()> listener) { m_applied = std::move(listener); }
 
 private:
     void schedule();
@@ -92,6 +100,7 @@ private:
     std::array<QLabel *, 4> m_pictures {};
     std::array<Wanted, 4> m_wanted {};
     bool m_scheduled = false;
+    std::function<void()> m_applied;
 };
 
 } // namespace guscino::ui

@@ -38,6 +38,8 @@ void BravoWidget::celebrate()
     m_animation.stop();
     m_phase = 0.0;
     setGeometry(parentWidget()->rect());
+    // Its showing is what a screen reader hears, as an alert: shown afresh each time.
+    hide();
     show();
     raise();
     m_animation.start();

@@ -1,5 +1,6 @@
 #include "ui/freewindow.h"
 
+#include "ui/hints.h"
 #include "ui/layout.h"
 #include "ui/modelwindow.h"
 
@@ -112,13 +113,22 @@ FreeWindow::FreeWindow(models::Clock *clock, models::Timer *timer)
     models::FreePage *p = &*m_page;
     connectCommon(*p);
     connect(p, &models::FreePage::viewChanged, this, [this, p] { showHighlight(p->view().highlighted); });
-    // Escape ends a step-by-step run after its wait; the page has no STOP button.
-    auto *stop = new QAction(this);
-    stop->setShortcut(QKeySequence(Qt::Key_Escape));
-    addAction(stop);
-    connect(stop, &QAction::triggered, this, [p] { p->stopCode(); });
+    addTypingControl(m_cmbGriglia);
+    // A command before the first GRIGLIA: the two controls that make the grid blink.
+    auto *blinkBox = new Blink(m_cmbGriglia);
+    auto *blinkButton = new Blink(button("cmdGriglia"));
+    connect(p, &models::FreePage::gridWanted, this, [blinkBox, blinkButton] {
+        blinkBox->start();
+        blinkButton->start();
+    });
     connect(button("cmdGriglia"), &QPushButton::clicked, this,
         [this, p] { p->griglia(m_cmbGriglia->currentText()); });
+}
+
+void FreeWindow::stopRun()
+{
+    // A step-by-step run ends after its wait; the page has no STOP button.
+    m_page->stopCode();
 }
 
 void FreeWindow::load()

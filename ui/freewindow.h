@@ -29,6 +29,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void stopRun() override;
 
 private:
     QComboBox *m_cmbGriglia = nullptr;

@@ -174,6 +174,22 @@ void ModelWindow::connectModels()
     connect(&m_starsRetry, &QTimer::timeout, this, &ModelWindow::saveStars);
     connect(p, &models::ModelPage::starEarned, this, &ModelWindow::giveStar);
     connect(p, &models::ModelPage::modelShown, this, &ModelWindow::showModelTip);
+    // The model board says which model it shows.
+    m_upper->setDescriber([p] {
+        if (p->shownInCatalogue()) {
+            //: What a screen reader says of the model board: model 3 of 25.
+            return translated(QT_TRANSLATE_NOOP("Guscino", "modello %1 di %2"))
+                .arg(p->modello())
+                .arg(p->catalogue().size());
+        }
+        if (!p->shownProgram().isEmpty()) {
+            //: What a screen reader says of the model board when its model is in no file now.
+            return translated(QT_TRANSLATE_NOOP("Guscino", "modello fuori dal catalogo: %1"))
+                .arg(modelName(p->shownName()));
+        }
+        return QString();
+    });
+    connect(p, &models::ModelPage::modelShown, m_upper, &BoardWidget::noteChange);
 
     auto *choose = new QAction(this);
     showText(choose, TextRole::Text, QT_TRANSLATE_NOOP("Guscino", "Scegli il modello…"));
@@ -283,6 +299,14 @@ void ModelWindow::saveStars()
 {
     if (m_stars->unsaved() && m_stars->save() == models::Stars::Saved::Busy)
         m_starsRetry.start();
+}
+
+void ModelWindow::stopRun()
+{
+    // As STOP does, while there is something to stop: HELP's replay or the child's code
+    // run step by step.
+    if (m_page->busy())
+        m_page->stop();
 }
 
 void ModelWindow::load()

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QTextCursor>
 
 namespace guscino::ui {
@@ -27,11 +28,13 @@ QString PlainTextCodeBox::text() const
 
 void PlainTextCodeBox::setText(const QString &text)
 {
+    const QScopedValueRollback writing(m_writing, true);
     m_edit->setPlainText(text);
 }
 
 void PlainTextCodeBox::append(QChar letter)
 {
+    const QScopedValueRollback writing(m_writing, true);
     QTextCursor cursor(m_edit->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(QString(letter));

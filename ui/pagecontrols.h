@@ -38,9 +38,12 @@ public:
     // Inserts at the end of the document and puts the caret after the new letter, so the
     // child sees the program grow.
     void append(QChar letter) override;
+    // True while the program itself writes the box: any other change is the child's typing.
+    bool writing() const { return m_writing; }
 
 private:
     QPlainTextEdit *m_edit;
+    bool m_writing = false;
 };
 
 class PictureIndicators final : public Indicators {

@@ -5,6 +5,8 @@
 #include "pictures/pictures.h"
 #include "ui/codeedit.h"
 #include "ui/drawingfile.h"
+#include "ui/hints.h"
+#include "ui/lastwork.h"
 #include "ui/layout.h"
 #include "ui/printing.h"
 #include "ui/savedialog.h"
@@ -12,12 +14,14 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -189,6 +193,8 @@ void PageWindow::buildCommon(const CommonLayout &d, BoardWidget *board)
         showText(m_txtVai, TextRole::ToolTip, d.txtVaiToolTip);
     //: Screen reader's name of the code box.
     showText(m_txtVai, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "codice"));
+    addTypingControl(m_txtVai);
+    addTypingControl(m_cmbRuota);
     makeButton(
         //: Runs the code box; other texts name this caption.
         this, "cmdVai", QT_TRANSLATE_NOOP("Guscino", "VAI"), d.cmdVai, QColor(0, 255, 0), verdana(12, true),
@@ -249,8 +255,18 @@ void PageWindow::connectCommon(models::Page &page)
     code->setStepByStepAllowed([p] { return !p->state().busy; });
     connect(p, &models::Page::stateChanged, this, &PageWindow::showState);
     connect(code, &CodeEdit::stepByStepRequested, this, [p] { p->runCode(); });
+    connect(m_txtVai->document(), &QTextDocument::contentsChanged, this, [this, p] {
+        if (!m_code->writing())
+            p->codeEdited();
+    });
     connect(button("cmdCanc"), &QPushButton::clicked, this, [p] { p->cancellaCodice(); });
     m_board->setKeyHandler([this, p](QKeyEvent *event) { return boardKey(*p, event); });
+    // The turtle's point follows its markers: the arrow comes and goes as they move.
+    m_offBoard = new OffBoardArrow(m_board->canvas());
+    m_markers->setAppliedListener([this, p] {
+        m_offBoard->follow(p->engine().posx(), p->engine().posy());
+        m_board->noteChange();
+    });
     m_board->setDescriber([p] {
         static const char *const headings[]
             = {QT_TRANSLATE_NOOP("Guscino", "verso l'alto"), QT_TRANSLATE_NOOP("Guscino", "verso il basso"),
@@ -287,19 +303,29 @@ void PageWindow::buildFileActions(models::Page &page)
     };
     //: Takes back the last command (undo).
     m_undo = action("annulla", QT_TRANSLATE_NOOP("Guscino", "Annulla"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    //: Does again the command just taken back (redo).
     m_redo = action(
-        "ripeti", QT_TRANSLATE_NOOP("Guscino", "Ripeti"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+        "ripeti", QT_TRANSLATE_NOOP("Guscino", "Rifai"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     m_menu->addSeparator();
     m_save = action(
         "salva", QT_TRANSLATE_NOOP("Guscino", "Salva il disegno…"), QKeySequence(Qt::CTRL | Qt::Key_S));
     m_open = action(
         "apri", QT_TRANSLATE_NOOP("Guscino", "Apri un disegno…"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    m_resume = new QAction(this);
+    //: Opens again the work this page had when the program last ended.
+    showText(m_resume, TextRole::Text, QT_TRANSLATE_NOOP("Guscino", "Riprendi l'ultimo disegno"));
+    m_resume->setObjectName(QStringLiteral("riprendi"));
+    m_menu->addAction(m_resume);
     m_print = action("stampa", QT_TRANSLATE_NOOP("Guscino", "Stampa…"), QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(m_undo, &QAction::triggered, this, [this] { m_page->undo(); });
     connect(m_redo, &QAction::triggered, this, [this] { m_page->redo(); });
     connect(m_save, &QAction::triggered, this, &PageWindow::askSavePath);
     connect(m_open, &QAction::triggered, this, &PageWindow::openRequested);
     connect(m_print, &QAction::triggered, this, &PageWindow::askPrint);
+    connect(m_resume, &QAction::triggered, this, [this] {
+        if (!m_page->busy() && QFileInfo::exists(lastWorkPath(m_kind)))
+            Q_EMIT resumeRequested();
+    });
     m_menu->addSeparator();
     m_larger = action("piuGrande", QT_TRANSLATE_NOOP("Guscino", "Finestra più grande"),
         QKeySequence(Qt::CTRL | Qt::Key_Plus));
@@ -319,6 +345,11 @@ void PageWindow::buildFileActions(models::Page &page)
     connect(m_menu, &QMenu::aboutToShow, this, [this] { enableActions(true); });
     connect(m_menu, &QMenu::aboutToHide, this, [this] { enableActions(false); });
     showState();
+
+    // The keys reach the page whatever control has the focus: a child who has clicked a
+    // button goes on typing F. Only an application-wide filter sees them before a button
+    // takes the arrows for moving the focus.
+    QCoreApplication::instance()->installEventFilter(this);
 
     QWidget *canvas = m_board->canvas();
     canvas->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -363,6 +394,10 @@ void PageWindow::enableActions(bool onlyWhatCanAct)
     const models::Page::State &state = m_page->state();
     m_undo->setEnabled(!onlyWhatCanAct || state.canUndo);
     m_redo->setEnabled(!onlyWhatCanAct || state.canRedo);
+    // Whether there is a last work to take up again is the file's to say, asked as the
+    // menu opens.
+    const bool free = !state.busy && !state.messageOpen;
+    m_resume->setEnabled(!onlyWhatCanAct || (free && QFileInfo::exists(lastWorkPath(m_kind))));
 }
 
 void PageWindow::showState()
@@ -538,6 +573,18 @@ bool PageWindow::boardKey(models::Page &page, QKeyEvent *event)
         page.redo();
         return true;
     }
+    if ((event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0) {
+        // The arrows, for a child who cannot read the letters yet: the direction on the
+        // screen, drawing; with Shift without drawing.
+        static constexpr std::pair<Qt::Key, Heading> arrows[] {{Qt::Key_Up, Heading::Up},
+            {Qt::Key_Down, Heading::Down}, {Qt::Key_Right, Heading::Right}, {Qt::Key_Left, Heading::Left}};
+        for (const auto &[key, heading] : arrows) {
+            if (event->key() == key) {
+                page.arrow(heading, !(event->modifiers() & Qt::ShiftModifier));
+                return true;
+            }
+        }
+    }
     const QString text = event->text();
     return text.size() == 1 && (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0
         && page.key(text.front());
@@ -658,8 +705,29 @@ void PageWindow::mouseMoveEvent(QMouseEvent *event)
     QWidget::mouseMoveEvent(event);
 }
 
+bool PageWindow::pageKey(QObject *receiver, QKeyEvent *event)
+{
+    // Once for each key, at the control that has the focus: a key it does not take goes
+    // on to its parents, and comes by here again.
+    QWidget *focus = QApplication::focusWidget();
+    if (m_page == nullptr || focus == nullptr || receiver != focus || focus->window() != this)
+        return false;
+    // Escape stops a run from anywhere, the code box included: it is read-only then.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_page->busy()) {
+        stopRun();
+        return true;
+    }
+    for (QWidget *typing : std::as_const(m_typing)) {
+        if (typing == focus || typing->isAncestorOf(focus))
+            return false;
+    }
+    return boardKey(*m_page, event);
+}
+
 bool PageWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress)
+        return pageKey(watched, static_cast<QKeyEvent *>(event));
     if (watched == m_lblsito) {
         if (event->type() == QEvent::MouseMove) {
             showLinkLook(true);

@@ -24,7 +24,7 @@ class QPushButton;
 namespace guscino::ui {
 
 struct DrawingFile;
-
+class OffBoardArrow;
 class SignCombo;
 
 // Where a page puts the controls that both pages have, in twips.
@@ -52,6 +52,8 @@ public:
     virtual models::Page &page() = 0;
     const Engine &engine() { return page().engine(); }
     BoardWidget *board() const { return m_board; }
+    // The arrow at the board's edge while the turtle stands off it.
+    OffBoardArrow *offBoardArrow() const { return m_offBoard; }
     MarkerLayer *markers() const { return m_markers; }
     QComboBox *selector() const;
     QPlainTextEdit *codeBox() const { return m_txtVai; }
@@ -102,6 +104,7 @@ Q_SIGNALS:
     // Ctrl++ or "Finestra più grande" (+1), Ctrl+- or "Finestra più piccola" (-1), Ctrl+0 (0).
     void scaleRequested(int step);
     void openRequested(); // the board's menu or Ctrl+O: a drawing to open
+    void resumeRequested(); // the board's menu: the page's last work, kept at the end
     void switchRequested(); // Command4: the other page
     void endRequested(); // FINE, or the window closed by its frame
     // The window manager's frame is known now: the largest size that fits may be another.
@@ -122,6 +125,10 @@ protected:
     // Stacks the named controls, the first on top of all.
     void setStacking(const QStringList &topmostFirst);
     void setFocusOrder(const QList<QWidget *> &order);
+    // A control where typing is typing: keys pressed there are its own, not commands.
+    void addTypingControl(QWidget *control) { m_typing.append(control); }
+    // Escape: the page's run under way stops.
+    virtual void stopRun() = 0;
     // Marks the command at `position` of the code box as the one being carried out, and
     // scrolls to it; none takes the mark away and puts the caret at the end.
     void showHighlight(std::optional<qsizetype> position);
@@ -147,10 +154,14 @@ private:
     void askPrint();
     void layOutPage();
     bool boardKey(models::Page &page, QKeyEvent *event);
+    // A key on its way to any control of this window: the commands' keys play unless a
+    // typing control has the focus.
+    bool pageKey(QObject *receiver, QKeyEvent *event);
 
     PageKind m_kind;
     BoardWidget *m_board = nullptr;
     MarkerLayer *m_markers = nullptr;
+    OffBoardArrow *m_offBoard = nullptr;
     SignCombo *m_cmbRuota = nullptr;
     QPlainTextEdit *m_txtVai = nullptr;
     QLabel *m_imgAnti = nullptr;
@@ -163,11 +174,13 @@ private:
     std::optional<bool> m_linkPointedAt; // none until the pointer first moves over the page
     bool m_centreWhenFramed = false;
     models::Page *m_page = nullptr;
+    QList<QWidget *> m_typing;
     QMenu *m_menu = nullptr;
     QAction *m_undo = nullptr;
     QAction *m_redo = nullptr;
     QAction *m_save = nullptr;
     QAction *m_open = nullptr;
+    QAction *m_resume = nullptr;
     QAction *m_print = nullptr;
     QAction *m_larger = nullptr;
     QAction *m_smaller = nullptr;

@@ -8,11 +8,13 @@
 
 #include "settings/writer.h"
 #include "ui/drawingfile.h"
+#include "ui/lastwork.h"
 #include "ui/pagecontrols.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QStandardPaths>
@@ -36,6 +38,9 @@ Shell::Shell(models::Clock *clock, models::Timer *replayTimer, models::Timer *st
 {
     connectPage(m_model.get());
     connect(m_model.get(), &PageWindow::switchRequested, this, &Shell::showFreePage);
+    connect(m_model.get(), &PageWindow::resumeRequested, this, [this] { resume(PageKind::Models); });
+    // A logout asks before it ends the program; the work is kept at that question.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &Shell::keepWork);
     m_chordHeld.setSingleShot(true);
     connect(&m_chordHeld, &QTimer::timeout, this, &Shell::chordHeld);
     m_chordLetGo.setSingleShot(true);
@@ -250,6 +255,7 @@ void Shell::makeFreePage()
         m_free->lockLanguage();
     connectPage(m_free.get());
     connect(m_free.get(), &PageWindow::switchRequested, this, &Shell::showModelPage);
+    connect(m_free.get(), &PageWindow::resumeRequested, this, [this] { resume(PageKind::Free); });
     m_free->setDrawingsFolder(m_folder);
     if (m_wholeScreen)
         m_free->setWholeScreen(true);
@@ -301,6 +307,22 @@ bool Shell::openFile(const QString &path)
     return answer == models::OpenAnswer::Opened;
 }
 
+void Shell::resume(PageKind kind)
+{
+    (void)openFile(lastWorkPath(kind));
+}
+
+void Shell::keepWork()
+{
+    if (m_kept)
+        return;
+    m_kept = true;
+    // A page that cannot be kept is not told: the program is ending.
+    (void)keepLastWork(*m_model);
+    if (m_free)
+        (void)keepLastWork(*m_free);
+}
+
 void Shell::showModelPage()
 {
     if (m_ending)
@@ -317,6 +339,7 @@ void Shell::end()
     m_model->page().end();
     if (m_free)
         m_free->page().end();
+    keepWork();
     m_model->hide();
     if (m_free)
         m_free->hide();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/moves.h"
 #include "settings/settings.h"
 #include "ui/layout.h"
 
@@ -44,8 +45,14 @@ public:
     void start(const settings::Settings &settings = {});
     void showFreePage(); // DISEGNO DA SOLO
     void showModelPage(); // INDIETRO
-    // Ends the program: nothing more runs, not even a replay waiting between two steps.
+    // Ends the program at once: nothing more runs, not even a replay waiting between two
+    // steps. First each page's last work is kept (see keepLastWork), whatever becomes of
+    // that. FINE, a page closed by its frame, the end of the desktop session and SIGTERM
+    // all come here; anything else that ends the program should too.
     void end();
+    // Keeps each page's last work now, once only: the end of the session may come before
+    // end() or without it.
+    void keepWork();
     // Opens a saved drawing onto the page it came from, and shows that page. A file that
     // is no drawing of this program changes nothing, and the child is told. True when
     // the drawing was opened.
@@ -73,6 +80,7 @@ private:
     // Shows the program in `code` and keeps the choice in the user's settings.
     void chooseLanguage(const QString &code);
     void connectPage(PageWindow *page);
+    void resume(PageKind kind); // "Riprendi l'ultimo disegno"
     void makeFreePage();
     PageWindow *shownPage() const;
     void present(PageWindow *page);
@@ -83,6 +91,7 @@ private:
     std::unique_ptr<ModelWindow> m_model;
     std::unique_ptr<FreeWindow> m_free;
     bool m_ending = false;
+    bool m_kept = false;
     bool m_printing = true;
     bool m_languageLocked = false;
     Scale m_scale;

@@ -43,6 +43,8 @@ private Q_SLOTS:
     void notAfterHelp();
     void oncePerMatch();
     void nextModel();
+    void givenBackUnderTheNextModel_data();
+    void givenBackUnderTheNextModel();
 };
 
 void BravoTest::drawingsAgainstTheModel_data()
@@ -134,6 +136,38 @@ void BravoTest::nextModel()
     f.page.aggiorna();
     play(f, QStringLiteral("FF-F+FF-F+FF+F-FF+F-")); // model 2's own text
     QCOMPARE(bravo.count(), 1);
+}
+
+void BravoTest::givenBackUnderTheNextModel_data()
+{
+    QTest::addColumn<QString>("drawn");
+    QTest::addColumn<bool>("matched");
+    QTest::addColumn<int>("celebrations");
+    // Drawn while model 1 is shown, then CLICCA QUI shows model 2, and one undo gives the
+    // drawing back: it is checked against model 2, the one now shown. The same holds for
+    // what an undo further back gives.
+    QTest::newRow("model 2's drawing") << QStringLiteral("FF-F+FF-F+FF+F-FF+F-") << true << 1;
+    QTest::newRow("model 1's drawing") << square << false << 0;
+    QTest::newRow("model 2's drawing, and one more stroke taken back")
+        << QStringLiteral("FF-F+FF-F+FF+F-FF+F-F") << true << 1;
+}
+
+void BravoTest::givenBackUnderTheNextModel()
+{
+    QFETCH(QString, drawn);
+    QFETCH(bool, matched);
+    QFETCH(int, celebrations);
+    ModelFixture f;
+    f.page.cliccaQui();
+    play(f, drawn);
+    f.page.cliccaQui();
+    QCOMPARE(f.page.modello(), 2);
+    QSignalSpy bravo(&f.page, &models::ModelPage::bravo);
+    QVERIFY(f.page.undo());
+    if (drawn.endsWith(QStringLiteral("-F")))
+        QVERIFY(f.page.undo());
+    QCOMPARE(f.engine().matchesModel(), matched);
+    QCOMPARE(bravo.count(), celebrations);
 }
 
 QTEST_GUILESS_MAIN(BravoTest)

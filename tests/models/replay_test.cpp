@@ -342,11 +342,11 @@ void ReplayTest::undoOnlyOutsideAReplay()
     f->replay();
     QVERIFY(!undoneDuringReplay);
     QCOMPARE(f->code(), QStringLiteral("FF"));
-    // Afterwards it takes the last replayed command back.
+    // Afterwards it gives back the board from before HELP: the turtle home, no code.
     models::ModelPageSeam::setRitardo(f->page, 0.0f);
     QVERIFY(f->page.undo());
-    QCOMPARE(f->code(), QStringLiteral("F"));
-    QCOMPARE(f->engine().posx(), 24);
+    QCOMPARE(f->code(), QString());
+    QCOMPARE(f->engine().posx(), 12);
     QVERIFY(f->page.fermo());
 }
 

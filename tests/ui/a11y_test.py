@@ -6,6 +6,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 failed = []
 passed = 0
@@ -126,6 +127,61 @@ check(f"model 1 read with its number and name ({entries[:1]})",
 check(f"model 3 read with its star ({entries[2:3]})", entries[2:3] == ["modello 3 di 25, Il rettangolo, fatto"])
 subprocess.run(["xdotool", "key", "Escape"], check=False)
 time.sleep(0.5)
+
+# What a screen reader hears as it happens: description changes and alerts shown.
+heard = []
+
+
+def listen(event):
+    try:
+        heard.append((event.type, event.source.getRoleName(), event.source.name, event.detail1))
+    except Exception:
+        pass
+
+
+def pump(seconds):
+    context = GLib.MainContext.default()
+    end = time.time() + seconds
+    while time.time() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+pyatspi.Registry.registerEventListener(listen, "object:property-change:accessible-description")
+pyatspi.Registry.registerEventListener(listen, "object:state-changed:showing")
+pump(0.5)
+
+# Three model requests: the model board says which model it shows.
+clicca = find(model, "push button", "CLICCA QUI")
+check("the button 'CLICCA QUI'", clicca is not None)
+if clicca is not None:
+    for _ in range(3):
+        clicca.queryAction().doAction(0)
+        pump(0.3)
+upper = find(model, "canvas", "lavagna del modello")
+check(f"the model board describes the model ({upper.description if upper else None})",
+      upper is not None and upper.description == "modello 3 di 25")
+
+# The model's program run by VAI: one description change of the child's board, and Bravo.
+code = find(model, "text", "codice")
+vai = find(model, "push button", "VAI")
+check("the code box by its name", code is not None)
+if code is not None and vai is not None:
+    code.queryEditableText().setTextContents("FFFFFFFF-FFFF-FFFFFFFF-FFFF")
+    pump(0.5)
+    del heard[:]
+    vai.queryAction().doAction(0)
+    pump(1.5)
+    changes = [h for h in heard if h[0].startswith("object:property-change:accessible-description")
+               and h[2] == "lavagna della tartaruga"]
+    check(f"one description change of the board after VAI ({len(changes)})", len(changes) == 1)
+    board = find(model, "canvas", "lavagna della tartaruga")
+    check("after VAI the board tells the strokes",
+          board is not None and board.description.endswith("tratti disegnati: 24"))
+    alerts = [h for h in heard if h[0].startswith("object:state-changed:showing") and h[1] == "alert"
+              and h[3] == 1]
+    check(f"Bravo is shown as an alert ({heard})", len(alerts) == 1 and alerts[0][2].startswith("Bravo!"))
 
 switch = find(model, "push button", "DISEGNO DA SOLO")
 if switch is not None:

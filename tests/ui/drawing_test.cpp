@@ -791,11 +791,11 @@ void DrawingTest::boardMenu()
             items << a->text() + u'|' + a->shortcut().toString(QKeySequence::PortableText);
     }
     QCOMPARE(items,
-        QStringList({QStringLiteral("Annulla|Ctrl+Z"), QStringLiteral("Ripeti|Ctrl+Shift+Z"),
+        QStringList({QStringLiteral("Annulla|Ctrl+Z"), QStringLiteral("Rifai|Ctrl+Shift+Z"),
             QStringLiteral("Salva il disegno…|Ctrl+S"), QStringLiteral("Salva come modello…|"),
-            QStringLiteral("Apri un disegno…|Ctrl+O"), QStringLiteral("Stampa…|Ctrl+P"),
-            QStringLiteral("Finestra più grande|Ctrl++"), QStringLiteral("Finestra più piccola|Ctrl+-"),
-            QStringLiteral("Lingua|")}));
+            QStringLiteral("Apri un disegno…|Ctrl+O"), QStringLiteral("Riprendi l'ultimo disegno|"),
+            QStringLiteral("Stampa…|Ctrl+P"), QStringLiteral("Finestra più grande|Ctrl++"),
+            QStringLiteral("Finestra più piccola|Ctrl+-"), QStringLiteral("Lingua|")}));
     auto enabled = [&] {
         QStringList on;
         Q_EMIT menu->aboutToShow();

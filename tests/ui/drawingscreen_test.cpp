@@ -46,7 +46,8 @@ void DrawingScreenTest::saveAndOpenByHand()
     for (const QAction *a : page->boardMenu()->actions())
         if (!a->isSeparator())
             items << a->text();
-    QCOMPARE(items.size(), 9); // "Salva come modello…" too, on the model page, the sizes and "Lingua"
+    // "Salva come modello…" too, on the model page, "Riprendi l'ultimo disegno", the sizes and "Lingua".
+    QCOMPARE(items.size(), 10);
     QVERIFY(realKey(QStringLiteral("Escape")));
     QTRY_VERIFY(!page->boardMenu()->isVisible());
 

@@ -1,5 +1,6 @@
 #include "tests/support/screen.h"
 #include "ui/freewindow.h"
+#include "ui/hints.h"
 #include "ui/modelwindow.h"
 #include "ui/shell.h"
 
@@ -25,6 +26,8 @@ QList<QWidget *> placesOf(ui::PageWindow &page)
     QList<QWidget *> places {page.board(), page.board()->canvas(), page.markers()->picture(2),
         page.findChild<QWidget *>(QStringLiteral("imgAnti")),
         page.findChild<QWidget *>(QStringLiteral("Image1"))};
+    if (page.offBoardArrow()->isVisible())
+        places += page.offBoardArrow();
     if (auto *model = qobject_cast<ui::ModelWindow *>(&page))
         places += {model->upperBoard(), model->upperBoard()->canvas()};
     return places;
@@ -192,7 +195,8 @@ void PageScaleScreenTest::initTestCase()
     m_shell->start();
     ui::ModelWindow *model = m_shell->modelWindow();
     QVERIFY(QTest::qWaitForWindowExposed(model));
-    // A model, and a drawing whose turtle stands at an odd place for 1.25× and 1.5×.
+    // A model, and a drawing whose turtle stands at an odd place for 1.25× and 1.5×, off
+    // the top edge, so that the arrow that shows where it went is enlarged too.
     model->page().cliccaQui();
     for (const char c : QByteArray("FF+Ff-F"))
         model->page().key(QChar::fromLatin1(c));
@@ -205,6 +209,7 @@ void PageScaleScreenTest::initTestCase()
     m_free = shoot(free);
     showPage(false);
     m_model = shoot(model);
+    QVERIFY(model->offBoardArrow()->isVisible());
     QVERIFY(!m_model.page.isNull() && !m_free.page.isNull());
 }
 

@@ -81,10 +81,10 @@ void StartSettingsTest::printing()
     settle();
 
     QStringList expected {
-        QStringLiteral("Annulla"), QStringLiteral("Ripeti"), QStringLiteral("Salva il disegno…")};
+        QStringLiteral("Annulla"), QStringLiteral("Rifai"), QStringLiteral("Salva il disegno…")};
     if (!free)
         expected << QStringLiteral("Salva come modello…");
-    expected << QStringLiteral("Apri un disegno…");
+    expected << QStringLiteral("Apri un disegno…") << QStringLiteral("Riprendi l'ultimo disegno");
     if (stampa)
         expected << QStringLiteral("Stampa…");
     expected << QStringLiteral("Finestra più grande") << QStringLiteral("Finestra più piccola")
