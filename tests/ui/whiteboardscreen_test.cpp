@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -161,7 +162,7 @@ void WhiteboardScreenTest::stepsThatFit()
 }
 
 // The real program: Alt+F4, a short Ctrl+Alt+Q, or Q and Ctrl+Q held leave it running;
-// Ctrl+Alt+Q held for a second ends it as FINE does.
+// Ctrl+Alt+Q held for a second ends it as FINE does, the last work kept.
 void WhiteboardScreenTest::onlyTheChordEnds()
 {
     m_shell.reset();
@@ -176,6 +177,7 @@ void WhiteboardScreenTest::onlyTheChordEnds()
     env.insert(QStringLiteral("XDG_CONFIG_DIRS"), dir.filePath(QStringLiteral("etc")));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));
+    env.insert(QStringLiteral("XDG_STATE_HOME"), dir.filePath(QStringLiteral("state")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     QProcess program;
     program.setProcessEnvironment(env);
@@ -185,6 +187,8 @@ void WhiteboardScreenTest::onlyTheChordEnds()
     const QString window = visibleWindows(modelTitle).front();
     QTest::qWait(500);
     QVERIFY(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window}));
+    // Something drawn, for the last work to keep.
+    QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("FF")}));
 
     const auto stillRunning = [&] {
         QTest::qWait(1500);
@@ -212,6 +216,8 @@ void WhiteboardScreenTest::onlyTheChordEnds()
     QVERIFY(ended);
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
+    // As FINE does, the chord keeps the page's last work in the state folder.
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("state/guscino/ultimo-modelli.png"))).size() > 0);
 }
 
 int main(int argc, char *argv[])
