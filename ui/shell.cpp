@@ -25,9 +25,11 @@ namespace guscino::ui {
 
 namespace {
 
-void sizeNotSaved()
+// A choice the child or the teacher made stays for this run only: no reason to trouble
+// a child with it, a line for whoever looks.
+void settingsNotSaved()
 {
-    std::fprintf(stderr, "guscino: la grandezza delle finestre non si è potuta salvare\n");
+    std::fprintf(stderr, "guscino: le impostazioni non si sono potute salvare\n");
     std::fflush(stderr);
 }
 
@@ -65,9 +67,13 @@ void Shell::chooseLanguage(const QString &code)
     if (m_languageLocked || m_ending)
         return;
     showLanguage(code);
-    // Kept for the next start; a file that cannot be written leaves the choice for this
-    // run only, which is no reason to trouble a child.
-    settings::saveForUser(QStringLiteral("lingua"), languageShown());
+    // Kept for the next start, through the same writer as the window size: while another
+    // copy of the program writes the file, a moment later.
+    if (!m_settingsWriter)
+        return;
+    const settings::SaveResult result = m_settingsWriter->set(QStringLiteral("lingua"), languageShown());
+    if (result != settings::SaveResult::Saved && result != settings::SaveResult::Busy)
+        settingsNotSaved();
 }
 
 Shell::~Shell()
@@ -90,7 +96,7 @@ void Shell::start(const settings::Settings &settings)
     m_settingsWriter = std::make_unique<settings::Writer>(settings);
     connect(m_settingsWriter.get(), &settings::Writer::written, this, [](settings::SaveResult result) {
         if (result != settings::SaveResult::Saved)
-            sizeNotSaved();
+            settingsNotSaved();
     });
     m_wholeScreen = settings.schermoIntero;
     if (m_wholeScreen) {
@@ -156,7 +162,7 @@ void Shell::stepScale(int step)
     // the pages never wait for it.
     const settings::SaveResult result = m_settingsWriter->set(QStringLiteral("scala"), value);
     if (result != settings::SaveResult::Saved && result != settings::SaveResult::Busy)
-        sizeNotSaved();
+        settingsNotSaved();
 }
 
 void Shell::refit()
