@@ -110,6 +110,21 @@ private:
     int m_factor;
 };
 
+// The reference of a figure: the bare window cleared and painted, then, timed, the same
+// segments drawn and painted.
+double bareDraws(BareWindow &bare, PaintWatch &painted, const std::vector<bench::Segment> &segments)
+{
+    bare.clear();
+    painted.painted = false;
+    untilPainted(painted);
+    painted.painted = false;
+    QElapsedTimer timer;
+    timer.start();
+    bare.draw(segments);
+    untilPainted(painted);
+    return elapsedMs(timer);
+}
+
 // The segments a VAI of `program` draws on a page's board, from the engine itself.
 std::vector<bench::Segment> segmentsOf(PageKind kind, const QString &program)
 {
@@ -158,17 +173,7 @@ void measure(const char *name, ui::PageWindow &window, QPushButton *reset, PageK
         untilPainted(boardPainted);
         return elapsedMs(timer);
     };
-    const auto reference = [&] {
-        bare.clear();
-        barePainted.painted = false;
-        untilPainted(barePainted);
-        barePainted.painted = false;
-        QElapsedTimer timer;
-        timer.start();
-        bare.draw(segments);
-        untilPainted(barePainted);
-        return elapsedMs(timer);
-    };
+    const auto reference = [&] { return bareDraws(bare, barePainted, segments); };
     const auto [ms, ref] = interleavedMedians(runs, real, reference);
     printRatio(name, ms, ref, "bare_qpainter_window");
 }
@@ -197,17 +202,7 @@ void measurePress(const char *name, ui::PageWindow &window, QPushButton *reset, 
         untilPainted(boardPainted);
         return elapsedMs(timer);
     };
-    const auto reference = [&] {
-        bare.clear();
-        barePainted.painted = false;
-        untilPainted(barePainted);
-        barePainted.painted = false;
-        QElapsedTimer timer;
-        timer.start();
-        bare.draw(segments);
-        untilPainted(barePainted);
-        return elapsedMs(timer);
-    };
+    const auto reference = [&] { return bareDraws(bare, barePainted, segments); };
     const auto [ms, ref] = interleavedMedians(runs, real, reference);
     printRatio(name, ms, ref, "bare_qpainter_window");
 }

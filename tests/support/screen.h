@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -12,6 +13,17 @@
 #include <memory>
 
 namespace guscino::test {
+
+// The ids of the mapped windows whose title is `title`, as the X server has them.
+inline QStringList visibleWindows(const QString &title)
+{
+    QProcess search;
+    search.start(QStringLiteral("xdotool"),
+        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+            QStringLiteral("^") + QRegularExpression::escape(title) + QStringLiteral("$")});
+    search.waitForFinished();
+    return QString::fromLatin1(search.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
 
 // A page window after its Load, centred and mapped on the real screen, given a moment
 // to settle; null when it never showed.

@@ -11,21 +11,12 @@
 #error "GUSCINO_PROGRAM, the program's executable, is set by the build"
 #endif
 
+using guscino::test::visibleWindows;
+
 namespace {
 
 const QString modelTitle = QStringLiteral("Guscino fa quello che comandi tu! - di Officina Guscino");
 const QString freeTitle = QStringLiteral("Disegna da solo - di Officina Guscino");
-
-// The ids of the mapped windows whose title is `title`, as the X server has them.
-QStringList visibleWindows(const QString &title)
-{
-    QProcess search;
-    search.start(QStringLiteral("xdotool"),
-        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-            QStringLiteral("^") + QRegularExpression::escape(title) + QStringLiteral("$")});
-    search.waitForFinished();
-    return QString::fromLatin1(search.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-}
 
 bool write(const QString &path, const QByteArray &text)
 {

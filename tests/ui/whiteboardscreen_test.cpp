@@ -26,17 +26,6 @@ namespace {
 
 const QString modelTitle = QStringLiteral("Guscino fa quello che comandi tu! - di Officina Guscino");
 
-// The ids of the mapped windows whose title is `title`.
-QStringList visibleWindows(const QString &title)
-{
-    QProcess search;
-    search.start(QStringLiteral("xdotool"),
-        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-            QStringLiteral("^") + QRegularExpression::escape(title) + QStringLiteral("$")});
-    search.waitForFinished();
-    return QString::fromLatin1(search.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-}
-
 bool xdotool(const QStringList &arguments)
 {
     return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
