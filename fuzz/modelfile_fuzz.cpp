@@ -1,10 +1,11 @@
 // Feeds arbitrary bytes to the model file reader and checks what must hold: no crash and
 // no undefined behaviour; a refused file comes with its reason and nothing else; an
-// accepted one keeps every rule (name, letters, length), reads back the same once written
-// again, and the model page's engine draws every line of it, whole, on a board of the
-// upper board's size.
+// accepted one keeps every rule (version, name, letters, the commands it stands for),
+// reads back the same once written again, and the model page's engine draws every line
+// of it, whole, on a board of the upper board's size.
 
 #include "engine/engine.h"
+#include "engine/program.h"
 #include "fuzz/fuzzing.h"
 #include "models/modelfile.h"
 #include "tests/support/pages.h"
@@ -24,9 +25,11 @@ void checkDrawn(const QString &program)
     engine.load();
     require(engine.preparalavagna(ResetVariant::ModelResize) == ResetResult::Done, "the board reset");
     engine.drawModel(program);
-    // The test's own turtle: the middle of each line must be model green.
+    // The test's own turtle, walking the commands the program stands for: the middle of
+    // each line must be model green.
     int x = 12, y = 12, dx = 12, dy = 0;
-    for (const QChar c : program) {
+    for (program::Cursor commands(program); commands.next();) {
+        const QChar c = commands.command();
         if (c == u'+') {
             const int t = dx;
             dx = dy;
@@ -64,10 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     const ModelFile &file = reading.file;
     require(size <= std::size_t(modelFileLimit), "within the size limit");
-    require(file.version == modelFileVersion, "a version this program reads");
+    require(file.version >= 1 && file.version <= modelFileVersion, "a version this program reads");
+    require(file.version >= versionForProgram(file.program), "repetition only from version 2");
     require(file.name.toUcs4().size() <= modelNameLimit, "a short name");
-    require(file.program.size() <= modelProgramLimit, "a short program");
-    require(checkModelProgram(file.program).problem == ModelProblem::None, "a good program");
+    require(program::commandCount(file.program) <= std::uint64_t(modelProgramLimit), "a short program");
+    require(checkModelProgram(file.program, file.version).problem == ModelProblem::None, "a good program");
     const ModelReading again = decodeModelFile(encodeModelFile(file));
     require(
         again.refusal.problem == ModelProblem::None && again.file == file, "written and read back the same");
