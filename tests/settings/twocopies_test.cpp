@@ -2,10 +2,13 @@
 #include "settings/settings.h"
 #include "settings/writer.h"
 #include "tests/support/copies.h"
+#include "ui/drawingfile.h"
+#include "ui/lastwork.h"
 
 #include "files/safefile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -18,11 +21,12 @@ using models::StarsMode;
 using namespace Qt::StringLiterals;
 
 // Two copies of the program run by one user at once (a lab whose homes live on a server,
-// two windows on one account), each changing its settings and earning stars many times
-// over, through the same settings and data folders, the way the program writes them: the
-// settings through a Writer that never waits, the stars merged on each write. Afterwards,
-// and at every moment in between, each file is whole and reads cleanly, each copy's last
-// change stands, and no star is lost.
+// two windows on one account), each changing its settings, earning stars and keeping its
+// last work many times over, through the same settings, data and state folders, the way
+// the program writes them: the settings through a Writer that never waits, the stars
+// merged on each write, the last work as a whole drawing file. Afterwards, and at every
+// moment in between, each file is whole and reads cleanly, each copy's last change
+// stands, and no star is lost.
 
 namespace {
 
@@ -51,6 +55,25 @@ QString starsFile(const QString &root)
 {
     return root + u"/data/guscino/stelle.txt"_s;
 }
+QString lastWorkFile(const QString &root)
+{
+    return root + u"/state/guscino/ultimo-modelli.png"_s;
+}
+
+// What a copy keeps as its last work in a round: a code box of its letter.
+ui::DrawingFile lastWork(QChar letter, int round)
+{
+    ui::DrawingFile file;
+    file.drawing.page = PageKind::Models;
+    file.drawing.lato = 12;
+    file.drawing.x = 12;
+    file.drawing.y = 12;
+    file.drawing.selector = u"+"_s;
+    file.drawing.code = QString(round + 1, letter);
+    file.picture = QImage(517, 445, QImage::Format_RGB32);
+    file.picture.fill(letter == u'F' ? Qt::white : Qt::yellow);
+    return file;
+}
 
 // What is wrong with the files as they stand now, if anything: a settings file that is
 // not whole or says anything on reading, a stars file that is damaged or misses a star
@@ -74,6 +97,13 @@ QString problemNow(const QString &root, std::set<QString> &seenStars)
             return u"star lost: "_s + star;
     }
     seenStars = stars;
+    // The last work, once there, is one copy's whole drawing: a code of one letter only.
+    if (QFileInfo::exists(lastWorkFile(root))) {
+        const std::optional<ui::DrawingFile> work = ui::readDrawing(lastWorkFile(root));
+        if (!work || work->drawing.code.isEmpty()
+            || work->drawing.code.count(work->drawing.code.front()) != work->drawing.code.size())
+            return u"last work not whole"_s;
+    }
     return {};
 }
 
@@ -107,6 +137,11 @@ int runAsCopy(const QStringList &arguments)
             }
             // A star that found the file busy waits in memory for the next one.
             if (stars.add(QString(round + 1, copy.letter)) == Stars::Saved::Failed)
+                ++failures;
+            // The last work, as FINE keeps it.
+            const QString path = ui::lastWorkPath(PageKind::Models);
+            if (!QDir().mkpath(QFileInfo(path).path())
+                || ui::writeDrawing(path, lastWork(copy.letter, round)) != files::WriteError::None)
                 ++failures;
             ++round;
         } else if (stars.unsaved()) {
@@ -162,6 +197,7 @@ void TwoCopiesTest::everyFileWholeNothingLost()
     env.insert(u"XDG_CONFIG_HOME"_s, root + u"/config"_s);
     env.insert(u"XDG_CONFIG_DIRS"_s, root + u"/system"_s);
     env.insert(u"XDG_DATA_HOME"_s, root + u"/data"_s);
+    env.insert(u"XDG_STATE_HOME"_s, root + u"/state"_s);
     std::set<QString> seen;
     QStringList problems;
     int looks = 0;
@@ -201,6 +237,11 @@ void TwoCopiesTest::everyFileWholeNothingLost()
     };
     QCOMPARE(entries(root + u"/config/guscino"_s), QStringList {u"guscino.conf"_s});
     QCOMPARE(entries(root + u"/data/guscino"_s), (QStringList {u"stelle.lock"_s, u"stelle.txt"_s}));
+    QCOMPARE(entries(root + u"/state/guscino"_s), QStringList {u"ultimo-modelli.png"_s});
+    // The last work is the last round of one of the copies, whole.
+    const std::optional<ui::DrawingFile> work = ui::readDrawing(lastWorkFile(root));
+    QVERIFY(work);
+    QVERIFY(work->drawing.code == QString(rounds, u'F') || work->drawing.code == QString(rounds, u'f'));
     QCOMPARE(files::readWhole(root + u"/system/guscino/guscino.conf"_s, 100).bytes, system);
 }
 
