@@ -93,14 +93,6 @@ bool hasControl(QStringView s)
     return false;
 }
 
-ModelRefusal checkName(QStringView name)
-{
-    if (codePoints(name) > modelNameLimit)
-        return {ModelProblem::NameTooLong, 0, QString::number(codePoints(name))};
-    if (hasControl(name))
-        return {ModelProblem::NameNotPrintable, 0, {}};
-    return {};
-}
 
 // The character as a teacher can read it in a message.
 QString shown(QChar c)
@@ -111,6 +103,15 @@ QString shown(QChar c)
 }
 
 } // namespace
+
+ModelRefusal checkModelName(QStringView name)
+{
+    if (codePoints(name) > modelNameLimit)
+        return {ModelProblem::NameTooLong, 0, QString::number(codePoints(name))};
+    if (hasControl(name))
+        return {ModelProblem::NameNotPrintable, 0, {}};
+    return {};
+}
 
 ModelRefusal checkModelProgram(QStringView program, int version)
 {
@@ -214,7 +215,7 @@ ModelReading decodeModelFile(QByteArrayView bytes)
             if (named)
                 return refuse(ModelProblem::RepeatedKey, number, nameKey.toString());
             named = true;
-            if (ModelRefusal bad = checkName(value); bad.problem != ModelProblem::None)
+            if (ModelRefusal bad = checkModelName(value); bad.problem != ModelProblem::None)
                 return refuse(bad.problem, number, bad.detail);
             reading.file.name = value.toString();
         } else if (key == programKey) {
@@ -267,7 +268,7 @@ ModelWriting writeModelFile(const QString &path, const ModelFile &given)
     file.name = file.name.trimmed();
     for (auto &[key, value] : file.otherKeys)
         value = value.trimmed();
-    if (ModelRefusal bad = checkName(file.name); bad.problem != ModelProblem::None)
+    if (ModelRefusal bad = checkModelName(file.name); bad.problem != ModelProblem::None)
         return {bad, files::WriteError::None};
     // What is written must read back as the same file: the reader's rules decide.
     const QByteArray bytes = encodeModelFile(file);

@@ -99,10 +99,13 @@ struct ModelReading {
     ModelFile file;
 };
 
+// Whether `name` may be a model's name: at most modelNameLimit characters, no control
+// character. The reading, the writing and a drawing's kept model all ask here.
+[[nodiscard]] ModelRefusal checkModelName(QStringView name);
 // Whether `program` can be a model of a file of `version`: the letters that version
-// allows, at most modelProgramLimit commands, at least one line drawn, and every line
-// within the upper board's room (modelColumns × modelRows from its start, heading right).
-// The check runs in one pass over the text.
+// allows, standing for at most modelProgramLimit commands, at least one line drawn, and
+// every line within the upper board's room (modelColumns × modelRows from its start,
+// heading right). The commands are counted in one pass over the text, then walked.
 [[nodiscard]] ModelRefusal checkModelProgram(QStringView program, int version = modelFileVersion);
 
 // The bytes of a model file, and the file read from them. A name longer than

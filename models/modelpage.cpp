@@ -22,14 +22,6 @@ const ModelCatalogue &builtInModels()
     return models;
 }
 
-bool isSavedName(const QString &name)
-{
-    if (QStringView(name).toUcs4().size() > modelNameLimit)
-        return false;
-    return std::none_of(
-        name.cbegin(), name.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
-}
-
 } // namespace
 
 ModelPage::ModelPage(PageLinks links, Clock &clock, Timer &replayTimer, Timer &stepTimer)
@@ -201,7 +193,6 @@ void ModelPage::present(int number)
     m_program = model.program;
     m_name = model.name;
     m_helped = false;
-    setView(view);
     m_engine.drawModel(m_program);
     m_engine.restartRotation();
     clearLower();
@@ -294,7 +285,7 @@ bool ModelPage::takes(const Drawing &drawing) const
     // number alone, one of the 25 built-in ones.
     if (drawing.modelProgram.isEmpty())
         return drawing.modello >= 0 && drawing.modello <= modelCount && drawing.modelName.isEmpty();
-    return drawing.modello >= 0 && isSavedName(drawing.modelName)
+    return drawing.modello >= 0 && checkModelName(drawing.modelName).problem == ModelProblem::None
         && checkModelProgram(drawing.modelProgram).problem == ModelProblem::None;
 }
 
