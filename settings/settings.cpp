@@ -425,23 +425,6 @@ SaveResult save(const QString &path, const QStringList &locked, const QList<Chan
     return written == files::WriteError::None ? SaveResult::Saved : SaveResult::Failed;
 }
 
-QStringList systemLocks()
-{
-    QList<File> system = filesToRead();
-    system.removeLast();
-    return read(system, [](const QString &) {}).bloccate;
-}
-
-SaveResult saveForUser(const QString &key, const QString &value)
-{
-    return saveForUser(QList<Change> {{key, value}});
-}
-
-SaveResult saveForUser(const QList<Change> &changes)
-{
-    return save(userFile(), systemLocks(), changes);
-}
-
 namespace {
 
 // Words of `text` in lines of at most `width` characters, each line after `prefix`.

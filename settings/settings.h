@@ -116,11 +116,6 @@ SaveResult save(const QString &path, const QStringList &locked, const QString &k
 // written. With `waitMs`, a busy lock is waited for that long (for the program's end,
 // when no window is left to hold up).
 SaveResult save(const QString &path, const QStringList &locked, const QList<Change> &changes, int waitMs = 0);
-// The keys that the system files lock, read from them now.
-QStringList systemLocks();
-// save() into userFile(), with systemLocks().
-SaveResult saveForUser(const QString &key, const QString &value);
-SaveResult saveForUser(const QList<Change> &changes);
 
 // The commented system file: every key commented out, with its values, its default and
 // its explanation.

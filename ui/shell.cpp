@@ -153,7 +153,7 @@ void Shell::stepScale(int step)
         return;
     m_scale = wanted;
     showScale();
-    if (m_wholeScreen)
+    if (m_wholeScreen || !m_settingsWriter)
         return; // the whiteboard starts as large as it fits in any case
     settings::Settings chosen;
     chosen.scala = settings::Scale {.fit = false, .quarters = static_cast<qint16>(wanted.quarters)};

@@ -1,4 +1,5 @@
 #include "settings/settings.h"
+#include "settings/writer.h"
 #include "tests/support/copies.h"
 
 #include "files/safefile.h"
@@ -310,11 +311,10 @@ void SettingsTest::fromTheEnvironment()
 
     // The program's own saving keeps to the user's file and to the system's locks.
     QVERIFY(place(dir.filePath(QStringLiteral("b/guscino/guscino.conf")), "bloccate=stampa\n"));
-    QCOMPARE(settings::saveForUser(QStringLiteral("stampa"), QStringLiteral("false")),
-        settings::SaveResult::Locked);
+    settings::Writer writer(settings::readAtStart());
+    QCOMPARE(writer.set(QStringLiteral("stampa"), QStringLiteral("false")), settings::SaveResult::Locked);
     QVERIFY(!QFile::exists(settings::userFile()));
-    QCOMPARE(
-        settings::saveForUser(QStringLiteral("scala"), QStringLiteral("1.5")), settings::SaveResult::Saved);
+    QCOMPARE(writer.set(QStringLiteral("scala"), QStringLiteral("1.5")), settings::SaveResult::Saved);
     QCOMPARE(files::readWhole(settings::userFile(), 100).bytes, QByteArray("scala=1.5\n"));
     QCOMPARE(files::readWhole(dir.filePath(QStringLiteral("b/guscino/guscino.conf")), 100).bytes,
         QByteArray("bloccate=stampa\n"));
