@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+
 #include <fcntl.h>
 #include <thread>
 #include <unistd.h>
@@ -192,9 +194,14 @@ void StarsTest::endWritesWhatWaits()
     lock.l_whence = SEEK_SET;
     QCOMPARE(::fcntl(fd, F_OFD_SETLK, &lock), 0);
     QCOMPARE(stars->add(valley), Stars::Saved::Busy);
-    ::close(fd);
-    // The end comes before the window's next try.
+    // The end comes before the window's next try, while the other copy still writes: it
+    // lets go a moment later, and the end waits for it.
+    std::thread letGo([fd] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ::close(fd);
+    });
     stars.reset();
+    letGo.join();
     QCOMPARE(Stars(StarsMode::Kept, path).all(), (std::set<QString> {square, valley}));
 }
 

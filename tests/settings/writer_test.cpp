@@ -4,10 +4,14 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLockFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <chrono>
+#include <thread>
 
 using namespace guscino;
 using settings::SaveResult;
@@ -125,9 +129,17 @@ void WriterTest::endWritesWhatWaits()
         QVERIFY(other.tryLock(0));
         auto writer = std::make_unique<Writer>(m_path, QStringList {});
         QCOMPARE(writer->set(u"scala"_s, u"3"_s), SaveResult::Busy);
-        other.unlock();
-        // The program ends before the timer's next try.
+        // The program ends before the timer's next try, while the other copy still
+        // writes: it lets go a moment later, and the end waits for it.
+        std::thread letGo([&other] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            other.unlock();
+        });
+        QElapsedTimer ending;
+        ending.start();
         writer.reset();
+        letGo.join();
+        QVERIFY(ending.elapsed() < Writer::lastWaitMs);
     }
     QCOMPARE(contents(m_path), before + "scala=3\n");
 }
