@@ -93,7 +93,6 @@ bool hasControl(QStringView s)
     return false;
 }
 
-
 // The character as a teacher can read it in a message.
 QString shown(QChar c)
 {
