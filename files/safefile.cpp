@@ -85,7 +85,7 @@ ReadResult readWhole(const QString &path, qint64 limit)
         ~Closer() { ::close(fd); }
     } closer {fd};
 
-    struct stat info { };
+    struct stat info {};
     if (::fstat(fd, &info) != 0)
         return {ReadError::Other, {}};
     if (!S_ISREG(info.st_mode))

@@ -147,7 +147,7 @@ std::optional<QString> ModelPage::programToSave()
     case ModelProblem::ProgramTooLong:
         tell(QCoreApplication::translate(
             "Guscino", "Il programma è troppo lungo per un modello: al massimo %1 comandi.")
-                 .arg(modelProgramLimit));
+                .arg(modelProgramLimit));
         break;
     default:
         tell(QCoreApplication::translate("Guscino", "Questo programma non può diventare un modello."));

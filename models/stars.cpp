@@ -36,7 +36,7 @@ public:
     {
         if (m_fd < 0)
             return; // the write that follows will say what is wrong with the folder
-        struct flock lock { };
+        struct flock lock {};
         lock.l_type = F_WRLCK;
         lock.l_whence = SEEK_SET;
         if (::fcntl(m_fd, F_OFD_SETLK, &lock) != 0)

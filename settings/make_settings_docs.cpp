@@ -36,9 +36,9 @@ QString keySection()
     for (const settings::Key &key : settings::keys()) {
         const QString value = key.format(defaults);
         text += QStringLiteral(".TP\n.B %1\n").arg(roffName(key.name));
-        text += roff(QStringLiteral("Valori: %1. Predefinito: %2.")
-                         .arg(QString::fromUtf8(key.values),
-                             value.isEmpty() ? QStringLiteral("vuoto") : value))
+        text
+            += roff(QStringLiteral("Valori: %1. Predefinito: %2.")
+                       .arg(QString::fromUtf8(key.values), value.isEmpty() ? QStringLiteral("vuoto") : value))
             + u'\n';
         text += QStringLiteral(".br\n") + roff(QString::fromUtf8(key.explanation)) + u'\n';
         if (!key.used)

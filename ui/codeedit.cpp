@@ -43,7 +43,7 @@ CodeEdit::CodeEdit(QWidget *parent)
 void CodeEdit::keepLayouts(int from, int added)
 {
     for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() <= from + added;
-         block = block.next())
+        block = block.next())
         block.layout()->setCacheEnabled(true);
 }
 

@@ -14,8 +14,8 @@ namespace guscino::ui {
 
 FreeWindow::FreeWindow(models::Clock *clock, models::Timer *timer)
     : PageWindow(PageKind::Free,
-        //: The free page's title, printed too; %1 is the credit, a name.
-        QT_TRANSLATE_NOOP("Guscino", "Disegna da solo - di %1"), ModelWindow::credit(), clientSize)
+          //: The free page's title, printed too; %1 is the credit, a name.
+          QT_TRANSLATE_NOOP("Guscino", "Disegna da solo - di %1"), ModelWindow::credit(), clientSize)
 {
     setObjectName(QStringLiteral("frmbase2"));
     const QColor red(255, 0, 0), green(0, 255, 0), yellow(255, 255, 0), darkGreen(0, 64, 0);

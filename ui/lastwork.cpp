@@ -61,7 +61,7 @@ TerminationWatcher::TerminationWatcher(QObject *parent)
     handlerEnd = terminationPipe[0];
     m_notifier = new QSocketNotifier(terminationPipe[1], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &TerminationWatcher::readSignal);
-    struct sigaction action { };
+    struct sigaction action {};
     action.sa_handler = onTermination;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
@@ -72,7 +72,7 @@ TerminationWatcher::TerminationWatcher(QObject *parent)
 TerminationWatcher::~TerminationWatcher()
 {
     // The default action again: a signal after the watcher ends the program at once.
-    struct sigaction action { };
+    struct sigaction action {};
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
     for (const int signal : {SIGTERM, SIGHUP})

@@ -181,8 +181,8 @@ ModelChooser::ModelChooser(QWidget *parent, const models::ModelCatalogue &catalo
         auto *item = new ModelItem(model.program, board);
         // ★ is the star a child earned; the model on the upper board is in bold.
         item->setText(QStringLiteral("%1. %2%3")
-                          .arg(number)
-                          .arg(modelName(model.name), star ? QStringLiteral(" ★") : QString()));
+                .arg(number)
+                .arg(modelName(model.name), star ? QStringLiteral(" ★") : QString()));
         item->setData(Qt::AccessibleTextRole, spokenEntry(number, count, modelName(model.name), star));
         item->setToolTip(modelName(model.name));
         item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -62,7 +62,7 @@ void ModelSaveDialog::accept()
     if (folder.isEmpty() || !QDir::isAbsolutePath(folder)) {
         tell(translated(
             QT_TRANSLATE_NOOP("Guscino", "Scrivi la cartella con tutto il percorso, per esempio %1."))
-                 .arg(QDir::toNativeSeparators(QDir::homePath())));
+                .arg(QDir::toNativeSeparators(QDir::homePath())));
         return;
     }
     if (!QDir().mkpath(folder)) {
@@ -99,16 +99,16 @@ void ModelSaveDialog::write(const QString &path, const QString &name)
         tell(translated(QT_TRANSLATE_NOOP("Guscino",
                             "Questo nome non va bene per un modello: usa al massimo %1 lettere, senza segni "
                             "speciali."))
-                 .arg(models::modelNameLimit));
+                .arg(models::modelNameLimit));
         return;
     }
     if (writing.error != files::WriteError::None) {
         tell(writing.error == files::WriteError::NoSpace
                 ? translated(QT_TRANSLATE_NOOP("Guscino",
-                    "Il disco è pieno: il modello non si può salvare. Libera spazio o scegli "
-                    "un'altra cartella."))
+                      "Il disco è pieno: il modello non si può salvare. Libera spazio o scegli "
+                      "un'altra cartella."))
                 : translated(QT_TRANSLATE_NOOP(
-                    "Guscino", "Il modello non si può salvare qui: scegli un'altra cartella.")));
+                      "Guscino", "Il modello non si può salvare qui: scegli un'altra cartella.")));
         return;
     }
     Q_EMIT saved(path);

@@ -24,8 +24,8 @@ QString ModelWindow::credit()
 
 ModelWindow::ModelWindow(models::Clock *clock, models::Timer *replayTimer, models::Timer *stepTimer)
     : PageWindow(PageKind::Models,
-        //: The model page's title, printed too; %1 is the credit, a name. "Guscino" is the program's name.
-        QT_TRANSLATE_NOOP("Guscino", "Guscino fa quello che comandi tu! - di %1"), credit(), clientSize)
+          //: The model page's title, printed too; %1 is the credit, a name. "Guscino" is the program's name.
+          QT_TRANSLATE_NOOP("Guscino", "Guscino fa quello che comandi tu! - di %1"), credit(), clientSize)
 {
     setObjectName(QStringLiteral("frmbase1"));
     const QColor red(255, 0, 0), green(0, 255, 0), yellow(255, 255, 0);

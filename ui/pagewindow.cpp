@@ -54,8 +54,8 @@ const QColor frameGreen(0, 192, 0);
 
 PageWindow::PageWindow(PageKind kind, Text title, const QString &credit, QSize client)
     : QWidget(nullptr,
-        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+          Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_kind(kind)
     , m_client(client)
 {
@@ -498,9 +498,10 @@ bool PageWindow::saveTo(const QString &path)
         return true;
     m_page->tell(error == files::WriteError::NoSpace
             ? translated(QT_TRANSLATE_NOOP("Guscino",
-                "Il disco è pieno: il disegno non si può salvare. Libera spazio o scegli un'altra cartella."))
+                  "Il disco è pieno: il disegno non si può salvare. Libera spazio o scegli un'altra "
+                  "cartella."))
             : translated(QT_TRANSLATE_NOOP(
-                "Guscino", "Il disegno non si può salvare qui: scegli un'altra cartella.")));
+                  "Guscino", "Il disegno non si può salvare qui: scegli un'altra cartella.")));
     return false;
 }
 
@@ -542,10 +543,10 @@ void PageWindow::printOn(QPrinter &printer)
         if (error != files::WriteError::None)
             m_page->tell(error == files::WriteError::NoSpace
                     ? translated(QT_TRANSLATE_NOOP("Guscino",
-                        "Il disco è pieno: il PDF non si può salvare. Libera spazio o scegli un'altra "
-                        "cartella."))
+                          "Il disco è pieno: il PDF non si può salvare. Libera spazio o scegli un'altra "
+                          "cartella."))
                     : translated(QT_TRANSLATE_NOOP(
-                        "Guscino", "Il PDF non si può salvare qui: scegli un'altra cartella.")));
+                          "Guscino", "Il PDF non si può salvare qui: scegli un'altra cartella.")));
         return;
     }
     QPainter painter;

@@ -15,7 +15,7 @@ namespace guscino::ui {
 
 SaveDialog::SaveDialog(QWidget *parent, const QString &path)
     : QFileDialog(parent, translated(QT_TRANSLATE_NOOP("Guscino", "Salva il disegno")), path,
-        translated(QT_TRANSLATE_NOOP("Guscino", "Disegni (*.png)")))
+          translated(QT_TRANSLATE_NOOP("Guscino", "Disegni (*.png)")))
 {
     setObjectName(QStringLiteral("saveDialog"));
     setAcceptMode(QFileDialog::AcceptSave);

@@ -166,7 +166,7 @@ void StarsTest::waitsForAnotherWriter()
 
     const int fd = ::open(QFile::encodeName(dir.filePath(QStringLiteral("stelle.lock"))).constData(), O_RDWR);
     QVERIFY(fd >= 0);
-    struct flock lock { };
+    struct flock lock {};
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
     QCOMPARE(::fcntl(fd, F_OFD_SETLK, &lock), 0);
@@ -189,7 +189,7 @@ void StarsTest::endWritesWhatWaits()
     QCOMPARE(stars->add(square), Stars::Saved::Done);
     const int fd = ::open(QFile::encodeName(dir.filePath(QStringLiteral("stelle.lock"))).constData(), O_RDWR);
     QVERIFY(fd >= 0);
-    struct flock lock { };
+    struct flock lock {};
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
     QCOMPARE(::fcntl(fd, F_OFD_SETLK, &lock), 0);

@@ -287,7 +287,7 @@ void SettingsTest::folderFromHome()
     QVERIFY(place(path, "cartella=~/Disegni/classe\n"));
     const QByteArray oldHome = qgetenv("HOME");
     qputenv("HOME", "/home/maestra");
-    const Settings read = settings::read({{path, false}}, [](const QString &) {});
+    const Settings read = settings::read({{path, false}}, [](const QString &) { });
     qputenv("HOME", oldHome);
     QCOMPARE(read.cartella, QStringLiteral("/home/maestra/Disegni/classe"));
 }
@@ -491,7 +491,7 @@ static int saveAsCopy(const QStringList &arguments)
         }
         if (saved != settings::SaveResult::Saved)
             return 1;
-        const Settings read = settings::read({{arguments[0], false}}, [](const QString &) {});
+        const Settings read = settings::read({{arguments[0], false}}, [](const QString &) { });
         if (key->format(read) != value) {
             std::fprintf(stderr, "save %d of %s lost\n", i, qPrintable(arguments[1]));
             return 1;

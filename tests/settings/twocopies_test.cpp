@@ -157,7 +157,7 @@ int runAsCopy(const QStringList &arguments)
         // the other copy wrote since: the other never takes back a change it did not make.
         if (problem.isEmpty() && round > 0 && !writer.waiting()) {
             const settings::Settings now
-                = settings::read({{configFile(root), false}}, [](const QString &) {});
+                = settings::read({{configFile(root), false}}, [](const QString &) { });
             const QString expected = copy.values[(round - 1) % 2];
             if (settings::findKey(copy.key)->format(now) != expected)
                 problem = u"the change to %1=%2 was lost"_s.arg(copy.key, expected);
@@ -217,7 +217,7 @@ void TwoCopiesTest::everyFileWholeNothingLost()
     // Each file whole and read with nothing said about it.
     QCOMPARE(problemNow(root, seen), QString());
     // Each copy's last value of its own key; the shared key as one of them left it.
-    const settings::Settings after = settings::read({{configFile(root), false}}, [](const QString &) {});
+    const settings::Settings after = settings::read({{configFile(root), false}}, [](const QString &) { });
     QCOMPARE(after.scala, (settings::Scale {.fit = false, .quarters = 8}));
     QCOMPARE(after.lingua, u"fr"_s);
     QCOMPARE(after.paginaIniziale, settings::StartPage::Models);

@@ -250,7 +250,7 @@ void PageScaleScreenTest::enlarged()
                 small.pictures.save(kept + QStringLiteral("1x.png"));
                 large.save(kept + QStringLiteral("large.png"));
                 QFAIL(qPrintable(QStringLiteral("%1 of %2: %3 (see %4*)")
-                                     .arg(places[i]->objectName(), page->objectName(), wrong, kept)));
+                        .arg(places[i]->objectName(), page->objectName(), wrong, kept)));
             }
         }
     }

@@ -69,7 +69,7 @@ void ThemeScreenTest::darkThemeChangesNothing()
             a.save(kept + QStringLiteral("-default.png"));
             b.save(kept + QStringLiteral("-dark.png"));
             QFAIL(qPrintable(QStringLiteral("%1 differs under the dark theme; see %2-*.png")
-                                 .arg(QString::fromLatin1(page), kept)));
+                    .arg(QString::fromLatin1(page), kept)));
         }
     }
 }
