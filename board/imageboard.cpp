@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 namespace guscino {
 
@@ -27,8 +28,10 @@ spans::Raster rasterOf(QPainter &painter, QImage &image)
     return {image.bits(), image.bytesPerLine(), image.width(), image.height()};
 }
 
-// QImage shares its pixels until one of the two is drawn on, so keeping a picture costs
-// one copy of the pixels at the next drawing, not at the keeping.
+// A kept picture owns its pixels, and the board never shares its own: a shared image
+// would be copied whole by the next segment drawn, and that next segment is usually the
+// first of a VAI, whose time the child waits for. The copy is made when the picture is
+// kept or given back (a reset, an undo), never in the middle of drawing.
 struct ImagePicture final : BoardPicture {
     explicit ImagePicture(QImage kept)
         : image(std::move(kept))
@@ -112,6 +115,9 @@ void ImageBoard::clear()
 {
     if (m_painter.isActive())
         m_painter.end();
+    // Filling a shared image would copy it first, only to paint over the copy.
+    if (!m_image.isDetached())
+        m_image = QImage(m_image.size(), m_image.format());
     m_image.fill(toQColor(colours::boardWhite));
     changedAll();
 }
@@ -182,7 +188,7 @@ namespace guscino {
 
 std::unique_ptr<BoardPicture> ImageBoard::picture()
 {
-    return std::make_unique<ImagePicture>(image());
+    return std::make_unique<ImagePicture>(image().copy());
 }
 
 std::unique_ptr<BoardPicture> ImageBoard::pictureFrom(const QImage &image) const
@@ -200,7 +206,11 @@ void ImageBoard::setPicture(const BoardPicture &picture)
         return;
     if (m_painter.isActive())
         m_painter.end();
-    m_image = kept->image;
+    // Copied into the board's own pixels, which stay unshared (see ImagePicture).
+    if (!m_image.isDetached() || kept->image.format() != m_image.format())
+        m_image = kept->image.copy();
+    else
+        std::memcpy(m_image.bits(), kept->image.constBits(), static_cast<std::size_t>(m_image.sizeInBytes()));
     changedAll();
 }
 
