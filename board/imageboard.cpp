@@ -43,6 +43,9 @@ struct ImagePicture final : BoardPicture {
 
 ImageBoard::ImageBoard(int width, int height)
     : m_image(width, height, QImage::Format_RGB32)
+    , m_width(m_image.width())
+    , m_height(m_image.height())
+    , m_bytesPerLine(m_image.bytesPerLine())
 {
     m_image.fill(toQColor(colours::boardWhite));
 }
@@ -146,7 +149,11 @@ void ImageBoard::line(float x1, float y1, float x2, float y2)
         return;
     const Rgb c = m_penColor;
     spans::Touched t;
-    if (spans::line(rasterOf(m_painter, m_image), x1, y1, x2, y2, m_penWidth, qRgb(c.r, c.g, c.b), &t)) {
+    if (m_painter.isActive())
+        m_painter.end();
+    // bits() also makes the pixels the board's own should anyone have taken a copy.
+    const spans::Raster raster {m_image.bits(), m_bytesPerLine, m_width, m_height};
+    if (spans::line(raster, x1, y1, x2, y2, m_penWidth, qRgb(c.r, c.g, c.b), &t)) {
         if (!t.empty())
             changed(t.left, t.top, t.right, t.bottom);
         return;
@@ -174,12 +181,12 @@ void ImageBoard::point(float x, float y, Rgb colour)
 
 float ImageBoard::width() const
 {
-    return static_cast<float>(m_image.width());
+    return static_cast<float>(m_width);
 }
 
 float ImageBoard::height() const
 {
-    return static_cast<float>(m_image.height());
+    return static_cast<float>(m_height);
 }
 
 } // namespace guscino
@@ -202,12 +209,12 @@ void ImageBoard::setPicture(const BoardPicture &picture)
 {
     const auto *kept = dynamic_cast<const ImagePicture *>(&picture);
     Q_ASSERT(kept && kept->image.size() == m_image.size());
-    if (!kept || kept->image.size() != m_image.size())
+    if (!kept || kept->image.size() != m_image.size() || kept->image.format() != m_image.format())
         return;
     if (m_painter.isActive())
         m_painter.end();
     // Copied into the board's own pixels, which stay unshared (see ImagePicture).
-    if (!m_image.isDetached() || kept->image.format() != m_image.format())
+    if (!m_image.isDetached())
         m_image = kept->image.copy();
     else
         std::memcpy(m_image.bits(), kept->image.constBits(), static_cast<std::size_t>(m_image.sizeInBytes()));
