@@ -119,8 +119,11 @@ void ImageBoard::clear()
     if (m_painter.isActive())
         m_painter.end();
     // Filling a shared image would copy it first, only to paint over the copy.
-    if (!m_image.isDetached())
-        m_image = QImage(m_image.size(), m_image.format());
+    if (!m_image.isDetached()) {
+        QImage fresh(m_image.size(), m_image.format());
+        if (!fresh.isNull())
+            m_image = std::move(fresh);
+    }
     m_image.fill(toQColor(colours::boardWhite));
     changedAll();
 }
