@@ -1,6 +1,7 @@
 // The code box with a long one-line program, in the real widget of the model page: the
 // cost of one letter appended by a command button, and of one typed key, including the
-// layout and the repaint that follow, for 10,000, 100,000 and 1,000,000 characters.
+// layout and the repaint that follow, for 10,000, 100,000 and 1,000,000 characters; a
+// typed key beside the same key in a bare QPlainTextEdit of the same size, font and wrap.
 
 #include "ui/modelwindow.h"
 #include "ui/pagecontrols.h"
@@ -44,6 +45,16 @@ int main(int argc, char *argv[])
     QPlainTextEdit *code = window.codeBox();
     guscino::ui::PlainTextCodeBox recorder(code);
 
+    // The reference: a bare QPlainTextEdit of the same size, in a window of its own,
+    // wrapping anywhere as the code box does (wrapping at words, it looks for a break all
+    // along the line at every key: 40 s a key at 1,000,000 letters).
+    QPlainTextEdit bare;
+    bare.setWordWrapMode(QTextOption::WrapAnywhere);
+    bare.setFixedSize(code->size());
+    bare.setFont(code->font());
+    bare.show();
+    (void)QTest::qWaitForWindowExposed(&bare);
+
     for (const int length : {10000, 100000, 1000000}) {
         code->setPlainText(QString(length, u'F'));
         QCoreApplication::processEvents();
@@ -51,8 +62,15 @@ int main(int argc, char *argv[])
         code->setFocus();
         code->moveCursor(QTextCursor::End);
         const double typed = medianMs([&] { QTest::keyClick(code, Qt::Key_F, Qt::ShiftModifier); });
+        bare.setPlainText(QString(length, u'F'));
+        QCoreApplication::processEvents();
+        bare.setFocus();
+        bare.moveCursor(QTextCursor::End);
+        const double bareTyped = medianMs([&] { QTest::keyClick(&bare, Qt::Key_F, Qt::ShiftModifier); });
         std::printf("code_box_append_letter_%d_chars: %.2f ms\n", length, appended);
         std::printf("code_box_typed_key_%d_chars: %.2f ms\n", length, typed);
+        std::printf("code_box_typed_key_%d_chars_bare_plain_text_edit: %.2f ms\n", length, bareTyped);
+        std::printf("code_box_typed_key_%d_chars_ratio: %.2f x\n", length, typed / bareTyped);
     }
     return 0;
 }

@@ -131,6 +131,61 @@ void measureRepeated(int runs)
     printRatio("engine_vai_1048576_repeated_model_page", ms, reference, "written_out");
 }
 
+// VAI of 1048576 commands on the model page's lower board, with the check against the
+// model and the history as every VAI keeps them, beside the plain loop over the same
+// commands. `first`: each sample is the first VAI of an engine just made and loaded.
+void measurePlain(const char *name, const QString &program, bool first, int runs)
+{
+    Controls c;
+    const std::vector<char> commands = writtenOut(program);
+    ImageBoard lower(517, 229), upper(517, 229);
+    Engine kept(
+        PageKind::Models, PageLinks {lower, &upper, c.markers, c.indicators, c.selector, c.code, c.messages});
+    kept.load();
+    const auto vai = [&] {
+        std::unique_ptr<ImageBoard> newLower, newUpper;
+        std::unique_ptr<Engine> made;
+        ImageBoard *board = &lower;
+        Engine *engine = &kept;
+        if (first) {
+            newLower = std::make_unique<ImageBoard>(517, 229);
+            newUpper = std::make_unique<ImageBoard>(517, 229);
+            made = std::make_unique<Engine>(PageKind::Models,
+                PageLinks {
+                    *newLower, newUpper.get(), c.markers, c.indicators, c.selector, c.code, c.messages});
+            made->load();
+            board = newLower.get();
+            engine = made.get();
+        }
+        prepare(*engine, PageKind::Models);
+        (void)board->image();
+        c.code.current = program;
+        QElapsedTimer timer;
+        timer.start();
+        engine->vai();
+        (void)board->image();
+        return elapsedMs(timer);
+    };
+    // The board as the reset leaves it, grid and all.
+    prepare(kept, PageKind::Models);
+    const QImage reset = lower.image().convertToFormat(QImage::Format_RGB32);
+    QImage image;
+    const auto plain = [&] {
+        image = reset.copy();
+        QElapsedTimer timer;
+        timer.start();
+        plainLoop(commands, image, modelLato);
+        return elapsedMs(timer);
+    };
+    const auto [ms, reference] = interleavedMedians(runs, vai, plain);
+    printRatio(name, ms, reference, "plain_loop");
+    // The reference is only one if it draws what the engine draws.
+    if (!first) {
+        QImage board = lower.image().convertToFormat(QImage::Format_RGB32);
+        std::printf("%s_plain_loop_same_pixels: %s\n", name, board == image ? "yes" : "NO");
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -141,6 +196,11 @@ int main(int argc, char *argv[])
     measure("engine_vai_32767_model_page_on_board", PageKind::Models, onBoardProgram(32767), 15);
     measure("engine_staircase_1000000_free_page", PageKind::Free, staircase(1000000), 5);
     measureRepeated(5);
+    measurePlain("engine_vai_1048576_model_page_on_board", onBoardProgram(1048576), false, 7);
+    measurePlain("engine_vai_1048576_model_page_on_board_new_engine", onBoardProgram(1048576), true, 7);
+    measurePlain("engine_vai_512_256_square_model_page", QStringLiteral("512(256(F-F-F-F-))"), false, 7);
+    measurePlain(
+        "engine_vai_512_256_square_model_page_new_engine", QStringLiteral("512(256(F-F-F-F-))"), true, 7);
 
     Controls c;
     ImageBoard board(517, 445);

@@ -80,6 +80,69 @@ inline QString staircase(int length)
     return text;
 }
 
+// The commands a program stands for, written out one letter each: what the plain loop
+// below is given, so that it does not pay for reading the program.
+inline std::vector<char> writtenOut(const QString &program)
+{
+    std::vector<char> commands;
+    std::vector<std::pair<std::size_t, int>> open; // where a group's body starts, its count
+    for (qsizetype i = 0; i < program.size(); ++i) {
+        const QChar c = program[i];
+        if (c == u'F' || c == u'f' || c == u'C' || c == u'+' || c == u'-') {
+            commands.push_back(static_cast<char>(c.unicode()));
+        } else if (c.isDigit()) {
+            int count = 0;
+            while (i < program.size() && program[i].isDigit())
+                count = count * 10 + program[i++].digitValue();
+            // Only a count right before "(" is used by these programs.
+            open.emplace_back(commands.size(), count);
+        } else if (c == u')') {
+            const auto [start, count] = open.back();
+            open.pop_back();
+            const std::vector<char> body(
+                commands.begin() + static_cast<std::ptrdiff_t>(start), commands.end());
+            for (int n = 1; n < count; ++n)
+                commands.insert(commands.end(), body.begin(), body.end());
+        }
+    }
+    return commands;
+}
+
+// The plain loop: the same moves and span writes as the engine's, on a board of
+// 32-bit pixels, with no checks at all (the programs it is given keep the turtle on the
+// board): a cell forward is a span of lato + 1 pixels, both ends included, red for F,
+// grey for C. The turtle starts at home, (lato, lato) heading right.
+inline void plainLoop(const std::vector<char> &commands, QImage &image, int lato)
+{
+    auto *bits = reinterpret_cast<quint32 *>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / 4;
+    const quint32 red = qRgb(255, 0, 0), grey = qRgb(200, 200, 200);
+    int x = lato, y = lato;
+    int heading = 0; // right, down, left, up: "-" turns to the next one
+    const int dx[] = {1, 0, -1, 0};
+    const int dy[] = {0, 1, 0, -1};
+    for (const char c : commands) {
+        if (c == '+' || c == '-') {
+            heading = (heading + (c == '-' ? 1 : 3)) & 3;
+            continue;
+        }
+        const int nx = x + dx[heading] * lato, ny = y + dy[heading] * lato;
+        if (c != 'f') {
+            const quint32 pixel = c == 'F' ? red : grey;
+            if (ny == y) {
+                quint32 *p = bits + y * stride + std::min(x, nx);
+                std::fill(p, p + lato + 1, pixel);
+            } else {
+                quint32 *p = bits + std::min(y, ny) * stride + x;
+                for (int i = 0; i <= lato; ++i, p += stride)
+                    *p = pixel;
+            }
+        }
+        x = nx;
+        y = ny;
+    }
+}
+
 // A board that keeps the segments drawn on it, to give the same segments to a bare
 // QPainter.
 struct Segment {

@@ -220,8 +220,15 @@ int main(int argc, char *argv[])
     (void)QTest::qWaitForWindowExposed(&model);
     QPushButton *aggiorna = model.findChild<QPushButton *>(QStringLiteral("cmdGriglia"));
     measurePress("window_f_press_model_page", model, aggiorna, PageKind::Models, 201);
+    // Short programs as children write them, up to the most a program may stand for.
+    measure(
+        "window_vai_1000_model_page_on_board", model, aggiorna, PageKind::Models, onBoardProgram(1000), 61);
+    measure(
+        "window_vai_10000_model_page_on_board", model, aggiorna, PageKind::Models, onBoardProgram(10000), 31);
     measure(
         "window_vai_32767_model_page_on_board", model, aggiorna, PageKind::Models, onBoardProgram(32767), 15);
+    measure("window_vai_1048576_model_page_on_board", model, aggiorna, PageKind::Models,
+        onBoardProgram(1048576), 5);
     // Twice as large: every board pixel shown as a block of 2 × 2.
     model.setScale(ui::Scale {8});
     (void)QTest::qWaitForWindowExposed(&model);

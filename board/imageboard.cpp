@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 namespace guscino {
 
@@ -27,8 +28,10 @@ spans::Raster rasterOf(QPainter &painter, QImage &image)
     return {image.bits(), image.bytesPerLine(), image.width(), image.height()};
 }
 
-// QImage shares its pixels until one of the two is drawn on, so keeping a picture costs
-// one copy of the pixels at the next drawing, not at the keeping.
+// A kept picture owns its pixels, and the board never shares its own: a shared image
+// would be copied whole by the next segment drawn, and that next segment is usually the
+// first of a VAI, whose time the child waits for. The copy is made when the picture is
+// kept or given back (a reset, an undo), never in the middle of drawing.
 struct ImagePicture final : BoardPicture {
     explicit ImagePicture(QImage kept)
         : image(std::move(kept))
@@ -40,6 +43,9 @@ struct ImagePicture final : BoardPicture {
 
 ImageBoard::ImageBoard(int width, int height)
     : m_image(width, height, QImage::Format_RGB32)
+    , m_width(m_image.width())
+    , m_height(m_image.height())
+    , m_bytesPerLine(m_image.bytesPerLine())
 {
     m_image.fill(toQColor(colours::boardWhite));
 }
@@ -112,6 +118,12 @@ void ImageBoard::clear()
 {
     if (m_painter.isActive())
         m_painter.end();
+    // Filling a shared image would copy it first, only to paint over the copy.
+    if (!m_image.isDetached()) {
+        QImage fresh(m_image.size(), m_image.format());
+        if (!fresh.isNull())
+            m_image = std::move(fresh);
+    }
     m_image.fill(toQColor(colours::boardWhite));
     changedAll();
 }
@@ -140,7 +152,11 @@ void ImageBoard::line(float x1, float y1, float x2, float y2)
         return;
     const Rgb c = m_penColor;
     spans::Touched t;
-    if (spans::line(rasterOf(m_painter, m_image), x1, y1, x2, y2, m_penWidth, qRgb(c.r, c.g, c.b), &t)) {
+    if (m_painter.isActive())
+        m_painter.end();
+    // bits() also makes the pixels the board's own should anyone have taken a copy.
+    const spans::Raster raster {m_image.bits(), m_bytesPerLine, m_width, m_height};
+    if (spans::line(raster, x1, y1, x2, y2, m_penWidth, qRgb(c.r, c.g, c.b), &t)) {
         if (!t.empty())
             changed(t.left, t.top, t.right, t.bottom);
         return;
@@ -168,12 +184,12 @@ void ImageBoard::point(float x, float y, Rgb colour)
 
 float ImageBoard::width() const
 {
-    return static_cast<float>(m_image.width());
+    return static_cast<float>(m_width);
 }
 
 float ImageBoard::height() const
 {
-    return static_cast<float>(m_image.height());
+    return static_cast<float>(m_height);
 }
 
 } // namespace guscino
@@ -182,7 +198,7 @@ namespace guscino {
 
 std::unique_ptr<BoardPicture> ImageBoard::picture()
 {
-    return std::make_unique<ImagePicture>(image());
+    return std::make_unique<ImagePicture>(image().copy());
 }
 
 std::unique_ptr<BoardPicture> ImageBoard::pictureFrom(const QImage &image) const
@@ -196,11 +212,15 @@ void ImageBoard::setPicture(const BoardPicture &picture)
 {
     const auto *kept = dynamic_cast<const ImagePicture *>(&picture);
     Q_ASSERT(kept && kept->image.size() == m_image.size());
-    if (!kept || kept->image.size() != m_image.size())
+    if (!kept || kept->image.size() != m_image.size() || kept->image.format() != m_image.format())
         return;
     if (m_painter.isActive())
         m_painter.end();
-    m_image = kept->image;
+    // Copied into the board's own pixels, which stay unshared (see ImagePicture).
+    if (!m_image.isDetached())
+        m_image = kept->image.copy();
+    else
+        std::memcpy(m_image.bits(), kept->image.constBits(), static_cast<std::size_t>(m_image.sizeInBytes()));
     changedAll();
 }
 

@@ -54,6 +54,11 @@ private:
     void changedAll();
 
     QImage m_image;
+    // The image's size and row length, which never change: asked of the image at every
+    // segment they cost more than the segment's own checks.
+    int m_width = 0;
+    int m_height = 0;
+    qsizetype m_bytesPerLine = 0;
     QPainter m_painter;
     Rgb m_penColor = colours::boardWhite;
     int m_penWidth = 1;

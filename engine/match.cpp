@@ -16,10 +16,8 @@ struct Side {
     bool horizontal;
 };
 
-std::optional<Side> sideOf(const Segment &s, const Board &board)
+std::optional<Side> sideOf(const Segment &s, int width, int height)
 {
-    const int width = static_cast<int>(board.width());
-    const int height = static_cast<int>(board.height());
     const auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < width && y < height; };
     if (!inside(s.x1, s.y1) || !inside(s.x2, s.y2))
         return std::nullopt;
@@ -72,25 +70,30 @@ bool SideSet::erase(int x, int y, bool horizontal)
 
 void ModelMatch::noteModel(const Segment &side, const Board &board)
 {
-    const auto s = sideOf(side, board);
+    // The board's size asked once: every F of a long program comes here.
+    const int width = static_cast<int>(board.width());
+    const int height = static_cast<int>(board.height());
+    const auto s = sideOf(side, width, height);
     if (!s)
         return;
-    if (!m_model.covers(static_cast<int>(board.width()), static_cast<int>(board.height()))) {
+    if (!m_model.covers(width, height)) {
         Q_ASSERT(m_model.empty()); // a model is drawn on one board
-        m_model.reset(static_cast<int>(board.width()), static_cast<int>(board.height()));
+        m_model.reset(width, height);
     }
     m_model.insert(s->x, s->y, s->horizontal);
 }
 
 void ModelMatch::note(const Segment &side, Pen pen, const Board &board)
 {
-    const auto s = sideOf(side, board);
+    const int width = static_cast<int>(board.width());
+    const int height = static_cast<int>(board.height());
+    const auto s = sideOf(side, width, height);
     if (!s)
         return;
     SideSet &drawn = m_strokes.drawn;
-    if (!drawn.covers(static_cast<int>(board.width()), static_cast<int>(board.height()))) {
+    if (!drawn.covers(width, height)) {
         Q_ASSERT(drawn.empty()); // the lower board changes its size only with a reset
-        drawn.reset(static_cast<int>(board.width()), static_cast<int>(board.height()));
+        drawn.reset(width, height);
     }
     const bool inModel = m_model.contains(s->x, s->y, s->horizontal);
     switch (pen) {

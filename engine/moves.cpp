@@ -81,6 +81,15 @@ void Moves::disponi(std::int16_t x, std::int16_t y)
     const auto left = add16(x, 2);
     const auto top = add16(y, 2);
     Q_ASSERT(left && top);
+    if (m_held) {
+        // Inside a run, at every move: the places are only noted.
+        for (MarkerState &marker : m_place.markers) {
+            marker.left = left.value_or(x);
+            marker.top = top.value_or(y);
+        }
+        m_placesDue = true;
+        return;
+    }
     for (int i = 0; i < 4; ++i)
         placeMarker(i, left.value_or(x), top.value_or(y));
 }

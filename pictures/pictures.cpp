@@ -1,30 +1,30 @@
 #include "pictures/pictures.h"
 
-#include <QImageReader>
+#include "pictures/picturedata.h"
+
 #include <QPixmap>
 
 namespace guscino::pictures {
 
 namespace {
 
-QString resourcePath(const QString &fileName)
-{
-    return QStringLiteral(":/pictures/") + fileName;
-}
-
-// Every picture is XPM, a format Qt Gui reads itself. Named, and with the probe by content
-// turned off, it is read at once: the probe would load every image plugin (gif, ico,
-// jpeg and the libraries behind them) to ask each one whether the picture is theirs.
-QImage load(const QString &fileName)
-{
-    QImageReader reader(resourcePath(fileName), "XPM");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
-}
-
+// The pixels made at build time from the XPM sources, shown as they are: no text to parse
+// and no copy (the image reads the array, and would copy it only if drawn on).
 QImage load(const char *fileName)
 {
-    return load(QString::fromLatin1(fileName));
+    for (int i = 0; i < data::count; ++i) {
+        const data::Picture &p = data::all[i];
+        if (qstrcmp(fileName, p.fileName) == 0)
+            return QImage(reinterpret_cast<const uchar *>(p.pixels), p.width, p.height, p.width * 4,
+                p.transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    }
+    Q_ASSERT_X(false, "pictures", "a picture that the build did not make");
+    return QImage();
+}
+
+QImage load(const QString &fileName)
+{
+    return load(fileName.toLatin1().constData());
 }
 
 } // namespace

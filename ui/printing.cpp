@@ -53,11 +53,13 @@ void paintDrawing(
     // Whole device pixels per board pixel, drawn without smoothing: sharp on paper and
     // in a PDF viewer. The painter's transform does the scaling, so the board goes to the
     // device at its own size: a scaled copy at a printer's resolution would take hundreds
-    // of megabytes.
+    // of megabytes. Lossless, or the PDF engine stores a JPEG that smears the few colours
+    // of a board into thousands, with a fringe around every line.
     const QRect place = boardPlace(page, drawing.board.size(), header);
     const int scale = place.width() / std::max(1, drawing.board.width());
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setRenderHint(QPainter::LosslessImageRendering, true);
     painter.translate(place.topLeft());
     painter.scale(scale, scale);
     painter.drawImage(QPoint(0, 0), drawing.board);

@@ -64,6 +64,7 @@ private Q_SLOTS:
     void drawsItsFigures_data();
     void drawsItsFigures();
     void changedAreaIsWhatWasDrawn();
+    void keptPicturesOwnTheirPixels();
 };
 
 void ImageBoardTest::drawsItsFigures_data()
@@ -134,6 +135,36 @@ void ImageBoardTest::changedAreaIsWhatWasDrawn()
     board.clear();
     QCOMPARE(told, 2);
     QCOMPARE(board.takeChanged(), after.rect());
+}
+
+// A picture kept for undo, and one given back, share no pixels with the board: the
+// next segment drawn writes into the board's own pixels and cannot reach the kept one,
+// and does not have to copy the whole board first.
+void ImageBoardTest::keptPicturesOwnTheirPixels()
+{
+    ImageBoard board(517, 445);
+    board.setPenColor(colours::drawRed);
+    board.line(20, 20, 40, 20);
+    const QImage atKeeping = board.image().copy();
+    const std::unique_ptr<BoardPicture> kept = board.picture();
+    QVERIFY(board.image().isDetached());
+
+    board.line(40, 20, 40, 40);
+    QVERIFY(board.image() != atKeeping);
+    board.setPicture(*kept);
+    QCOMPARE(board.image(), atKeeping);
+    QVERIFY(board.image().isDetached());
+
+    // Drawn on after being given back, and given back again: the kept one is unchanged.
+    board.line(100, 100, 200, 100);
+    board.setPicture(*kept);
+    QCOMPARE(board.image(), atKeeping);
+
+    // A board cleared while another holds its image: that one keeps what it had.
+    const QImage held = board.image();
+    board.clear();
+    QCOMPARE(held, atKeeping);
+    QCOMPARE(board.image().pixel(30, 20), qRgb(255, 255, 255));
 }
 
 QTEST_GUILESS_MAIN(ImageBoardTest)

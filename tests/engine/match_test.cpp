@@ -41,6 +41,8 @@ void MatchTest::sides_data()
     const QLine aBack(24, 12, 12, 12), bBack(24, 24, 24, 12);
     // Boards of 100 × 100: a side reaching x 100 is not wholly on it.
     const QLine offBoard(96, 12, 108, 12);
+    // Near the far corner, wholly on the board: the last cells across and down count.
+    const QLine farAcross(84, 96, 96, 96), farDown(96, 84, 96, 96);
 
     QTest::newRow("the same sides") << QList {a, b} << QList {a, b} << QList<QLine> {} << false << true;
     QTest::newRow("walked the other way")
@@ -58,6 +60,8 @@ void MatchTest::sides_data()
         << QList {a, offBoard} << QList {a} << QList<QLine> {} << false << true;
     QTest::newRow("a drawn side off the board")
         << QList {a} << QList {a, offBoard} << QList<QLine> {} << false << true;
+    QTest::newRow("the far corner") << QList {farAcross, farDown} << QList {farDown, farAcross}
+                                    << QList<QLine> {} << false << true;
     QTest::newRow("no model") << QList<QLine> {} << QList<QLine> {} << QList<QLine> {} << false << false;
 }
 

@@ -1,6 +1,7 @@
 #include "pictures/pictures.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QTest>
 
 using namespace guscino;
@@ -31,6 +32,8 @@ private Q_SLOTS:
     void smallTurtle();
     void icon();
     void imagePluginsNotLoaded();
+    void builtInAsTheSourcesRead_data();
+    void builtInAsTheSourcesRead();
 };
 
 void PicturesTest::markers_data()
@@ -150,6 +153,38 @@ void PicturesTest::imagePluginsNotLoaded()
     QVERIFY(mapped.contains("libQt6Gui"));
     QVERIFY2(!mapped.contains("/imageformats/"), "an image plugin is loaded");
     QVERIFY2(!mapped.contains("libjpeg"), "libjpeg is loaded");
+}
+
+void PicturesTest::builtInAsTheSourcesRead_data()
+{
+    QTest::addColumn<QImage>("builtIn");
+    QTest::addColumn<QString>("source");
+    for (int heading = 0; heading < 4; ++heading) {
+        static const char *const names[] = {"up", "down", "right", "left"};
+        QTest::newRow(names[heading]) << pictures::marker(
+            heading) << QStringLiteral("marker_%1_10x10.xpm").arg(QLatin1String(names[heading]));
+    }
+    QTest::newRow("orario") << pictures::indicatorOrario() << QStringLiteral("indicator_orario_30x30.xpm");
+    QTest::newRow("anti") << pictures::indicatorAnti() << QStringLiteral("indicator_anti_30x30.xpm");
+    for (int frame = 0; frame < pictures::turtleFrames; ++frame)
+        QTest::newRow(qPrintable(QStringLiteral("turtle %1").arg(frame)))
+            << pictures::turtleFrame(frame) << QStringLiteral("turtle_frame%1_36x24.xpm").arg(frame);
+    QTest::newRow("icon") << pictures::iconImage() << QStringLiteral("icon_16x16.xpm");
+}
+
+// The pictures built into the program are their XPM sources, pixel for pixel, as Qt's
+// own reader reads them; transparent only where a source is.
+void PicturesTest::builtInAsTheSourcesRead()
+{
+    QFETCH(QImage, builtIn);
+    QFETCH(QString, source);
+    QImageReader reader(QStringLiteral(GUSCINO_PICTURE_SOURCES "/") + source, "XPM");
+    reader.setAutoDetectImageFormat(false);
+    const QImage read = reader.read();
+    QVERIFY2(!read.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(builtIn.size(), read.size());
+    QCOMPARE(builtIn.hasAlphaChannel(), read.hasAlphaChannel());
+    QCOMPARE(builtIn.convertToFormat(QImage::Format_ARGB32), read.convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_MAIN(PicturesTest)

@@ -1,6 +1,7 @@
 #include "models/catalogue.h"
 #include "tests/support/fulldisk.h"
 #include "tests/support/messages.h"
+#include "tests/support/pdfimages.h"
 #include "tests/support/pngfiles.h"
 #include "tests/support/widgets.h"
 #include "ui/drawingfile.h"
@@ -219,6 +220,7 @@ private Q_SLOTS:
     void printedPixelSharp();
     void printsToPdf();
     void pdfHoldsTheBoardAtItsSize();
+    void pdfKeepsTheBoardsColours();
     void pdfOntoAFullDisk();
     void saveDialogTakesTheNameAsTyped_data();
     void saveDialogTakesTheNameAsTyped();
@@ -889,8 +891,15 @@ void DrawingTest::printsToPdf()
     page->printOn(printer);
     QFile pdf(path);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
-    QVERIFY(pdf.read(5) == "%PDF-");
-    QVERIFY(pdf.size() > 1000);
+    const QByteArray bytes = pdf.readAll();
+    QVERIFY(bytes.startsWith("%PDF-"));
+    QVERIFY(bytes.size() > 1000);
+    // The board the child drew, pixel for pixel, and no picture stored as a JPEG.
+    const QList<PdfImage> images = imagesOf(bytes);
+    QCOMPARE(images.size(), 1);
+    QCOMPARE(images[0].filter, QByteArray("FlateDecode"));
+    QVERIFY(!bytes.contains("/DCTDecode"));
+    QCOMPARE(images[0].pixels, page->board()->board().image().convertToFormat(QImage::Format_RGB32));
 }
 
 // The board goes into the PDF at its own size, scaled by the page's transform: no copy
@@ -913,6 +922,40 @@ void DrawingTest::pdfHoldsTheBoardAtItsSize()
     QVERIFY(bytes.contains("/Height 445"));
     QVERIFY(!bytes.contains("/Interpolate true"));
     QVERIFY(bytes.size() < 200 * 1024);
+}
+
+// A board of a few colours comes out of the PDF with those colours and no others: no
+// fringe of in-between colours around a line.
+void DrawingTest::pdfKeepsTheBoardsColours()
+{
+    QImage board(517, 445, QImage::Format_RGB32);
+    board.fill(qRgb(255, 255, 255));
+    for (int x = 0; x < 517; x += 20)
+        for (int y = 0; y < 445; ++y)
+            board.setPixel(x, y, qRgb(200, 200, 200));
+    for (int x = 20; x <= 100; ++x) {
+        board.setPixel(x, 40, qRgb(255, 0, 0));
+        board.setPixel(x, 60, qRgb(0, 0, 255));
+        for (int w = 0; w < 3; ++w)
+            board.setPixel(x, 80 + w, qRgb(0, 200, 0));
+    }
+    const QString path = m_dir.filePath(QStringLiteral("colori.pdf"));
+    const QPageLayout layout(
+        QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    QCOMPARE(ui::printToPdf(path, layout, 1200,
+                 {QStringLiteral("Disegna da solo"), QStringLiteral("4 gennaio 2027"), board,
+                     QStringLiteral("FFFF")}),
+        files::WriteError::None);
+    QFile pdf(path);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QList<PdfImage> images = imagesOf(pdf.readAll());
+    QCOMPARE(images.size(), 1);
+    QCOMPARE(images[0].width, 517);
+    QCOMPARE(images[0].height, 445);
+    QVERIFY(!images[0].pixels.isNull());
+    // White, grey, red, blue, green.
+    QCOMPARE(coloursOf(images[0].pixels), 5);
+    QCOMPARE(images[0].pixels, board);
 }
 
 // A PDF that cannot be written whole leaves no file, and says why.
