@@ -2,6 +2,7 @@
 // cost of one letter appended by a command button, and of one typed key, including the
 // layout and the repaint that follow, for 10,000, 100,000 and 1,000,000 characters.
 
+#include "tests/support/ownhome.h"
 #include "ui/modelwindow.h"
 #include "ui/pagecontrols.h"
 
@@ -36,6 +37,7 @@ double medianMs(const std::function<void()> &step)
 
 int main(int argc, char *argv[])
 {
+    const guscino::test::OwnHome ownHome;
     QApplication app(argc, argv);
     guscino::ui::ModelWindow window;
     window.load();

@@ -1,4 +1,5 @@
 #include "board/imageboard.h"
+#include "tests/support/ownhome.h"
 #include "tests/support/rasterboard.h"
 
 #include <QTest>
@@ -136,5 +137,5 @@ void ImageBoardTest::changedAreaIsWhatWasDrawn()
     QCOMPARE(board.takeChanged(), after.rect());
 }
 
-QTEST_GUILESS_MAIN(ImageBoardTest)
+GUSCINO_TEST_GUILESS_MAIN(ImageBoardTest)
 #include "imageboard_test.moc"

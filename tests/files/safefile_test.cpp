@@ -1,6 +1,7 @@
 #include "files/safefile.h"
 #include "files/xdg.h"
 #include "tests/support/fulldisk.h"
+#include "tests/support/ownhome.h"
 
 #include <QDir>
 #include <QFile>
@@ -162,5 +163,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SafeFileTest)
+GUSCINO_TEST_GUILESS_MAIN(SafeFileTest)
 #include "safefile_test.moc"

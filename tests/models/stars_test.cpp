@@ -1,5 +1,6 @@
 #include "models/stars.h"
 #include "tests/support/fulldisk.h"
+#include "tests/support/ownhome.h"
 
 #include <QDir>
 #include <QFile>
@@ -452,6 +453,7 @@ void StarsTest::defaultFileIsTheUsers()
 // twoProgramsLoseNothing.
 int main(int argc, char *argv[])
 {
+    const guscino::test::OwnHome ownHome;
     const QString writer = qEnvironmentVariable("STARS_TEST_WRITER");
     if (!writer.isEmpty())
         return addStars(writer, qEnvironmentVariable("STARS_TEST_LETTER").front()) ? 0 : 1;

@@ -1,4 +1,5 @@
 #include "pictures/pictures.h"
+#include "tests/support/ownhome.h"
 
 #include <QFile>
 #include <QTest>
@@ -152,5 +153,5 @@ void PicturesTest::imagePluginsNotLoaded()
     QVERIFY2(!mapped.contains("libjpeg"), "libjpeg is loaded");
 }
 
-QTEST_MAIN(PicturesTest)
+GUSCINO_TEST_MAIN(PicturesTest)
 #include "pictures_test.moc"

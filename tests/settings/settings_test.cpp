@@ -3,6 +3,7 @@
 #include "tests/support/copies.h"
 
 #include "files/safefile.h"
+#include "tests/support/ownhome.h"
 
 #include <QDir>
 #include <QFile>
@@ -669,6 +670,7 @@ static int saveAsCopy(const QStringList &arguments)
 
 int main(int argc, char *argv[])
 {
+    const guscino::test::OwnHome ownHome;
     QCoreApplication app(argc, argv);
     if (test::isCopy(argc, argv))
         return saveAsCopy(test::copyArguments(argc, argv));

@@ -6,6 +6,7 @@
 #include "ui/lastwork.h"
 
 #include "files/safefile.h"
+#include "tests/support/ownhome.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -248,6 +249,7 @@ void TwoCopiesTest::everyFileWholeNothingLost()
 
 int main(int argc, char *argv[])
 {
+    const guscino::test::OwnHome ownHome;
     QCoreApplication app(argc, argv);
     if (test::isCopy(argc, argv))
         return runAsCopy(test::copyArguments(argc, argv));

@@ -1,5 +1,6 @@
 #include "models/catalogue.h"
 #include "settings/settings.h"
+#include "tests/support/ownhome.h"
 #include "tests/support/widgets.h"
 #include "ui/modelchooser.h"
 #include "ui/modelwindow.h"
@@ -589,5 +590,5 @@ void ModelChooserTest::damagedStarsLoseNothing()
     QCOMPARE(aside.readAll(), text);
 }
 
-QTEST_MAIN(ModelChooserTest)
+GUSCINO_TEST_MAIN(ModelChooserTest)
 #include "modelchooser_test.moc"
