@@ -415,7 +415,7 @@ QList<File> filesToRead()
 
 QString Ignored::reason() const
 {
-    const QString result = QCoreApplication::translate("Guscino", what);
+    QString result = QCoreApplication::translate("Guscino", what);
     // In one step, so that a "%2" in a teacher's value stays as it was written.
     switch (arguments.size()) {
     case 0: return result;
@@ -426,7 +426,7 @@ QString Ignored::reason() const
 
 QString Ignored::text() const
 {
-    return line > 0 ? QStringLiteral("guscino: %1:%2: %3").arg(file).arg(line).arg(reason())
+    return line > 0 ? QStringLiteral("guscino: %1:%2: %3").arg(file, QString::number(line), reason())
                     : QStringLiteral("guscino: %1: %2").arg(file, reason());
 }
 
