@@ -3,6 +3,7 @@
 // program in each, so that every file is read, checked and walked in full).
 
 #include "models/modelcatalogue.h"
+#include "tests/support/ownhome.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,6 +40,7 @@ double medianMs(const ModelFolders &folders, int expected)
 
 int main(int argc, char *argv[])
 {
+    const guscino::test::OwnHome ownHome;
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     ModelFolders folders;

@@ -3,6 +3,7 @@
 // layout and the repaint that follow, for 10,000, 100,000 and 1,000,000 characters; a
 // typed key beside the same key in a bare QPlainTextEdit of the same size, font and wrap.
 
+#include "tests/support/ownhome.h"
 #include "ui/modelwindow.h"
 #include "ui/pagecontrols.h"
 
@@ -37,6 +38,7 @@ double medianMs(const std::function<void()> &step)
 
 int main(int argc, char *argv[])
 {
+    const guscino::test::OwnHome ownHome;
     QApplication app(argc, argv);
     guscino::ui::ModelWindow window;
     window.load();

@@ -7,6 +7,7 @@
 #include "board/imageboard.h"
 #include "engine/engine.h"
 #include "tests/support/fakes.h"
+#include "tests/support/ownhome.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -190,6 +191,7 @@ void measurePlain(const char *name, const QString &program, bool first, int runs
 
 int main(int argc, char *argv[])
 {
+    const guscino::test::OwnHome ownHome;
     QGuiApplication app(argc, argv);
 
     measure("engine_vai_32767_free_page", PageKind::Free, mixedProgram(32767), 15);

@@ -3,6 +3,7 @@
 // file allowed. Printed beside the bound it must stay within: the file's size plus one
 // board picture (517 × 445 pixels of 4 bytes), as a ratio.
 #include "bench/heapcount.h"
+#include "tests/support/ownhome.h"
 #include "tests/support/pngfiles.h"
 #include "ui/drawingfile.h"
 
@@ -50,6 +51,7 @@ void measure(const QTemporaryDir &dir, const char *name, const QByteArray &bytes
 
 int main(int argc, char *argv[])
 {
+    const guscino::test::OwnHome ownHome;
     QGuiApplication app(argc, argv);
     QTemporaryDir dir;
 

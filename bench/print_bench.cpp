@@ -4,6 +4,7 @@
 // one board picture (517 × 445 pixels of 4 bytes), as a ratio.
 
 #include "bench/heapcount.h"
+#include "tests/support/ownhome.h"
 #include "ui/printing.h"
 
 #include <QFileInfo>
@@ -19,6 +20,7 @@ using namespace guscino;
 
 int main(int argc, char *argv[])
 {
+    const guscino::test::OwnHome ownHome;
     QGuiApplication app(argc, argv);
     QTemporaryDir dir;
 

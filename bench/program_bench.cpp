@@ -3,6 +3,7 @@
 // several runs.
 
 #include "engine/program.h"
+#include "tests/support/ownhome.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -50,6 +51,7 @@ QString groupedProgram()
 
 int main()
 {
+    const guscino::test::OwnHome ownHome;
     constexpr int runs = 7;
     volatile std::uint64_t sink = 0;
 

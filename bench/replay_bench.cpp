@@ -2,6 +2,7 @@
 // waits between its steps (model 1 at the starting speed, 39 steps of 0.5 s, with the
 // real clock and event loop), as a share of one core over the replay's wall time.
 
+#include "tests/support/ownhome.h"
 #include "ui/modelwindow.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ double processorSeconds()
 
 int main(int argc, char *argv[])
 {
+    const guscino::test::OwnHome ownHome;
     QApplication app(argc, argv);
     guscino::ui::ModelWindow window;
     window.load();

@@ -4,6 +4,7 @@
 // (the reference of the ratios). Run by the bench target on the offscreen platform and, when an X server can
 // be started, on it; each sample is a fresh process, and the kinds take turns.
 
+#include "tests/support/ownhome.h"
 #include "ui/application.h"
 #include "ui/language.h"
 #include "ui/modelwindow.h"
@@ -99,6 +100,7 @@ Sample median(const std::vector<Sample> &samples)
 
 int main(int argc, char *argv[])
 {
+    const guscino::test::OwnHome ownHome;
     if (argc > 1 && std::string_view(argv[1]) == "guscino")
         return child(argc, argv);
 

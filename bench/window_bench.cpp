@@ -8,6 +8,7 @@
 #include "bench/programs.h"
 #include "engine/engine.h"
 #include "tests/support/fakes.h"
+#include "tests/support/ownhome.h"
 #include "ui/boardwidget.h"
 #include "ui/freewindow.h"
 #include "ui/layout.h"
@@ -211,6 +212,7 @@ void measurePress(const char *name, ui::PageWindow &window, QPushButton *reset, 
 
 int main(int argc, char *argv[])
 {
+    const guscino::test::OwnHome ownHome;
     QApplication app(argc, argv);
     std::printf("window_platform: %s\n", qPrintable(QGuiApplication::platformName()));
 

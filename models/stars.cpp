@@ -7,8 +7,10 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <fcntl.h>
 #include <thread>
 #include <unistd.h>
@@ -19,10 +21,52 @@ namespace {
 
 constexpr QStringView firstLine = u"guscino-stelle 1"; // a format word: never translated
 
-std::set<QString> readStars(const QString &path)
+// What the file at `path` holds, and whether it may be replaced: not when some of it
+// could not be read (it is put beside first), never when it is no regular file.
+struct OnDisk {
+    std::set<QString> stars;
+    bool whole = true; // every line read, or no file at all
+    bool regular = true;
+};
+
+OnDisk readStars(const QString &path)
 {
     const files::ReadResult read = files::readWhole(path, Stars::fileLimit);
-    return read.error == files::ReadError::None ? decodeStars(read.bytes) : std::set<QString> {};
+    switch (read.error) {
+    case files::ReadError::None: {
+        DecodedStars decoded = decodeStars(read.bytes);
+        return OnDisk {std::move(decoded.stars), decoded.whole, true};
+    }
+    case files::ReadError::Missing: return OnDisk {{}, !QFileInfo::exists(path), true};
+    case files::ReadError::NotRegular: return OnDisk {{}, false, false};
+    case files::ReadError::TooLarge:
+    case files::ReadError::Other: break;
+    }
+    return OnDisk {{}, false, true};
+}
+
+void say(const QString &line)
+{
+    std::fprintf(stderr, "guscino: %s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+// Moves the file that could not be read whole out of the way, to the first free name of
+// `stelle.txt.rovinato`, `stelle.txt.rovinato.2` …: an earlier one is never replaced.
+bool putAside(const QString &path)
+{
+    for (int n = 1; n <= 9; ++n) {
+        const QString aside
+            = path + QStringLiteral(".rovinato") + (n == 1 ? QString() : u'.' + QString::number(n));
+        if (QFileInfo::exists(aside) || QFileInfo(aside).isSymLink())
+            continue;
+        if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0)
+            return false;
+        say(QStringLiteral("%1 non si legge tutto: tenuto com'è in %2, le stelle in un file nuovo")
+                .arg(path, aside));
+        return true;
+    }
+    return false;
 }
 
 // An exclusive lock on the lock file beside the stars, taken without waiting. The lock
@@ -59,30 +103,37 @@ private:
 
 } // namespace
 
-std::set<QString> decodeStars(QByteArrayView bytes)
+DecodedStars decodeStars(QByteArrayView bytes)
 {
-    if (bytes.size() > Stars::fileLimit || bytes.contains('\0') || !bytes.endsWith('\n'))
+    if (bytes.isEmpty())
         return {};
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString content = decoder.decode(bytes);
-    if (decoder.hasError())
-        return {};
-    QList<QStringView> lines = QStringView(content).split(u'\n');
-    lines.removeLast(); // after the final newline
-    if (lines.isEmpty() || lines.front() != firstLine)
-        return {};
-    std::set<QString> stars;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QStringView line = lines.at(i);
-        if (line.trimmed().isEmpty())
-            return {};
-        for (const QChar c : line) {
-            if (!c.isPrint())
-                return {};
+    if (bytes.size() > Stars::fileLimit)
+        return DecodedStars {{}, false};
+    DecodedStars result;
+    qsizetype number = 0;
+    for (qsizetype start = 0; start < bytes.size(); ++number) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        QByteArrayView raw = bytes.sliced(start, end - start);
+        start = end + 1;
+        if (raw.endsWith('\r'))
+            raw.chop(1);
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString line = decoder.decode(raw);
+        const bool printable = !decoder.hasError()
+            && std::all_of(line.begin(), line.end(), [](QChar c) { return c.isPrint(); });
+        if (number == 0) {
+            if (!printable || line != firstLine)
+                return DecodedStars {{}, false};
+            continue;
         }
-        stars.insert(line.toString());
+        if (!printable)
+            result.whole = false;
+        else if (!line.trimmed().isEmpty())
+            result.stars.insert(line);
     }
-    return stars;
+    return result;
 }
 
 QByteArray encodeStars(const std::set<QString> &stars)
@@ -98,7 +149,7 @@ Stars::Stars(StarsMode mode, QString file)
     , m_file(std::move(file))
 {
     if (m_mode == StarsMode::Kept)
-        m_stars = readStars(m_file);
+        m_stars = readStars(m_file).stars;
 }
 
 Stars::~Stars()
@@ -141,23 +192,27 @@ Stars::Saved Stars::save()
     if (!m_unsaved)
         return Saved::Done;
     m_writeError = files::WriteError::None;
-    if (!QDir().mkpath(QFileInfo(m_file).absolutePath())) {
-        m_writeError = files::WriteError::Other;
+    const auto failed = [this](files::WriteError error) {
+        m_writeError = error;
+        say(QStringLiteral("%1: la stella non si è potuta salvare: riprovo alla prossima").arg(m_file));
         return Saved::Failed;
-    }
+    };
+    if (!QDir().mkpath(QFileInfo(m_file).absolutePath()))
+        return failed(files::WriteError::Other);
     const WriteLock lock(lockFile());
     if (lock.busy())
         return Saved::Busy;
     // What the other copies wrote since we last read, joined to ours.
-    m_stars.merge(readStars(m_file));
+    OnDisk onDisk = readStars(m_file);
+    if (!onDisk.regular || (!onDisk.whole && !putAside(m_file)))
+        return failed(files::WriteError::Other);
+    m_stars.merge(onDisk.stars);
     const QByteArray bytes = encodeStars(m_stars);
-    if (bytes.size() > fileLimit) {
-        m_writeError = files::WriteError::NoSpace;
-        return Saved::Failed;
-    }
-    m_writeError = files::writeWhole(m_file, bytes);
-    if (m_writeError != files::WriteError::None)
-        return Saved::Failed;
+    if (bytes.size() > fileLimit)
+        return failed(files::WriteError::NoSpace);
+    const files::WriteError written = files::writeWhole(m_file, bytes);
+    if (written != files::WriteError::None)
+        return failed(written);
     m_unsaved = false;
     return Saved::Done;
 }
@@ -165,7 +220,7 @@ Stars::Saved Stars::save()
 void Stars::reload()
 {
     if (m_mode == StarsMode::Kept)
-        m_stars.merge(readStars(m_file));
+        m_stars.merge(readStars(m_file).stars);
 }
 
 } // namespace guscino::models

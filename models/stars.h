@@ -19,12 +19,14 @@ namespace guscino::models {
 //     FFFFFFFFF-FFFFFFFFF-FFFFFFFFF-FFFFFFFFF
 //     FF-F+FF-F+FF+F-FF+F-
 //
-// one program a line, each line ending in a newline. Two copies of the program may run
+// one program a line. Blank lines, CRLF line ends and a last line without its newline
+// (a file a teacher opened in an editor) are taken. Two copies of the program may run
 // for one user at once (a shared account, a lab whose homes live on a server): each
 // writing reads the file again, joins its own stars to it and replaces it whole, under
-// a lock held only for that, so that neither copy loses the other's new star. A file that
-// is damaged in any way gives no stars, never a failure; the next star written replaces
-// it.
+// a lock held only for that, so that neither copy loses the other's new star. A file
+// that cannot be read whole is never a failure and never replaced: it gives the stars of
+// the lines that can be read, and the next star written first puts it beside as
+// `stelle.txt.rovinato`, then writes a fresh file.
 enum class StarsMode {
     Kept, // read from and written to the user's file
     Session, // in memory only: each start of the program begins with none
@@ -64,7 +66,9 @@ public:
     // Off mode. Never waits: when another copy holds the lock it returns Busy and the
     // star waits, in memory, for the next save() or add().
     Saved add(const QString &program);
-    // Writes the stars not yet in the file, joined with what the file holds now.
+    // Writes the stars not yet in the file, joined with what the file holds now. A write
+    // that fails is one line on standard error, and is tried again by the next add() or
+    // save() and at the end.
     Saved save();
     bool unsaved() const { return m_unsaved; }
     files::WriteError writeError() const { return m_writeError; }
@@ -83,10 +87,15 @@ private:
     files::WriteError m_writeError = files::WriteError::None;
 };
 
-// The stars in a file's bytes; empty when they are damaged in any way: a first line other
-// than "guscino-stelle 1", a NUL byte, bytes that are not UTF-8, a last line without its
-// newline, an empty or blank line, a character that is not printable.
-std::set<QString> decodeStars(QByteArrayView bytes);
+// What a stars file's bytes hold: the stars of the lines that can be read, and whether
+// every line could. A line with a NUL byte, bytes that are not UTF-8 or a character that
+// is not printable is left out; with a first line other than "guscino-stelle 1" (another
+// file, or one cut at its start) nothing is taken. No bytes at all is no star, whole.
+struct DecodedStars {
+    std::set<QString> stars;
+    bool whole = true;
+};
+DecodedStars decodeStars(QByteArrayView bytes);
 QByteArray encodeStars(const std::set<QString> &stars);
 
 } // namespace guscino::models

@@ -19,6 +19,14 @@ QString roff(const QString &text)
 {
     QString result = text;
     result.replace(u'\\', QStringLiteral("\\e"));
+    // Punctuation beyond Latin-1 as troff's own escapes, so that the page reads the same
+    // in a locale that is not UTF-8 (man then renders for a plain terminal).
+    result.replace(u'\u2026', QStringLiteral("..."));
+    result.replace(u'\u00AB', QStringLiteral("\\(Fo"));
+    result.replace(u'\u00BB', QStringLiteral("\\(Fc"));
+    result.replace(u'\u2013', QStringLiteral("\\(en"));
+    result.replace(u'\u2014', QStringLiteral("\\(em"));
+    result.replace(u'\u00D7', QStringLiteral("\\(mu"));
     if (result.startsWith(u'.') || result.startsWith(u'\''))
         result.prepend(QStringLiteral("\\&"));
     return result;

@@ -3,6 +3,7 @@
 #include "files/safefile.h"
 #include "files/xdg.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -16,15 +17,28 @@ namespace guscino::settings {
 
 namespace {
 
+// The words of values are a teacher's, typed as they come: "Libera", "SÌ", "False".
+bool sameWord(QStringView value, QStringView word)
+{
+    return value.compare(word, Qt::CaseInsensitive) == 0;
+}
+
+// An Italian teacher's sì, si and no, beside true and false.
 bool parseBool(QStringView value, bool &into)
 {
-    if (value == u"true")
-        into = true;
-    else if (value == u"false")
-        into = false;
-    else
-        return false;
-    return true;
+    for (const QStringView yes : {u"true", u"sì", u"si"}) {
+        if (sameWord(value, yes)) {
+            into = true;
+            return true;
+        }
+    }
+    for (const QStringView no : {u"false", u"no"}) {
+        if (sameWord(value, no)) {
+            into = false;
+            return true;
+        }
+    }
+    return false;
 }
 
 QString formatBool(bool value)
@@ -35,7 +49,7 @@ QString formatBool(bool value)
 // "1", "1.25", "2,5" (the Italian comma too) …: whole quarters from 1 to 8.
 bool parseScale(QStringView value, Scale &into)
 {
-    if (value == u"adatta") {
+    if (sameWord(value, u"adatta")) {
         into = Scale {.fit = true};
         return true;
     }
@@ -92,7 +106,7 @@ template <typename Enum, std::size_t N>
 bool parseWord(QStringView value, const std::array<std::pair<const char16_t *, Enum>, N> &words, Enum &into)
 {
     for (const auto &[word, meaning] : words) {
-        if (value == QStringView(word)) {
+        if (sameWord(value, QStringView(word))) {
             into = meaning;
             return true;
         }
@@ -119,9 +133,11 @@ bool parseLanguage(QStringView value, QString &into)
 {
     static const QStringList known {QString(), QStringLiteral("it"), QStringLiteral("en"),
         QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("uk")};
-    if (!known.contains(value))
+    const auto code = std::find_if(
+        known.begin(), known.end(), [value](const QString &word) { return sameWord(value, word); });
+    if (code == known.end())
         return false;
-    into = value.toString();
+    into = *code;
     return true;
 }
 
@@ -139,7 +155,7 @@ const Key table[] = {
      false, true,
      [](QStringView v, Settings &s) { return parseScale(v, s.scala); },
      [](const Settings &s) { return formatScale(s.scala); }},
-    {"schermo-intero", "true o false",
+    {"schermo-intero", "true o false (anche sì o no)",
      "Per la lavagna interattiva: con true ogni pagina riempie lo schermo, al centro e ingrandita del passo "
      "più grande che ci sta, con intorno il colore della pagina; Ctrl++ e Ctrl+- scelgono tra i passi che ci "
      "stanno. FINE e il collegamento alle informazioni non ci sono, e la finestra non si chiude: il programma "
@@ -153,7 +169,7 @@ const Key table[] = {
      false, true,
      [](QStringView v, Settings &s) { return parseWord(v, startPages, s.paginaIniziale); },
      [](const Settings &s) { return formatWord(s.paginaIniziale, startPages); }},
-    {"stampa", "true o false",
+    {"stampa", "true o false (anche sì o no)",
      "Con false i bambini non possono stampare: la voce «Stampa…» del menu della lavagna e Ctrl+P non ci "
      "sono.",
      false, true,
@@ -186,14 +202,16 @@ const Key table[] = {
      [](const Settings &s) { return s.lingua; }},
     {"bloccate", "nomi di chiavi separati da virgole",
      "Solo nei file di sistema: le chiavi che il file di ogni utente non può cambiare, per esempio "
-     "bloccate=stampa, cartella. Una chiave bloccata tiene il valore che ha alla fine del file che la blocca.",
+     "bloccate=stampa, cartella. Una chiave bloccata tiene il valore che ha alla fine del file che la blocca. "
+     "Ogni nome vale da solo: uno che non è una chiave è segnalato, e le altre restano bloccate.",
      true, true,
      parseLocks,
      [](const Settings &s) { return s.bloccate.join(QStringLiteral(", ")); }},
 };
 // clang-format on
 
-bool parseLocks(QStringView value, Settings &into)
+// The names of `value` that can be locked, each once; the others into `unknown`.
+QStringList lockNames(QStringView value, QStringList *unknown)
 {
     QStringList names;
     for (const QStringView part : value.split(u',')) {
@@ -201,87 +219,144 @@ bool parseLocks(QStringView value, Settings &into)
         if (name.isEmpty())
             continue;
         const Key *key = findKey(name);
-        if (key == nullptr || key->systemOnly)
-            return false;
-        if (!names.contains(name))
+        if (key == nullptr || key->systemOnly) {
+            if (unknown != nullptr)
+                unknown->append(name.toString());
+        } else if (!names.contains(name)) {
             names.append(name.toString());
+        }
     }
+    return names;
+}
+
+bool parseLocks(QStringView value, Settings &into)
+{
+    QStringList unknown;
+    const QStringList names = lockNames(value, &unknown);
+    if (!unknown.isEmpty())
+        return false;
     into.bloccate = names;
     return true;
 }
 
-QString fileProblem(files::ReadError error, const QString &path)
+const char *fileProblem(files::ReadError error, const QString &path)
 {
     switch (error) {
-    case files::ReadError::None: return {};
+    case files::ReadError::None: return nullptr;
     case files::ReadError::Missing:
         // A file that is not there is no problem; one that is there but closed to this user is.
-        return QFileInfo::exists(path) ? QStringLiteral("non si può leggere") : QString();
-    case files::ReadError::NotRegular: return QStringLiteral("non è un file normale");
-    case files::ReadError::TooLarge: return QStringLiteral("è più grande di %1 KiB").arg(sizeLimit / 1024);
-    case files::ReadError::Other: return QStringLiteral("non si può leggere");
+        return QFileInfo::exists(path) ? QT_TRANSLATE_NOOP("Guscino", "non si può leggere: ignorato")
+                                       : nullptr;
+    case files::ReadError::NotRegular: return QT_TRANSLATE_NOOP("Guscino", "non è un file normale: ignorato");
+    case files::ReadError::TooLarge: return QT_TRANSLATE_NOOP("Guscino", "è più grande di %1 KiB: ignorato");
+    case files::ReadError::Other: return QT_TRANSLATE_NOOP("Guscino", "non si può leggere: ignorato");
     }
-    return QStringLiteral("non si può leggere");
+    return QT_TRANSLATE_NOOP("Guscino", "non si può leggere: ignorato");
 }
 
-void readFile(const File &file, Settings &into, QStringList &locked, const Report &report)
+qsizetype rowOf(const Key *key)
+{
+    return key - keys().data();
+}
+
+void readFile(const File &file, Reading &into, QStringList &locked)
 {
     const files::ReadResult read = files::readWhole(file.path, sizeLimit);
     if (read.error != files::ReadError::None) {
-        const QString problem = fileProblem(read.error, file.path);
-        if (!problem.isEmpty())
-            report(QStringLiteral("guscino: %1: %2: ignorato").arg(file.path, problem));
+        if (const char *problem = fileProblem(read.error, file.path))
+            into.ignored.append(Ignored {file.path, 0, problem,
+                read.error == files::ReadError::TooLarge ? QStringList {QString::number(sizeLimit / 1024)}
+                                                         : QStringList()});
         return;
     }
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(read.bytes);
-    if (utf8.hasError()) {
-        report(QStringLiteral("guscino: %1: non è testo UTF-8: ignorato").arg(file.path));
-        return;
-    }
+    const qsizetype firstIgnored = into.ignored.size();
+    static constexpr QByteArrayView bom("\xEF\xBB\xBF");
+    QByteArrayView bytes = read.bytes;
+    if (bytes.startsWith(bom))
+        bytes = bytes.sliced(bom.size());
     QStringList locksHere;
-    const auto lines = QStringView(text).split(u'\n');
-    for (qsizetype n = 0; n < lines.size(); ++n) {
-        const QStringView line = lines[n].trimmed();
+    QList<Origin> lockOriginsHere;
+    QList<qsizetype> setHere(qsizetype(keys().size()), 0); // the line of each key's last good value
+    qsizetype n = 0;
+    for (qsizetype start = 0; start <= bytes.size(); ++n) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        const QByteArrayView raw = bytes.sliced(start, end - start);
+        start = end + 1;
+        const qsizetype number = n + 1;
+        const auto ignore = [&](const char *what, const QStringList &arguments = {}, bool isLocked = false) {
+            into.ignored.append(Ignored {file.path, number, what, arguments, isLocked});
+        };
+        // One line an old editor wrote in Latin-1 costs that line only, not the locks around it.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = utf8.decode(raw);
+        if (utf8.hasError() || text.contains(QChar(0))) {
+            ignore(QT_TRANSLATE_NOOP("Guscino", "non è testo UTF-8: ignorata"));
+            continue;
+        }
+        const QStringView line = QStringView(text).trimmed();
         if (line.isEmpty() || line.startsWith(u'#'))
             continue;
-        const auto say = [&](const QString &what) {
-            report(QStringLiteral("guscino: %1:%2: %3").arg(file.path).arg(n + 1).arg(what));
-        };
         const qsizetype equals = line.indexOf(u'=');
         if (equals < 0) {
-            say(QStringLiteral("riga senza «=»: ignorata"));
+            ignore(QT_TRANSLATE_NOOP("Guscino", "riga senza «=»: ignorata"));
             continue;
         }
         const QStringView name = line.first(equals).trimmed();
         const QStringView value = line.sliced(equals + 1).trimmed();
         const Key *key = findKey(name);
         if (key == nullptr) {
-            say(QStringLiteral("chiave sconosciuta «%1»: ignorata").arg(name));
+            ignore(QT_TRANSLATE_NOOP("Guscino", "chiave sconosciuta «%1»: ignorata"), {name.toString()});
             continue;
         }
         if (key->systemOnly && !file.system) {
-            say(QStringLiteral("«%1» vale solo nei file di sistema: ignorata").arg(name));
+            ignore(QT_TRANSLATE_NOOP("Guscino", "«%1» vale solo nei file di sistema: ignorata"),
+                {name.toString()});
             continue;
         }
         if (locked.contains(name)) {
-            say(QStringLiteral("«%1» è bloccata dall'amministratore: ignorata").arg(name));
+            ignore(QT_TRANSLATE_NOOP("Guscino", "«%1» è bloccata dall'amministratore: ignorata"),
+                {name.toString()}, !file.system);
             continue;
         }
         if (key->systemOnly) {
-            Settings locks;
-            if (parseLocks(value, locks))
-                locksHere += locks.bloccate;
-            else
-                say(QStringLiteral("valore non valido per «%1»: «%2»: ignorato").arg(name, value));
+            // Each name on its own: a typo in one must not unlock the others. Several
+            // lines add up, so that no lock is ever lost to a later line.
+            QStringList unknown;
+            for (const QString &lock : lockNames(value, &unknown)) {
+                if (!locksHere.contains(lock)) {
+                    locksHere.append(lock);
+                    lockOriginsHere.append(Origin {file.path, number});
+                }
+            }
+            for (const QString &wrong : std::as_const(unknown))
+                ignore(QT_TRANSLATE_NOOP("Guscino", "in «bloccate», «%1» non è una chiave: non bloccata"),
+                    {wrong});
             continue;
         }
-        if (!key->parse(value, into))
-            say(QStringLiteral("valore non valido per «%1»: «%2»: ignorato").arg(name, value));
+        if (!key->parse(value, into.settings)) {
+            ignore(QT_TRANSLATE_NOOP("Guscino", "valore non valido per «%1»: «%2»: ignorato"),
+                {name.toString(), value.toString()});
+            continue;
+        }
+        const qsizetype row = rowOf(key);
+        if (setHere[row] > 0) {
+            into.ignored.append(Ignored {file.path, setHere[row],
+                QT_TRANSLATE_NOOP("Guscino", "«%1» c'è di nuovo alla riga %2: ignorata"),
+                {name.toString(), QString::number(number)}});
+        }
+        setHere[row] = number;
+        into.origins[row] = Origin {file.path, number};
     }
-    for (const QString &name : std::as_const(locksHere)) {
-        if (!locked.contains(name))
-            locked.append(name);
+    // A line given again is told at its own place, among the others of its file.
+    std::stable_sort(into.ignored.begin() + firstIgnored, into.ignored.end(),
+        [](const Ignored &a, const Ignored &b) { return a.line < b.line; });
+    for (qsizetype i = 0; i < locksHere.size(); ++i) {
+        if (!locked.contains(locksHere[i])) {
+            locked.append(locksHere[i]);
+            into.locks.append(lockOriginsHere[i]);
+        }
     }
 }
 
@@ -293,6 +368,14 @@ QByteArrayView keyOf(QByteArrayView line)
         return {};
     const qsizetype equals = line.indexOf('=');
     return equals < 0 ? QByteArrayView() : line.first(equals).trimmed();
+}
+
+// Whether the reader takes `line` as text at all: one it ignores stays as it was.
+bool isText(QByteArrayView line)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(line);
+    return !utf8.hasError() && !text.contains(QChar(0));
 }
 
 } // namespace
@@ -330,14 +413,40 @@ QList<File> filesToRead()
     return result;
 }
 
-Settings read(const QList<File> &files, const Report &report)
+QString Ignored::reason() const
 {
-    Settings result;
+    QString result = QCoreApplication::translate("Guscino", what);
+    // In one step, so that a "%2" in a teacher's value stays as it was written.
+    switch (arguments.size()) {
+    case 0: return result;
+    case 1: return result.arg(arguments[0]);
+    default: return result.arg(arguments[0], arguments[1]);
+    }
+}
+
+QString Ignored::text() const
+{
+    return line > 0 ? QStringLiteral("guscino: %1:%2: %3").arg(file, QString::number(line), reason())
+                    : QStringLiteral("guscino: %1: %2").arg(file, reason());
+}
+
+Reading readAll(const QList<File> &files)
+{
+    Reading result;
+    result.origins.resize(qsizetype(keys().size()));
     QStringList locked;
     for (const File &file : files)
-        readFile(file, result, locked, report);
-    result.bloccate = locked;
+        readFile(file, result, locked);
+    result.settings.bloccate = locked;
     return result;
+}
+
+Settings read(const QList<File> &files, const Report &report)
+{
+    const Reading reading = readAll(files);
+    for (const Ignored &ignored : reading.ignored)
+        report(ignored.text());
+    return reading.settings;
 }
 
 Settings readAtStart()
@@ -357,7 +466,7 @@ QByteArray withValue(const QByteArray &text, QByteArrayView key, QByteArrayView 
         QByteArrayView line = lines[n];
         if (n == 0 && line.startsWith(bom))
             line = line.sliced(bom.size());
-        if (keyOf(line) == key)
+        if (keyOf(line) == key && isText(line))
             last = n;
     }
     const QByteArray setting = key.toByteArray() + '=' + value.toByteArray();
@@ -421,6 +530,9 @@ SaveResult save(const QString &path, const QStringList &locked, const QList<Chan
     QByteArray text = read.bytes;
     for (const Change &change : changes)
         text = withValue(text, change.key.toUtf8(), change.value.toUtf8());
+    // A file the reader would ignore whole would lose every setting in it, this one too.
+    if (text.size() > sizeLimit)
+        return SaveResult::TooLarge;
     const files::WriteError written = files::writeWhole(path, text);
     return written == files::WriteError::None ? SaveResult::Saved : SaveResult::Failed;
 }
@@ -456,9 +568,11 @@ QByteArray commentedFile()
                        "chiavi bloccate qui."),
         QStringLiteral("# "), 78);
     text += QStringLiteral("#\n");
-    text += wrapped(QStringLiteral("Ogni riga è chiave=valore; le righe che iniziano con # sono commenti. "
-                                   "Per usare una chiave, togli il # davanti. Un valore sbagliato non vale e "
-                                   "il programma lo dice con una riga sul terminale. Vedi guscino.conf(5)."),
+    text += wrapped(
+        QStringLiteral("Ogni riga è chiave=valore; le righe che iniziano con # sono commenti. "
+                       "Per usare una chiave, togli il # davanti. Un valore sbagliato non vale e "
+                       "il programma lo dice con una riga sul terminale; guscino-impostazioni dice "
+                       "che cosa vale e perché. Vedi guscino.conf(5)."),
         QStringLiteral("# "), 78);
     for (const Key &key : table) {
         const QString value = key.format(defaults);

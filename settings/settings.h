@@ -73,11 +73,44 @@ inline constexpr qint64 sizeLimit = 64 * 1024;
 // Where a line about a file that is ignored in part or as a whole goes.
 using Report = std::function<void(const QString &line)>;
 
+// A line of a settings file that was ignored, or a whole file, and why.
+struct Ignored {
+    QString file;
+    qsizetype line = 0; // from 1; 0 for the whole file
+    const char *what = ""; // the reason, Italian, with %1, %2 … for `arguments`
+    QStringList arguments;
+    // A user's line for a key the administrator locked: what locking is for, no mistake.
+    bool locked = false;
+    // The reason in the language shown (Italian before any catalogue is loaded).
+    QString reason() const;
+    // "guscino: FILE:LINE: REASON", the line standard error gets.
+    QString text() const;
+};
+
+// Where a value in effect was set: a file and its line, or nowhere (the default).
+struct Origin {
+    QString file; // empty: the key's default
+    qsizetype line = 0;
+    friend bool operator==(const Origin &, const Origin &) = default;
+};
+
+// The files as read, with where each value comes from and what was ignored.
+struct Reading {
+    Settings settings;
+    QList<Origin> origins; // one per row of keys(), in its order
+    QList<Origin> locks; // where each key of settings.bloccate was locked, in its order
+    QList<Ignored> ignored; // in the order of the files and their lines
+};
+
 // Reads `files` in turn, each over the ones before it. A missing file is skipped; an
-// unreadable, oversized or damaged (not UTF-8) file is skipped with one line to `report`;
-// an unknown key, a bad value, a line without "=" or a locked key in the user's file is
-// skipped with one line. A key that a system file lists in `bloccate` keeps the value it
-// has at the end of that file: no later file changes it.
+// unreadable or oversized file is ignored whole. Each line stands on its own: one that
+// is not UTF-8, an unknown key, a bad value, a line without "=" or a locked key in the
+// user's file is ignored, and the others count. Words of values are taken in any case
+// (and sì, si or no wherever true or false is); a key given twice in one file takes its
+// last good line. A key that a system file lists in `bloccate` keeps the value it has
+// at the end of that file: no later file changes it; each name there locks on its own.
+Reading readAll(const QList<File> &files);
+// readAll(), each ignored line's text() to `report`.
 Settings read(const QList<File> &files, const Report &report);
 // read(filesToRead()), its lines to standard error.
 Settings readAtStart();
@@ -86,13 +119,15 @@ enum class SaveResult {
     Saved,
     Locked, // the administrator locked the key: the user's file is left as it was
     BadValue, // no key of that name, or not a value it takes, or a key of the system's files
-    Unreadable, // the user's file is too large, damaged or not a regular file: left alone
+    Unreadable, // the user's file is too large to read or not a regular file: left alone
+    TooLarge, // the change would make the file larger than sizeLimit: left as it was
     Failed, // the write failed; the file stands as before
     Busy, // another copy of the program is writing the file just now: nothing changed, try again
 };
 
 // The user's settings file `text` with `key` set to `value`: the last line of that key
-// changed, or a line appended. Every other byte stays as it was.
+// changed, or a line appended. Every other byte stays as it was; a line that is not UTF-8
+// is never taken for the key's line.
 QByteArray withValue(const QByteArray &text, QByteArrayView key, QByteArrayView value);
 
 // One key and the value to give it.

@@ -680,6 +680,103 @@ Willst du sie ersetzen?</translation>
         <extracomment>What a screen reader says of the model board when its model is in no file now.</extracomment>
         <translation>Vorlage von außerhalb der Liste: %1</translation>
     </message>
+    <message>
+        <source>non si può leggere: ignorato</source>
+        <translation>nicht lesbar: ignoriert</translation>
+    </message>
+    <message>
+        <source>non è un file normale: ignorato</source>
+        <translation>keine normale Datei: ignoriert</translation>
+    </message>
+    <message>
+        <source>è più grande di %1 KiB: ignorato</source>
+        <translation>größer als %1 KiB: ignoriert</translation>
+    </message>
+    <message>
+        <source>non è testo UTF-8: ignorata</source>
+        <translation>kein UTF-8-Text: ignoriert</translation>
+    </message>
+    <message>
+        <source>riga senza «=»: ignorata</source>
+        <translation>Zeile ohne „=“: ignoriert</translation>
+    </message>
+    <message>
+        <source>chiave sconosciuta «%1»: ignorata</source>
+        <translation>unbekannter Schlüssel „%1“: ignoriert</translation>
+    </message>
+    <message>
+        <source>«%1» vale solo nei file di sistema: ignorata</source>
+        <translation>„%1“ gilt nur in Systemdateien: ignoriert</translation>
+    </message>
+    <message>
+        <source>«%1» è bloccata dall&apos;amministratore: ignorata</source>
+        <translation>„%1“ ist vom Administrator gesperrt: ignoriert</translation>
+    </message>
+    <message>
+        <source>in «bloccate», «%1» non è una chiave: non bloccata</source>
+        <translation>in „bloccate“ ist „%1“ kein Schlüssel: nicht gesperrt</translation>
+    </message>
+    <message>
+        <source>valore non valido per «%1»: «%2»: ignorato</source>
+        <translation>ungültiger Wert für „%1“: „%2“: ignoriert</translation>
+    </message>
+    <message>
+        <source>«%1» c&apos;è di nuovo alla riga %2: ignorata</source>
+        <translation>„%1“ steht noch einmal in Zeile %2: ignoriert</translation>
+    </message>
+    <message>
+        <source>predefinito</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Uso: guscino-impostazioni [--aiuto]
+
+Legge i file delle impostazioni di Guscino come li legge il programma all&apos;avvio, e dice
+per ogni chiave il valore che vale e da quale file e riga viene (o «predefinito»), le
+chiavi bloccate e ogni riga ignorata con il perché.
+Esce con 0 se nessuna riga è stata ignorata, con 1 altrimenti (una riga dell&apos;utente per
+una chiave bloccata non conta).
+</source>
+        <translation>Aufruf: guscino-impostazioni [--aiuto]
+
+Liest die Einstellungsdateien von Guscino so, wie das Programm sie beim Start liest, und nennt
+für jeden Schlüssel den geltenden Wert und Datei und Zeile, aus der er kommt (oder „Standard“),
+die gesperrten Schlüssel und jede ignorierte Zeile mit dem Grund.
+Endet mit 0, wenn keine Zeile ignoriert wurde, sonst mit 1 (eine Zeile des Benutzers für
+einen gesperrten Schlüssel zählt nicht).
+</translation>
+    </message>
+    <message>
+        <source>guscino-impostazioni: opzione sconosciuta: %1
+</source>
+        <translation>guscino-impostazioni: unbekannte Option: %1
+</translation>
+    </message>
+    <message>
+        <source>File letti, ognuno sopra quelli prima:</source>
+        <translation>Gelesene Dateien, jede über den vorigen:</translation>
+    </message>
+    <message>
+        <source>Valori:</source>
+        <translation>Werte:</translation>
+    </message>
+    <message>
+        <source>Chiavi bloccate:</source>
+        <translation>Gesperrte Schlüssel:</translation>
+    </message>
+    <message>
+        <source>nessuna</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Righe ignorate:</source>
+        <translation>Ignorierte Zeilen:</translation>
+    </message>
+    <message>
+        <source>bloccata</source>
+        <extracomment>Marks a user&apos;s line that sets a key the administrator locked: no mistake.</extracomment>
+        <translation>gesperrt</translation>
+    </message>
 </context>
 <context>
     <name>Modelli</name>

@@ -680,6 +680,103 @@ Do you want to replace it?</translation>
         <extracomment>What a screen reader says of the model board when its model is in no file now.</extracomment>
         <translation>model from outside the list: %1</translation>
     </message>
+    <message>
+        <source>non si può leggere: ignorato</source>
+        <translation>cannot be read: ignored</translation>
+    </message>
+    <message>
+        <source>non è un file normale: ignorato</source>
+        <translation>not a regular file: ignored</translation>
+    </message>
+    <message>
+        <source>è più grande di %1 KiB: ignorato</source>
+        <translation>larger than %1 KiB: ignored</translation>
+    </message>
+    <message>
+        <source>non è testo UTF-8: ignorata</source>
+        <translation>not UTF-8 text: ignored</translation>
+    </message>
+    <message>
+        <source>riga senza «=»: ignorata</source>
+        <translation>line without &quot;=&quot;: ignored</translation>
+    </message>
+    <message>
+        <source>chiave sconosciuta «%1»: ignorata</source>
+        <translation>unknown key &quot;%1&quot;: ignored</translation>
+    </message>
+    <message>
+        <source>«%1» vale solo nei file di sistema: ignorata</source>
+        <translation>&quot;%1&quot; counts in system files only: ignored</translation>
+    </message>
+    <message>
+        <source>«%1» è bloccata dall&apos;amministratore: ignorata</source>
+        <translation>&quot;%1&quot; is locked by the administrator: ignored</translation>
+    </message>
+    <message>
+        <source>in «bloccate», «%1» non è una chiave: non bloccata</source>
+        <translation>in &quot;bloccate&quot;, &quot;%1&quot; is not a key: not locked</translation>
+    </message>
+    <message>
+        <source>valore non valido per «%1»: «%2»: ignorato</source>
+        <translation>bad value for &quot;%1&quot;: &quot;%2&quot;: ignored</translation>
+    </message>
+    <message>
+        <source>«%1» c&apos;è di nuovo alla riga %2: ignorata</source>
+        <translation>&quot;%1&quot; is given again on line %2: ignored</translation>
+    </message>
+    <message>
+        <source>predefinito</source>
+        <translation>default</translation>
+    </message>
+    <message>
+        <source>Uso: guscino-impostazioni [--aiuto]
+
+Legge i file delle impostazioni di Guscino come li legge il programma all&apos;avvio, e dice
+per ogni chiave il valore che vale e da quale file e riga viene (o «predefinito»), le
+chiavi bloccate e ogni riga ignorata con il perché.
+Esce con 0 se nessuna riga è stata ignorata, con 1 altrimenti (una riga dell&apos;utente per
+una chiave bloccata non conta).
+</source>
+        <translation>Usage: guscino-impostazioni [--help]
+
+Reads Guscino&apos;s settings files as the program reads them at start, and tells
+for each key the value in effect and the file and line it comes from (or &quot;default&quot;),
+the locked keys and every line ignored, with the reason.
+Exits with 0 when no line was ignored, 1 otherwise (a user&apos;s line for
+a locked key does not count).
+</translation>
+    </message>
+    <message>
+        <source>guscino-impostazioni: opzione sconosciuta: %1
+</source>
+        <translation>guscino-impostazioni: unknown option: %1
+</translation>
+    </message>
+    <message>
+        <source>File letti, ognuno sopra quelli prima:</source>
+        <translation>Files read, each over the ones before:</translation>
+    </message>
+    <message>
+        <source>Valori:</source>
+        <translation>Values:</translation>
+    </message>
+    <message>
+        <source>Chiavi bloccate:</source>
+        <translation>Locked keys:</translation>
+    </message>
+    <message>
+        <source>nessuna</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Righe ignorate:</source>
+        <translation>Lines ignored:</translation>
+    </message>
+    <message>
+        <source>bloccata</source>
+        <extracomment>Marks a user&apos;s line that sets a key the administrator locked: no mistake.</extracomment>
+        <translation>locked</translation>
+    </message>
 </context>
 <context>
     <name>Modelli</name>

@@ -680,6 +680,103 @@ Vuoi sostituirlo?</source>
         <extracomment>What a screen reader says of the model board when its model is in no file now.</extracomment>
         <translation>modelo de fuera de la lista: %1</translation>
     </message>
+    <message>
+        <source>non si può leggere: ignorato</source>
+        <translation>no se puede leer: ignorado</translation>
+    </message>
+    <message>
+        <source>non è un file normale: ignorato</source>
+        <translation>no es un archivo normal: ignorado</translation>
+    </message>
+    <message>
+        <source>è più grande di %1 KiB: ignorato</source>
+        <translation>mayor de %1 KiB: ignorado</translation>
+    </message>
+    <message>
+        <source>non è testo UTF-8: ignorata</source>
+        <translation>no es texto UTF-8: ignorada</translation>
+    </message>
+    <message>
+        <source>riga senza «=»: ignorata</source>
+        <translation>línea sin «=»: ignorada</translation>
+    </message>
+    <message>
+        <source>chiave sconosciuta «%1»: ignorata</source>
+        <translation>clave desconocida «%1»: ignorada</translation>
+    </message>
+    <message>
+        <source>«%1» vale solo nei file di sistema: ignorata</source>
+        <translation>«%1» solo vale en los archivos del sistema: ignorada</translation>
+    </message>
+    <message>
+        <source>«%1» è bloccata dall&apos;amministratore: ignorata</source>
+        <translation>«%1» está bloqueada por el administrador: ignorada</translation>
+    </message>
+    <message>
+        <source>in «bloccate», «%1» non è una chiave: non bloccata</source>
+        <translation>en «bloccate», «%1» no es una clave: no bloqueada</translation>
+    </message>
+    <message>
+        <source>valore non valido per «%1»: «%2»: ignorato</source>
+        <translation>valor no válido para «%1»: «%2»: ignorado</translation>
+    </message>
+    <message>
+        <source>«%1» c&apos;è di nuovo alla riga %2: ignorata</source>
+        <translation>«%1» aparece otra vez en la línea %2: ignorada</translation>
+    </message>
+    <message>
+        <source>predefinito</source>
+        <translation>predeterminado</translation>
+    </message>
+    <message>
+        <source>Uso: guscino-impostazioni [--aiuto]
+
+Legge i file delle impostazioni di Guscino come li legge il programma all&apos;avvio, e dice
+per ogni chiave il valore che vale e da quale file e riga viene (o «predefinito»), le
+chiavi bloccate e ogni riga ignorata con il perché.
+Esce con 0 se nessuna riga è stata ignorata, con 1 altrimenti (una riga dell&apos;utente per
+una chiave bloccata non conta).
+</source>
+        <translation>Uso: guscino-impostazioni [--aiuto]
+
+Lee los archivos de ajustes de Guscino como los lee el programa al empezar, y dice
+para cada clave el valor que vale y de qué archivo y línea viene (o «predeterminado»),
+las claves bloqueadas y cada línea ignorada, con el motivo.
+Sale con 0 si no se ignoró ninguna línea, con 1 si no (una línea del usuario para
+una clave bloqueada no cuenta).
+</translation>
+    </message>
+    <message>
+        <source>guscino-impostazioni: opzione sconosciuta: %1
+</source>
+        <translation>guscino-impostazioni: opción desconocida: %1
+</translation>
+    </message>
+    <message>
+        <source>File letti, ognuno sopra quelli prima:</source>
+        <translation>Archivos leídos, cada uno sobre los anteriores:</translation>
+    </message>
+    <message>
+        <source>Valori:</source>
+        <translation>Valores:</translation>
+    </message>
+    <message>
+        <source>Chiavi bloccate:</source>
+        <translation>Claves bloqueadas:</translation>
+    </message>
+    <message>
+        <source>nessuna</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Righe ignorate:</source>
+        <translation>Líneas ignoradas:</translation>
+    </message>
+    <message>
+        <source>bloccata</source>
+        <extracomment>Marks a user&apos;s line that sets a key the administrator locked: no mistake.</extracomment>
+        <translation>bloqueada</translation>
+    </message>
 </context>
 <context>
     <name>Modelli</name>

@@ -680,6 +680,103 @@ Veux-tu le remplacer ?</translation>
         <extracomment>What a screen reader says of the model board when its model is in no file now.</extracomment>
         <translation>modèle hors de la liste : %1</translation>
     </message>
+    <message>
+        <source>non si può leggere: ignorato</source>
+        <translation>illisible : ignoré</translation>
+    </message>
+    <message>
+        <source>non è un file normale: ignorato</source>
+        <translation>pas un fichier normal : ignoré</translation>
+    </message>
+    <message>
+        <source>è più grande di %1 KiB: ignorato</source>
+        <translation>plus grand que %1 Kio : ignoré</translation>
+    </message>
+    <message>
+        <source>non è testo UTF-8: ignorata</source>
+        <translation>pas du texte UTF-8 : ignorée</translation>
+    </message>
+    <message>
+        <source>riga senza «=»: ignorata</source>
+        <translation>ligne sans « = » : ignorée</translation>
+    </message>
+    <message>
+        <source>chiave sconosciuta «%1»: ignorata</source>
+        <translation>clé inconnue « %1 » : ignorée</translation>
+    </message>
+    <message>
+        <source>«%1» vale solo nei file di sistema: ignorata</source>
+        <translation>« %1 » ne vaut que dans les fichiers du système : ignorée</translation>
+    </message>
+    <message>
+        <source>«%1» è bloccata dall&apos;amministratore: ignorata</source>
+        <translation>« %1 » est bloquée par l’administrateur : ignorée</translation>
+    </message>
+    <message>
+        <source>in «bloccate», «%1» non è una chiave: non bloccata</source>
+        <translation>dans « bloccate », « %1 » n’est pas une clé : non bloquée</translation>
+    </message>
+    <message>
+        <source>valore non valido per «%1»: «%2»: ignorato</source>
+        <translation>valeur non valable pour « %1 » : « %2 » : ignorée</translation>
+    </message>
+    <message>
+        <source>«%1» c&apos;è di nuovo alla riga %2: ignorata</source>
+        <translation>« %1 » revient à la ligne %2 : ignorée</translation>
+    </message>
+    <message>
+        <source>predefinito</source>
+        <translation>par défaut</translation>
+    </message>
+    <message>
+        <source>Uso: guscino-impostazioni [--aiuto]
+
+Legge i file delle impostazioni di Guscino come li legge il programma all&apos;avvio, e dice
+per ogni chiave il valore che vale e da quale file e riga viene (o «predefinito»), le
+chiavi bloccate e ogni riga ignorata con il perché.
+Esce con 0 se nessuna riga è stata ignorata, con 1 altrimenti (una riga dell&apos;utente per
+una chiave bloccata non conta).
+</source>
+        <translation>Usage : guscino-impostazioni [--aiuto]
+
+Lit les fichiers de réglages de Guscino comme le programme les lit au démarrage, et dit
+pour chaque clé la valeur retenue et de quel fichier et quelle ligne elle vient (ou « par défaut »),
+les clés bloquées et chaque ligne ignorée, avec la raison.
+Sort avec 0 si aucune ligne n’a été ignorée, avec 1 sinon (une ligne de l’utilisateur pour
+une clé bloquée ne compte pas).
+</translation>
+    </message>
+    <message>
+        <source>guscino-impostazioni: opzione sconosciuta: %1
+</source>
+        <translation>guscino-impostazioni : option inconnue : %1
+</translation>
+    </message>
+    <message>
+        <source>File letti, ognuno sopra quelli prima:</source>
+        <translation>Fichiers lus, chacun au-dessus des précédents :</translation>
+    </message>
+    <message>
+        <source>Valori:</source>
+        <translation>Valeurs :</translation>
+    </message>
+    <message>
+        <source>Chiavi bloccate:</source>
+        <translation>Clés bloquées :</translation>
+    </message>
+    <message>
+        <source>nessuna</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Righe ignorate:</source>
+        <translation>Lignes ignorées :</translation>
+    </message>
+    <message>
+        <source>bloccata</source>
+        <extracomment>Marks a user&apos;s line that sets a key the administrator locked: no mistake.</extracomment>
+        <translation>bloquée</translation>
+    </message>
 </context>
 <context>
     <name>Modelli</name>

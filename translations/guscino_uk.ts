@@ -680,6 +680,103 @@ Vuoi sostituirlo?</source>
         <extracomment>What a screen reader says of the model board when its model is in no file now.</extracomment>
         <translation>зразок не зі списку: %1</translation>
     </message>
+    <message>
+        <source>non si può leggere: ignorato</source>
+        <translation>не читається: пропущено</translation>
+    </message>
+    <message>
+        <source>non è un file normale: ignorato</source>
+        <translation>не звичайний файл: пропущено</translation>
+    </message>
+    <message>
+        <source>è più grande di %1 KiB: ignorato</source>
+        <translation>більший за %1 КіБ: пропущено</translation>
+    </message>
+    <message>
+        <source>non è testo UTF-8: ignorata</source>
+        <translation>не текст UTF-8: пропущено</translation>
+    </message>
+    <message>
+        <source>riga senza «=»: ignorata</source>
+        <translation>рядок без «=»: пропущено</translation>
+    </message>
+    <message>
+        <source>chiave sconosciuta «%1»: ignorata</source>
+        <translation>невідомий ключ «%1»: пропущено</translation>
+    </message>
+    <message>
+        <source>«%1» vale solo nei file di sistema: ignorata</source>
+        <translation>«%1» діє лише в системних файлах: пропущено</translation>
+    </message>
+    <message>
+        <source>«%1» è bloccata dall&apos;amministratore: ignorata</source>
+        <translation>«%1» заблоковано адміністратором: пропущено</translation>
+    </message>
+    <message>
+        <source>in «bloccate», «%1» non è una chiave: non bloccata</source>
+        <translation>у «bloccate» «%1» не ключ: не заблоковано</translation>
+    </message>
+    <message>
+        <source>valore non valido per «%1»: «%2»: ignorato</source>
+        <translation>неправильне значення для «%1»: «%2»: пропущено</translation>
+    </message>
+    <message>
+        <source>«%1» c&apos;è di nuovo alla riga %2: ignorata</source>
+        <translation>«%1» є ще в рядку %2: пропущено</translation>
+    </message>
+    <message>
+        <source>predefinito</source>
+        <translation>типове</translation>
+    </message>
+    <message>
+        <source>Uso: guscino-impostazioni [--aiuto]
+
+Legge i file delle impostazioni di Guscino come li legge il programma all&apos;avvio, e dice
+per ogni chiave il valore che vale e da quale file e riga viene (o «predefinito»), le
+chiavi bloccate e ogni riga ignorata con il perché.
+Esce con 0 se nessuna riga è stata ignorata, con 1 altrimenti (una riga dell&apos;utente per
+una chiave bloccata non conta).
+</source>
+        <translation>Використання: guscino-impostazioni [--aiuto]
+
+Читає файли налаштувань Guscino так, як програма читає їх під час запуску, і показує
+для кожного ключа чинне значення та файл і рядок, звідки воно (або «типове»),
+заблоковані ключі та кожен пропущений рядок із причиною.
+Виходить із 0, якщо жоден рядок не пропущено, інакше з 1 (рядок користувача для
+заблокованого ключа не рахується).
+</translation>
+    </message>
+    <message>
+        <source>guscino-impostazioni: opzione sconosciuta: %1
+</source>
+        <translation>guscino-impostazioni: невідомий параметр: %1
+</translation>
+    </message>
+    <message>
+        <source>File letti, ognuno sopra quelli prima:</source>
+        <translation>Прочитані файли, кожен над попередніми:</translation>
+    </message>
+    <message>
+        <source>Valori:</source>
+        <translation>Значення:</translation>
+    </message>
+    <message>
+        <source>Chiavi bloccate:</source>
+        <translation>Заблоковані ключі:</translation>
+    </message>
+    <message>
+        <source>nessuna</source>
+        <translation>немає</translation>
+    </message>
+    <message>
+        <source>Righe ignorate:</source>
+        <translation>Пропущені рядки:</translation>
+    </message>
+    <message>
+        <source>bloccata</source>
+        <extracomment>Marks a user&apos;s line that sets a key the administrator locked: no mistake.</extracomment>
+        <translation>заблоковано</translation>
+    </message>
 </context>
 <context>
     <name>Modelli</name>

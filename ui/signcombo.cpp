@@ -1,4 +1,4 @@
-#include "signcombo.h"
+#include "ui/signcombo.h"
 
 #include <QKeyEvent>
 

@@ -1,3 +1,4 @@
+#include "tests/support/ownhome.h"
 #include "ui/application.h"
 #include "ui/modelwindow.h"
 
@@ -85,6 +86,7 @@ void ProgramTest::settingsRead()
 
 int main(int, char *argv[])
 {
+    const guscino::test::OwnHome ownHome;
     // Settings of this test's own, none of the machine's or the developer's.
     QTemporaryDir settings;
     if (!settings.isValid() || !QDir().mkpath(settings.filePath(QStringLiteral("config/guscino"))))

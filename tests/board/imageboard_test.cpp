@@ -1,4 +1,5 @@
 #include "board/imageboard.h"
+#include "tests/support/ownhome.h"
 #include "tests/support/rasterboard.h"
 
 #include <QTest>
@@ -137,6 +138,7 @@ void ImageBoardTest::changedAreaIsWhatWasDrawn()
     QCOMPARE(board.takeChanged(), after.rect());
 }
 
+<<<<<<< HEAD
 // A picture kept for undo, and one given back, share no pixels with the board: the
 // next segment drawn writes into the board's own pixels and cannot reach the kept one,
 // and does not have to copy the whole board first.
@@ -168,4 +170,7 @@ void ImageBoardTest::keptPicturesOwnTheirPixels()
 }
 
 QTEST_GUILESS_MAIN(ImageBoardTest)
+=======
+GUSCINO_TEST_GUILESS_MAIN(ImageBoardTest)
+>>>>>>> i29
 #include "imageboard_test.moc"

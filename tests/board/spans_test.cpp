@@ -1,6 +1,7 @@
 #include "board/imageboard.h"
 #include "engine/spans.h"
 #include "tests/support/imagepages.h"
+#include "tests/support/ownhome.h"
 
 #include <QPainter>
 #include <QPen>
@@ -325,5 +326,5 @@ void SpansTest::othersLeftToThePainter()
     QCOMPARE(firstDifference(board.image(), reference.image()), QPoint(-1, -1));
 }
 
-QTEST_GUILESS_MAIN(SpansTest)
+GUSCINO_TEST_GUILESS_MAIN(SpansTest)
 #include "spans_test.moc"

@@ -1,6 +1,7 @@
 #include "files/safefile.h"
 #include "models/modelfile.h"
 #include "settings/settings.h"
+#include "tests/support/ownhome.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -164,5 +165,5 @@ void GuideTest::everyPictureIsThere()
     QCOMPARE(shown, there);
 }
 
-QTEST_GUILESS_MAIN(GuideTest)
+GUSCINO_TEST_GUILESS_MAIN(GuideTest)
 #include "guide_test.moc"

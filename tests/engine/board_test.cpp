@@ -1,3 +1,4 @@
+#include "tests/support/ownhome.h"
 #include "tests/support/pages.h"
 #include "tests/support/seams.h"
 
@@ -198,5 +199,5 @@ void BoardTest::unusableSizesChangeNothing()
     QCOMPARE(page->lower.penWidth(), 1);
 }
 
-QTEST_GUILESS_MAIN(BoardTest)
+GUSCINO_TEST_GUILESS_MAIN(BoardTest)
 #include "board_test.moc"

@@ -1,3 +1,4 @@
+#include "tests/support/ownhome.h"
 #include "tests/support/pages.h"
 #include "tests/support/seams.h"
 
@@ -244,5 +245,5 @@ void CommandsTest::cancellaCodice()
     QCOMPARE(page->code.current, QStringLiteral("F"));
 }
 
-QTEST_GUILESS_MAIN(CommandsTest)
+GUSCINO_TEST_GUILESS_MAIN(CommandsTest)
 #include "commands_test.moc"

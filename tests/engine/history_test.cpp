@@ -1,3 +1,4 @@
+#include "tests/support/ownhome.h"
 #include "tests/support/pages.h"
 #include "tests/support/seams.h"
 
@@ -216,5 +217,5 @@ void HistoryTest::boundedForLongPrograms()
     compareSeen(*played, *never);
 }
 
-QTEST_GUILESS_MAIN(HistoryTest)
+GUSCINO_TEST_GUILESS_MAIN(HistoryTest)
 #include "history_test.moc"

@@ -1,4 +1,5 @@
 #include "engine/match.h"
+#include "tests/support/ownhome.h"
 #include "tests/support/rasterboard.h"
 
 #include <QLine>
@@ -106,5 +107,5 @@ void MatchTest::aNewModelCountsTheDrawingAgain()
     QVERIFY(match.matches());
 }
 
-QTEST_GUILESS_MAIN(MatchTest)
+GUSCINO_TEST_GUILESS_MAIN(MatchTest)
 #include "match_test.moc"

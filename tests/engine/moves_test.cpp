@@ -1,3 +1,4 @@
+#include "tests/support/ownhome.h"
 #include "tests/support/pages.h"
 #include "tests/support/seams.h"
 
@@ -245,5 +246,5 @@ void MovesTest::sixteenBitLimit()
                            : QPoint(0, 12));
 }
 
-QTEST_GUILESS_MAIN(MovesTest)
+GUSCINO_TEST_GUILESS_MAIN(MovesTest)
 #include "moves_test.moc"

@@ -1,4 +1,5 @@
 #include "engine/numbers.h"
+#include "tests/support/ownhome.h"
 
 #include <QTest>
 
@@ -92,5 +93,5 @@ void NumbersTest::add16AtTheLimits()
     QVERIFY(!guscino::round16(readLeadingNumber(QString(400, u'9'))));
 }
 
-QTEST_GUILESS_MAIN(NumbersTest)
+GUSCINO_TEST_GUILESS_MAIN(NumbersTest)
 #include "numbers_test.moc"

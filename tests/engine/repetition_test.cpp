@@ -1,4 +1,5 @@
 #include "engine/program.h"
+#include "tests/support/ownhome.h"
 
 #include <QTest>
 
@@ -207,5 +208,5 @@ void RepetitionTest::message()
         QStringLiteral("Il programma ripete troppe volte: al massimo un milione di comandi."));
 }
 
-QTEST_GUILESS_MAIN(RepetitionTest)
+GUSCINO_TEST_GUILESS_MAIN(RepetitionTest)
 #include "repetition_test.moc"

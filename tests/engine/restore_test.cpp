@@ -1,4 +1,5 @@
 #include "engine/restore.h"
+#include "tests/support/ownhome.h"
 #include "tests/support/rasterboard.h"
 
 #include <QTest>
@@ -59,5 +60,5 @@ void RestoreTest::fitsPage()
     QCOMPARE(guscino::fitsPage(saved, kind, board), fits);
 }
 
-QTEST_GUILESS_MAIN(RestoreTest)
+GUSCINO_TEST_GUILESS_MAIN(RestoreTest)
 #include "restore_test.moc"

@@ -1,3 +1,4 @@
+#include "tests/support/ownhome.h"
 #include "tests/support/pages.h"
 #include "tests/support/seams.h"
 
@@ -160,5 +161,5 @@ void RotationTest::notRecordedOutsideManualMode()
     QCOMPARE(page->code.current, QStringLiteral("+"));
 }
 
-QTEST_GUILESS_MAIN(RotationTest)
+GUSCINO_TEST_GUILESS_MAIN(RotationTest)
 #include "rotation_test.moc"

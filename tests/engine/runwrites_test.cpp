@@ -1,3 +1,4 @@
+#include "tests/support/ownhome.h"
 #include "tests/support/pages.h"
 
 #include <QTest>
@@ -210,5 +211,5 @@ void RunWritesTest::replayStep()
     QCOMPARE(guided->markers.visibleCount(), 1);
 }
 
-QTEST_MAIN(RunWritesTest)
+GUSCINO_TEST_MAIN(RunWritesTest)
 #include "runwrites_test.moc"

@@ -1,6 +1,7 @@
 #include "files/safefile.h"
 #include "files/xdg.h"
 #include "tests/support/fulldisk.h"
+#include "tests/support/ownhome.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,27 +19,16 @@ using namespace guscino::files;
 
 namespace {
 
-constexpr int cannotMount = 77;
-
-// In a child of its own mount namespace: a 64 KiB tmpfs over `dir`, a file saved on it,
-// the rest filled, then the same file saved again, bigger. 0 when the failure is NoSpace
-// and nothing changed.
+// On a 64 KiB tmpfs: a file saved, the rest filled, then the same file saved again,
+// bigger. 0 when the failure is NoSpace and nothing changed.
 int onAFullTmpfs(const QString &dir)
 {
-    const QByteArray native = QFile::encodeName(dir);
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
-        || ::mount("guscino-test", native.constData(), "tmpfs", 0, "size=64k") != 0)
-        return cannotMount;
     const QString path = dir + QStringLiteral("/disegno.png");
     const QByteArray earlier(8192, 'a');
     if (writeWhole(path, earlier) != WriteError::None)
         return 1;
-    const int fd = ::open((native + "/riempitivo").constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
+    if (!guscino::test::fill(dir))
         return 2;
-    const QByteArray block(4096, 'x');
-    while (::write(fd, block.constData(), static_cast<size_t>(block.size())) > 0) { }
-    ::close(fd);
     if (writeWhole(path, QByteArray(16384, 'b')) != WriteError::NoSpace)
         return 3;
     if (readWhole(path, 100000).bytes != earlier)
@@ -114,15 +104,11 @@ private Q_SLOTS:
         if (::geteuid() != 0)
             QSKIP("mounting a small tmpfs needs root");
         QTemporaryDir dir;
-        const pid_t child = ::fork();
-        if (child == 0)
-            ::_exit(onAFullTmpfs(dir.path()));
-        int status = 0;
-        QCOMPARE(::waitpid(child, &status, 0), child);
-        QVERIFY(WIFEXITED(status));
-        if (WEXITSTATUS(status) == cannotMount)
+        const int status
+            = guscino::test::inSmallTmpfs(dir.path(), "64k", [&dir] { return onAFullTmpfs(dir.path()); });
+        if (status == guscino::test::cannotMount)
             QSKIP("no tmpfs can be mounted here");
-        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(status, 0);
     }
 
     void refusesWhatIsNotAWholeRegularFile()
@@ -177,5 +163,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SafeFileTest)
+GUSCINO_TEST_GUILESS_MAIN(SafeFileTest)
 #include "safefile_test.moc"

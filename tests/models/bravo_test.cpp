@@ -1,5 +1,6 @@
 #include "tests/support/modelfixture.h"
 #include "tests/support/modelseam.h"
+#include "tests/support/ownhome.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -170,5 +171,5 @@ void BravoTest::givenBackUnderTheNextModel()
     QCOMPARE(bravo.count(), celebrations);
 }
 
-QTEST_GUILESS_MAIN(BravoTest)
+GUSCINO_TEST_GUILESS_MAIN(BravoTest)
 #include "bravo_test.moc"

@@ -1,6 +1,7 @@
 #include "models/catalogue.h"
 #include "models/freepage.h"
 #include "tests/support/modelfixture.h"
+#include "tests/support/ownhome.h"
 
 #include <QTest>
 
@@ -367,5 +368,5 @@ void CodeRunTest::replayHoldsBehindAMessage()
     QVERIFY(f.controls.restingState());
 }
 
-QTEST_GUILESS_MAIN(CodeRunTest)
+GUSCINO_TEST_GUILESS_MAIN(CodeRunTest)
 #include "coderun_test.moc"

@@ -1,4 +1,5 @@
 #include "models/freepage.h"
+#include "tests/support/ownhome.h"
 #include "tests/support/pages.h"
 #include "tests/support/replayfakes.h"
 
@@ -69,5 +70,5 @@ void FreePageTest::gridSizes()
     QCOMPARE(page.engine().maxy(), 445 / lato * lato);
 }
 
-QTEST_GUILESS_MAIN(FreePageTest)
+GUSCINO_TEST_GUILESS_MAIN(FreePageTest)
 #include "freepage_test.moc"

@@ -1,5 +1,6 @@
 #include "tests/support/modelfixture.h"
 #include "tests/support/modelseam.h"
+#include "tests/support/ownhome.h"
 
 #include <QTest>
 
@@ -70,5 +71,5 @@ void FreshStartTest::backThroughEveryPress()
     QCOMPARE(f.page.modello(), modello + requests);
 }
 
-QTEST_GUILESS_MAIN(FreshStartTest)
+GUSCINO_TEST_GUILESS_MAIN(FreshStartTest)
 #include "freshstart_test.moc"

@@ -1,5 +1,6 @@
 #include "models/catalogue.h"
 #include "models/modelcatalogue.h"
+#include "tests/support/ownhome.h"
 
 #include <QDir>
 #include <QFile>
@@ -246,5 +247,5 @@ void ModelCatalogueTest::numbersGoRound()
     QCOMPARE(catalogue.numberOf(QStringLiteral("FFF")), std::nullopt);
 }
 
-QTEST_GUILESS_MAIN(ModelCatalogueTest)
+GUSCINO_TEST_GUILESS_MAIN(ModelCatalogueTest)
 #include "modelcatalogue_test.moc"

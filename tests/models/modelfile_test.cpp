@@ -2,6 +2,7 @@
 #include "models/catalogue.h"
 #include "models/modelfile.h"
 #include "tests/support/modelfixture.h"
+#include "tests/support/ownhome.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -434,5 +435,5 @@ void ModelFileTest::namesFromFiles()
     QCOMPARE(fileNameForModel(name), fileForName);
 }
 
-QTEST_GUILESS_MAIN(ModelFileTest)
+GUSCINO_TEST_GUILESS_MAIN(ModelFileTest)
 #include "modelfile_test.moc"

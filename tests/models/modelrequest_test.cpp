@@ -1,6 +1,7 @@
 #include "engine/program.h"
 #include "tests/support/modelfixture.h"
 #include "tests/support/modelseam.h"
+#include "tests/support/ownhome.h"
 #include "tests/support/seams.h"
 
 #include <QTest>
@@ -155,5 +156,5 @@ void ModelRequestTest::countPast32767()
     QCOMPARE(models[3], 20);
 }
 
-QTEST_GUILESS_MAIN(ModelRequestTest)
+GUSCINO_TEST_GUILESS_MAIN(ModelRequestTest)
 #include "modelrequest_test.moc"

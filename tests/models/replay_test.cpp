@@ -1,5 +1,6 @@
 #include "tests/support/modelfixture.h"
 #include "tests/support/modelseam.h"
+#include "tests/support/ownhome.h"
 #include "tests/support/seams.h"
 
 #include <QTest>
@@ -350,5 +351,5 @@ void ReplayTest::undoOnlyOutsideAReplay()
     QVERIFY(f->page.fermo());
 }
 
-QTEST_GUILESS_MAIN(ReplayTest)
+GUSCINO_TEST_GUILESS_MAIN(ReplayTest)
 #include "replay_test.moc"

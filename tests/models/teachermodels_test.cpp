@@ -2,6 +2,7 @@
 #include "models/modelfile.h"
 #include "tests/support/modelfixture.h"
 #include "tests/support/modelseam.h"
+#include "tests/support/ownhome.h"
 #include "tests/support/seams.h"
 
 #include <QDir>
@@ -240,5 +241,5 @@ void TeacherModelsTest::programToSave()
     QCOMPARE(f.engineFixture.messages.shown, message.isEmpty() ? QStringList() : QStringList {message});
 }
 
-QTEST_GUILESS_MAIN(TeacherModelsTest)
+GUSCINO_TEST_GUILESS_MAIN(TeacherModelsTest)
 #include "teachermodels_test.moc"

@@ -1,4 +1,5 @@
 #include "pictures/pictures.h"
+#include "tests/support/ownhome.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -155,6 +156,7 @@ void PicturesTest::imagePluginsNotLoaded()
     QVERIFY2(!mapped.contains("libjpeg"), "libjpeg is loaded");
 }
 
+<<<<<<< HEAD
 void PicturesTest::builtInAsTheSourcesRead_data()
 {
     QTest::addColumn<QImage>("builtIn");
@@ -188,4 +190,7 @@ void PicturesTest::builtInAsTheSourcesRead()
 }
 
 QTEST_MAIN(PicturesTest)
+=======
+GUSCINO_TEST_MAIN(PicturesTest)
+>>>>>>> i29
 #include "pictures_test.moc"

@@ -3,6 +3,7 @@
 #include "tests/support/copies.h"
 
 #include "files/safefile.h"
+#include "tests/support/ownhome.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,6 +78,8 @@ private Q_SLOTS:
     void theKeys();
     void readFiles_data();
     void readFiles();
+    void labFiles_data();
+    void labFiles();
     void eachKey_data();
     void eachKey();
     void folderFromHome();
@@ -85,6 +88,8 @@ private Q_SLOTS:
     void saveKeepsTheRest();
     void saveRefuses_data();
     void saveRefuses();
+    void nearTheLimit_data();
+    void nearTheLimit();
     void commentedFileIsAllDefaults();
     void twoCopiesSaveAtOnce();
 };
@@ -154,13 +159,14 @@ void SettingsTest::readFiles_data()
         << 1;
     QTest::newRow("no locks from the user's file") << none << none << QByteArray("bloccate=scala\nscala=2\n")
                                                    << with([](Settings &s) { s.scala = quarters(8); }) << 1;
-    QTest::newRow("a lock of an unknown key is a bad value")
+    QTest::newRow("a lock of an unknown key locks the others")
         << QByteArray("bloccate=stampa, volume\n") << none << QByteArray("stampa=false\n")
-        << with([](Settings &s) { s.stampa = false; }) << 1;
+        << with([](Settings &s) { s.bloccate = QStringList({u"stampa"_s}); }) << 2;
     QTest::newRow("bad values, one line each")
         << none << none
-        << QByteArray("scala=1.3\nscala=9\nscala=0.75\nschermo-intero=si\npagina-iniziale=Libera\nstampa=0\n"
-                      "cartella=disegni\nmodelli=~utente/m\nstelle=forse\nlingua=xx\n")
+        << QByteArray(
+               "scala=1.3\nscala=9\nscala=0.75\nschermo-intero=forse\npagina-iniziale=Liberà\nstampa=0\n"
+               "cartella=disegni\nmodelli=~utente/m\nstelle=forse\nlingua=xx\n")
         << Settings() << 10;
     QTest::newRow("a bad value keeps the good one before it")
         << none << none << QByteArray("scala=2\nscala=grande\n")
@@ -177,9 +183,13 @@ void SettingsTest::readFiles_data()
                s.cartella = QStringLiteral("/srv/classe 2");
            })
         << 0;
-    QTest::newRow("not UTF-8: the whole file ignored")
+    QTest::newRow("not UTF-8: that line ignored, the others count")
         << QByteArray("lingua=de\n") << none << QByteArray("stampa=false\nlingua=\xe8\n")
-        << with([](Settings &s) { s.lingua = QStringLiteral("de"); }) << 1;
+        << with([](Settings &s) {
+               s.lingua = QStringLiteral("de");
+               s.stampa = false;
+           })
+        << 1;
     QTest::newRow("the user's file a folder")
         << QByteArray("stampa=false\n") << none << folder << with([](Settings &s) { s.stampa = false; }) << 1;
     QTest::newRow("the user's file a FIFO")
@@ -217,6 +227,94 @@ void SettingsTest::readFiles()
     }
 }
 
+void SettingsTest::labFiles_data()
+{
+    QTest::addColumn<QByteArray>("system");
+    QTest::addColumn<QByteArray>("user");
+    QTest::addColumn<Settings>("expected");
+    // Each ignored line as "sistema:LINE: reason" or "utente:LINE: reason", a line for a
+    // locked key in the user's file marked "(bloccata)".
+    QTest::addColumn<QStringList>("complaints");
+
+    QTest::newRow("a typo among the locks locks the rest")
+        << QByteArray("stampa=false\nbloccate=stampa, lingua, stampante\n")
+        << QByteArray("stampa=true\nlingua=en\n") << with([](Settings &s) {
+               s.stampa = false;
+               s.bloccate = QStringList({u"stampa"_s, u"lingua"_s});
+           })
+        << QStringList({u"sistema:2: in «bloccate», «stampante» non è una chiave: non bloccata"_s,
+               u"utente:1: «stampa» è bloccata dall'amministratore: ignorata (bloccata)"_s,
+               u"utente:2: «lingua» è bloccata dall'amministratore: ignorata (bloccata)"_s});
+    QTest::newRow("a Latin-1 comment costs its line only")
+        << QByteArray("# Laboratorio dell'aula \xe8 al primo "
+                      "piano\npagina-iniziale=libera\nbloccate=pagina-iniziale\n")
+        << QByteArray("pagina-iniziale=modelli\n") << with([](Settings &s) {
+               s.paginaIniziale = settings::StartPage::Free;
+               s.bloccate = QStringList({u"pagina-iniziale"_s});
+           })
+        << QStringList({u"sistema:1: non è testo UTF-8: ignorata"_s,
+               u"utente:1: «pagina-iniziale» è bloccata dall'amministratore: ignorata (bloccata)"_s});
+    QTest::newRow("values in upper case")
+        << QByteArray("stampa=False\nlingua=EN\npagina-iniziale=LIBERA\n")
+        << QByteArray("schermo-intero=Sì\nstelle=SESSIONE\nscala=Adatta\ncartella=/srv/Classe 2A\n")
+        << with([](Settings &s) {
+               s.stampa = false;
+               s.lingua = u"en"_s;
+               s.paginaIniziale = settings::StartPage::Free;
+               s.schermoIntero = true;
+               s.stelle = settings::Stars::Session;
+               s.scala.fit = true;
+               s.cartella = u"/srv/Classe 2A"_s;
+           })
+        << QStringList();
+    QTest::newRow("a key given twice takes the last")
+        << QByteArray("scala=2\nstampa=false\nscala=1.5\nbloccate=scala\nbloccate=stampa\n")
+        << QByteArray("lingua=fr\nlingua=nessuna\nlingua=de\nlingua=es\n") << with([](Settings &s) {
+               s.scala = quarters(6);
+               s.stampa = false;
+               s.lingua = u"es"_s;
+               s.bloccate = QStringList({u"scala"_s, u"stampa"_s});
+           })
+        << QStringList({u"sistema:1: «scala» c'è di nuovo alla riga 3: ignorata"_s,
+               u"utente:1: «lingua» c'è di nuovo alla riga 3: ignorata"_s,
+               u"utente:2: valore non valido per «lingua»: «nessuna»: ignorato"_s,
+               u"utente:3: «lingua» c'è di nuovo alla riga 4: ignorata"_s});
+    QTest::newRow("a value with a per cent sign stays as written")
+        << QByteArray() << QByteArray("scala=%2 %1\n") << Settings()
+        << QStringList({u"utente:1: valore non valido per «scala»: «%2 %1»: ignorato"_s});
+}
+
+void SettingsTest::labFiles()
+{
+    QFETCH(QByteArray, system);
+    QFETCH(QByteArray, user);
+    QFETCH(Settings, expected);
+    QFETCH(QStringList, complaints);
+
+    QTemporaryDir dir;
+    const QString systemFile = dir.filePath(QStringLiteral("etc/guscino/guscino.conf"));
+    const QString userFile = dir.filePath(QStringLiteral("home/guscino/guscino.conf"));
+    QVERIFY(place(systemFile, system));
+    QVERIFY(place(userFile, user));
+    const settings::Reading reading = settings::readAll({{systemFile, true}, {userFile, false}});
+    QCOMPARE(describe(reading.settings), describe(expected));
+    QCOMPARE(reading.settings, expected);
+    QStringList said;
+    for (const settings::Ignored &ignored : reading.ignored) {
+        QVERIFY(ignored.file == systemFile || ignored.file == userFile);
+        said << (ignored.file == systemFile ? u"sistema"_s : u"utente"_s) + u':'
+                + QString::number(ignored.line) + u": "_s + ignored.reason()
+                + (ignored.locked ? u" (bloccata)"_s : QString());
+    }
+    QCOMPARE(said, complaints);
+    // Standard error gets the same, one line each, with the file's path.
+    QStringList lines;
+    settings::read({{systemFile, true}, {userFile, false}}, [&lines](const QString &line) { lines << line; });
+    QCOMPARE(lines.size(), complaints.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        QCOMPARE(lines[i], reading.ignored[i].text());
+}
+
 void SettingsTest::eachKey_data()
 {
     QTest::addColumn<QString>("line");
@@ -236,32 +334,50 @@ void SettingsTest::eachKey_data()
     good("scala 2,50", u"scala=2,50"_s, with([](Settings &s) { s.scala = quarters(10); }));
     good("scala 8", u"scala=8"_s, with([](Settings &s) { s.scala = quarters(32); }));
     good("scala adatta", u"scala=adatta"_s, with([](Settings &s) { s.scala.fit = true; }));
-    for (const char *value : {"0.75", "8.25", "1.2", "1.", ".5", "+1", "1e0", "", "Adatta", "100"})
+    good("scala ADATTA", u"scala=ADATTA"_s, with([](Settings &s) { s.scala.fit = true; }));
+    for (const char *value : {"0.75", "8.25", "1.2", "1.", ".5", "+1", "1e0", "", "adattare", "100"})
         bad(u"scala="_s + QString::fromLatin1(value));
     good("schermo-intero true", u"schermo-intero=true"_s, with([](Settings &s) { s.schermoIntero = true; }));
     good("schermo-intero false", u"schermo-intero=false"_s, Settings());
-    bad(u"schermo-intero=sì"_s);
+    good("schermo-intero Sì", u"schermo-intero=Sì"_s, with([](Settings &s) { s.schermoIntero = true; }));
+    good("schermo-intero SÌ", u"schermo-intero=SÌ"_s, with([](Settings &s) { s.schermoIntero = true; }));
+    good("schermo-intero si", u"schermo-intero=si"_s, with([](Settings &s) { s.schermoIntero = true; }));
+    good("schermo-intero TRUE", u"schermo-intero=TRUE"_s, with([](Settings &s) { s.schermoIntero = true; }));
+    bad(u"schermo-intero=sìì"_s);
+    bad(u"schermo-intero=1"_s);
     good("pagina-iniziale libera", u"pagina-iniziale=libera"_s,
         with([](Settings &s) { s.paginaIniziale = StartPage::Free; }));
     good("pagina-iniziale modelli", u"pagina-iniziale=modelli"_s, Settings());
+    good("pagina-iniziale Libera", u"pagina-iniziale=Libera"_s,
+        with([](Settings &s) { s.paginaIniziale = StartPage::Free; }));
     bad(u"pagina-iniziale="_s);
     good("stampa false", u"stampa=false"_s, with([](Settings &s) { s.stampa = false; }));
-    bad(u"stampa=no"_s);
+    good("stampa False", u"stampa=False"_s, with([](Settings &s) { s.stampa = false; }));
+    good("stampa no", u"stampa=no"_s, with([](Settings &s) { s.stampa = false; }));
+    good("stampa NO", u"stampa=NO"_s, with([](Settings &s) { s.stampa = false; }));
+    bad(u"stampa=non"_s);
     good("cartella", u"cartella=/srv/classe//3A/"_s,
         with([](Settings &s) { s.cartella = u"/srv/classe/3A"_s; }));
     good("cartella empty", u"cartella="_s, Settings());
+    good("cartella as written", u"cartella=/SRV/Classe 3A"_s,
+        with([](Settings &s) { s.cartella = u"/SRV/Classe 3A"_s; }));
     bad(u"cartella=classe/3A"_s);
     good("modelli", u"modelli=/srv/modelli"_s, with([](Settings &s) { s.modelli = u"/srv/modelli"_s; }));
     good("modelli empty", u"modelli="_s, Settings());
+    good("modelli as written", u"modelli=/srv/Modelli"_s,
+        with([](Settings &s) { s.modelli = u"/srv/Modelli"_s; }));
     good("stelle sessione", u"stelle=sessione"_s, with([](Settings &s) { s.stelle = Stars::Session; }));
     good("stelle no", u"stelle=no"_s, with([](Settings &s) { s.stelle = Stars::Off; }));
     good("stelle si", u"stelle=si"_s, Settings());
     good("stelle sì", u"stelle=sì"_s, Settings());
+    good("stelle SESSIONE", u"stelle=SESSIONE"_s, with([](Settings &s) { s.stelle = Stars::Session; }));
+    good("stelle No", u"stelle=No"_s, with([](Settings &s) { s.stelle = Stars::Off; }));
     bad(u"stelle=tante"_s);
     for (const char *language : {"it", "en", "fr", "de", "es", "uk"})
         good(language, u"lingua="_s + QString::fromLatin1(language),
             with([language](Settings &s) { s.lingua = QString::fromLatin1(language); }));
-    bad(u"lingua=EN"_s);
+    good("lingua EN", u"lingua=EN"_s, with([](Settings &s) { s.lingua = u"en"_s; }));
+    good("lingua Uk", u"lingua=Uk"_s, with([](Settings &s) { s.lingua = u"uk"_s; }));
     bad(u"lingua=it_IT"_s);
 }
 
@@ -348,6 +464,11 @@ void SettingsTest::saveKeepsTheRest_data()
     QTest::newRow("bad lines and other bytes stay as they were")
         << QByteArray("volume=11\nscala=enorme\n\xff\xfe\n") << u"scala"_s << u"1"_s
         << QByteArray("volume=11\nscala=1\n\xff\xfe\n");
+    QTest::newRow("a line not UTF-8 is never the key's line")
+        << QByteArray("scala=3\nscala=\xe8norme\n# \xe8\n") << u"scala"_s << u"2"_s
+        << QByteArray("scala=2\nscala=\xe8norme\n# \xe8\n");
+    QTest::newRow("only a line not UTF-8: the key appended")
+        << QByteArray("lingua=\xe8\n") << u"lingua"_s << u"fr"_s << QByteArray("lingua=\xe8\nlingua=fr\n");
     QTest::newRow("a key with a longer name is another key")
         << QByteArray("modelli-extra=1\n") << u"modelli"_s << u"/srv/m"_s
         << QByteArray("modelli-extra=1\nmodelli=/srv/m\n");
@@ -401,6 +522,53 @@ void SettingsTest::saveRefuses()
     QCOMPARE(settings::save(path, {QStringLiteral("stampa")}, key, value), result);
     if (before != fifo)
         QCOMPARE(files::readWhole(path, 1 << 20).bytes, was);
+}
+
+void SettingsTest::nearTheLimit_data()
+{
+    QTest::addColumn<qsizetype>("size"); // of the file before, its last line "scala=1\n"
+    QTest::addColumn<QString>("value"); // for scala
+    QTest::addColumn<settings::SaveResult>("result");
+
+    using settings::SaveResult;
+    // 65,536 bytes is the most the reader takes.
+    QTest::newRow("at the limit, the same length") << qsizetype(65536) << u"2"_s << SaveResult::Saved;
+    QTest::newRow("grows to one byte under") << qsizetype(65533) << u"1.5"_s << SaveResult::Saved;
+    QTest::newRow("grows to the limit") << qsizetype(65533) << u"1.25"_s << SaveResult::Saved;
+    QTest::newRow("grows one byte past the limit") << qsizetype(65534) << u"1.25"_s << SaveResult::TooLarge;
+    QTest::newRow("at the limit, one byte more") << qsizetype(65536) << u"1.5"_s << SaveResult::TooLarge;
+}
+
+void SettingsTest::nearTheLimit()
+{
+    QFETCH(qsizetype, size);
+    QFETCH(QString, value);
+    QFETCH(settings::SaveResult, result);
+    // A teacher's long notes, one line of them not UTF-8, and the key at the end.
+    const QByteArray last("scala=1\n");
+    QByteArray before("# Note della maestra \xe8 lunghe\n");
+    while (before.size() + last.size() < size)
+        before += QByteArray(std::min<qsizetype>(size - last.size() - before.size(), 80) - 1, '#') + '\n';
+    before += last;
+    QCOMPARE(before.size(), size);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("guscino.conf"));
+    QVERIFY(place(path, before));
+    QCOMPARE(settings::save(path, {}, u"scala"_s, value), result);
+    const QByteArray after = files::readWhole(path, 1 << 20).bytes;
+    QVERIFY(after.size() <= settings::sizeLimit);
+    if (result == settings::SaveResult::Saved)
+        QCOMPARE(after, before.chopped(last.size()) + "scala=" + value.toUtf8() + '\n');
+    else
+        QCOMPARE(after, before);
+    // Whatever happened, the reader still takes the file, the line not UTF-8 aside.
+    QStringList said;
+    const Settings read = settings::read({{path, false}}, [&said](const QString &line) { said << line; });
+    QCOMPARE(said.size(), 1);
+    Settings expected;
+    QVERIFY(
+        settings::findKey(u"scala")->parse(result == settings::SaveResult::Saved ? value : u"1"_s, expected));
+    QCOMPARE(read.scala, expected.scala);
 }
 
 void SettingsTest::commentedFileIsAllDefaults()
@@ -502,6 +670,7 @@ static int saveAsCopy(const QStringList &arguments)
 
 int main(int argc, char *argv[])
 {
+    const guscino::test::OwnHome ownHome;
     QCoreApplication app(argc, argv);
     if (test::isCopy(argc, argv))
         return saveAsCopy(test::copyArguments(argc, argv));

@@ -6,6 +6,7 @@
 #include "ui/lastwork.h"
 
 #include "files/safefile.h"
+#include "tests/support/ownhome.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -89,8 +90,9 @@ QString problemNow(const QString &root, std::set<QString> &seenStars)
     if (!said.isEmpty())
         return said.join(u'\n');
     const files::ReadResult starsRead = files::readWhole(starsFile(root), Stars::fileLimit);
-    const std::set<QString> stars = models::decodeStars(starsRead.bytes);
-    if (starsRead.error != files::ReadError::None || stars.count(oldStar) == 0)
+    const models::DecodedStars decoded = models::decodeStars(starsRead.bytes);
+    const std::set<QString> &stars = decoded.stars;
+    if (starsRead.error != files::ReadError::None || !decoded.whole || stars.count(oldStar) == 0)
         return u"stars file: "_s + QString::fromUtf8(starsRead.bytes);
     for (const QString &star : seenStars) {
         if (stars.count(star) == 0)
@@ -247,6 +249,7 @@ void TwoCopiesTest::everyFileWholeNothingLost()
 
 int main(int argc, char *argv[])
 {
+    const guscino::test::OwnHome ownHome;
     QCoreApplication app(argc, argv);
     if (test::isCopy(argc, argv))
         return runAsCopy(test::copyArguments(argc, argv));

@@ -1,6 +1,7 @@
 #include "settings/writer.h"
 
 #include "files/safefile.h"
+#include "tests/support/ownhome.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -173,5 +174,5 @@ void WriterTest::saveIsOnlyTried()
     QCOMPARE(contents(m_path), before + "scala=2\nlingua=de\n");
 }
 
-QTEST_GUILESS_MAIN(WriterTest)
+GUSCINO_TEST_GUILESS_MAIN(WriterTest)
 #include "writer_test.moc"

@@ -2,9 +2,12 @@
 # Runs the program on a private accessibility bus and reads it with the AT-SPI client
 # in $2. Started by CTest inside xvfb-run.
 set -u
-# Settings folders of the test's own, none of the machine's or the developer's.
+# A home and settings folders of the test's own, none of the machine's or the
+# developer's, also when it is run by hand outside isolated-run.
 settings=$(mktemp -d)
-export XDG_CONFIG_HOME="$settings/config" XDG_CONFIG_DIRS="$settings/etc"
+mkdir -p "$settings/home"
+export HOME="$settings/home" XDG_CONFIG_HOME="$settings/config" XDG_CONFIG_DIRS="$settings/etc" \
+    XDG_CACHE_HOME="$settings/cache" XDG_DATA_HOME="$settings/data" XDG_STATE_HOME="$settings/state"
 eval "$(dbus-launch --sh-syntax)"
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bus=$!

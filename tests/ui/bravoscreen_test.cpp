@@ -1,4 +1,5 @@
 #include "models/catalogue.h"
+#include "tests/support/ownhome.h"
 #include "tests/support/screen.h"
 #include "ui/modelwindow.h"
 
@@ -77,5 +78,5 @@ void BravoScreenTest::celebratesAndGoes()
     QCOMPARE(window.engine().posy(), 12);
 }
 
-QTEST_MAIN(BravoScreenTest)
+GUSCINO_TEST_MAIN(BravoScreenTest)
 #include "bravoscreen_test.moc"

@@ -1,4 +1,5 @@
 #include "models/modelpage.h"
+#include "tests/support/ownhome.h"
 #include "tests/support/screen.h"
 #include "ui/drawingfile.h"
 #include "ui/freewindow.h"
@@ -446,5 +447,5 @@ void ChildScreenTest::keptOnTermination()
     QCOMPARE(kept->drawing.code, QStringLiteral("FF"));
 }
 
-QTEST_MAIN(ChildScreenTest)
+GUSCINO_TEST_MAIN(ChildScreenTest)
 #include "childscreen_test.moc"

@@ -1,3 +1,4 @@
+#include "tests/support/ownhome.h"
 #include "ui/codeedit.h"
 
 #include <QApplication>
@@ -151,6 +152,7 @@ void CodeEditTest::everyParagraphKeepsItsLayout()
 
 int main(int argc, char *argv[])
 {
+    const guscino::test::OwnHome ownHome;
     QApplication app(argc, argv);
     CodeEditTest test;
     return QTest::qExec(&test, argc, argv);

@@ -1,6 +1,7 @@
 #include "models/catalogue.h"
 #include "tests/support/fulldisk.h"
 #include "tests/support/messages.h"
+#include "tests/support/ownhome.h"
 #include "tests/support/pdfimages.h"
 #include "tests/support/pngfiles.h"
 #include "tests/support/widgets.h"
@@ -1049,5 +1050,5 @@ void DrawingTest::saveDialogAsksBeforeReplacing()
     }
 }
 
-QTEST_MAIN(DrawingTest)
+GUSCINO_TEST_MAIN(DrawingTest)
 #include "drawing_test.moc"

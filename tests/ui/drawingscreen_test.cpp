@@ -1,3 +1,4 @@
+#include "tests/support/ownhome.h"
 #include "tests/support/screen.h"
 #include "tests/support/widgets.h"
 #include "ui/modelwindow.h"
@@ -80,5 +81,5 @@ void DrawingScreenTest::saveAndOpenByHand()
     QCOMPARE(shot.pixel(onScreen(board, QPoint(38 + 9, 14 + 5))), qRgb(255, 0, 0));
 }
 
-QTEST_MAIN(DrawingScreenTest)
+GUSCINO_TEST_MAIN(DrawingScreenTest)
 #include "drawingscreen_test.moc"

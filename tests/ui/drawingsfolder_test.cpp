@@ -1,4 +1,5 @@
 #include "settings/settings.h"
+#include "tests/support/ownhome.h"
 #include "tests/support/widgets.h"
 #include "ui/drawingfile.h"
 #include "ui/modelwindow.h"
@@ -218,5 +219,5 @@ void DrawingsFolderTest::aClassmateTakesTheName()
     QCOMPARE(mine->drawing.code, QStringLiteral("F"));
 }
 
-QTEST_MAIN(DrawingsFolderTest)
+GUSCINO_TEST_MAIN(DrawingsFolderTest)
 #include "drawingsfolder_test.moc"

@@ -1,3 +1,4 @@
+#include "tests/support/ownhome.h"
 #include "tests/support/screen.h"
 #include "tests/support/widgets.h"
 #include "ui/freewindow.h"
@@ -70,5 +71,5 @@ void FreeScreenTest::drawAtTheEdgeAndComeBack()
     QCOMPARE(free->codeBox()->toPlainText(), QString(24, u'f') + u'F');
 }
 
-QTEST_MAIN(FreeScreenTest)
+GUSCINO_TEST_MAIN(FreeScreenTest)
 #include "freescreen_test.moc"

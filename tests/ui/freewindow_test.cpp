@@ -1,5 +1,6 @@
 #include "tests/support/controls.h"
 #include "tests/support/messages.h"
+#include "tests/support/ownhome.h"
 #include "ui/freewindow.h"
 #include "ui/modelwindow.h"
 
@@ -428,5 +429,5 @@ void FreeWindowTest::backspaceOnTheBoardUndoes()
     QCOMPARE(m_window->markers()->picture(2)->pos(), QPoint(42, 22));
 }
 
-QTEST_MAIN(FreeWindowTest)
+GUSCINO_TEST_MAIN(FreeWindowTest)
 #include "freewindow_test.moc"

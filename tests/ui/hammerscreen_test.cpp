@@ -1,4 +1,5 @@
 #include "tests/support/messages.h"
+#include "tests/support/ownhome.h"
 #include "ui/freewindow.h"
 #include "ui/modelwindow.h"
 #include "ui/shell.h"
@@ -206,5 +207,5 @@ void HammerScreenTest::hammered()
     QCOMPARE(free->engine().lato(), 20);
 }
 
-QTEST_MAIN(HammerScreenTest)
+GUSCINO_TEST_MAIN(HammerScreenTest)
 #include "hammerscreen_test.moc"

@@ -1,3 +1,4 @@
+#include "tests/support/ownhome.h"
 #include "tests/support/widgets.h"
 #include "ui/application.h"
 #include "ui/freewindow.h"
@@ -561,5 +562,5 @@ void LanguagesTest::builtInModelNamesAreTexts()
     QCOMPARE(ui::modelName(QStringLiteral("La mia casa")), QStringLiteral("La mia casa"));
 }
 
-QTEST_MAIN(LanguagesTest)
+GUSCINO_TEST_MAIN(LanguagesTest)
 #include "languages_test.moc"

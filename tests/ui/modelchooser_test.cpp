@@ -1,5 +1,6 @@
 #include "models/catalogue.h"
 #include "settings/settings.h"
+#include "tests/support/ownhome.h"
 #include "tests/support/widgets.h"
 #include "ui/modelchooser.h"
 #include "ui/modelwindow.h"
@@ -49,7 +50,7 @@ private Q_SLOTS:
     void chooserDuringAReplay();
     void starsAsTheSettingSays_data();
     void starsAsTheSettingSays();
-    void damagedStarsGiveNone();
+    void damagedStarsLoseNothing();
 
 private:
     // A model file in the user's model folder.
@@ -553,7 +554,7 @@ void ModelChooserTest::starsAsTheSettingSays()
     QCOMPARE(again.modelWindow()->chooser()->list()->item(25)->text(), kept ? star : none);
 }
 
-void ModelChooserTest::damagedStarsGiveNone()
+void ModelChooserTest::damagedStarsLoseNothing()
 {
     const QString folder = m_data->filePath(QStringLiteral("guscino"));
     QVERIFY(QDir().mkpath(folder));
@@ -566,17 +567,28 @@ void ModelChooserTest::damagedStarsGiveNone()
     ui::ModelWindow *w = window();
     QPointer<ui::ModelChooser> chooser = openChooser();
     QVERIFY(chooser);
+    // The line that can be read gives its star, the damaged one nothing.
     for (int row = 0; row < chooser->list()->count(); ++row)
-        QVERIFY(!chooser->list()->item(row)->text().contains(u'★'));
+        QCOMPARE(chooser->list()->item(row)->text().contains(u'★'), row == 0);
     chooser->reject();
     settle();
-    // The next star replaces the damaged file with a good one.
+    // The next star keeps the damaged file beside, as it was, and writes a fresh one with
+    // both stars.
     w->page().choose(2);
     copy(models::modelText(2));
     QVERIFY(w->bravo()->celebrating());
     QVERIFY(damaged.open(QIODevice::ReadOnly));
-    QCOMPARE(damaged.readAll(), "guscino-stelle 1\n" + models::modelText(2).toUtf8() + "\n");
+    const QList<QByteArray> lines = damaged.readAll().split('\n');
+    damaged.close();
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0], "guscino-stelle 1");
+    QVERIFY(lines.contains(models::modelText(1).toUtf8()));
+    QVERIFY(lines.contains(models::modelText(2).toUtf8()));
+    QCOMPARE(lines[3], "");
+    QFile aside(damaged.fileName() + QStringLiteral(".rovinato"));
+    QVERIFY(aside.open(QIODevice::ReadOnly));
+    QCOMPARE(aside.readAll(), text);
 }
 
-QTEST_MAIN(ModelChooserTest)
+GUSCINO_TEST_MAIN(ModelChooserTest)
 #include "modelchooser_test.moc"

@@ -1,3 +1,4 @@
+#include "tests/support/ownhome.h"
 #include "tests/support/widgets.h"
 #include "ui/modelsavedialog.h"
 #include "ui/modelwindow.h"
@@ -200,5 +201,5 @@ void ModelSaveDialogTest::noModelNoDialog()
     QVERIFY(!QFile::exists(folder()));
 }
 
-QTEST_MAIN(ModelSaveDialogTest)
+GUSCINO_TEST_MAIN(ModelSaveDialogTest)
 #include "modelsavedialog_test.moc"

@@ -1,3 +1,4 @@
+#include "tests/support/ownhome.h"
 #include "tests/support/screen.h"
 #include "tests/support/widgets.h"
 #include "ui/layout.h"
@@ -168,5 +169,5 @@ void ModelScreenTest::focusMarkOnTheBoard()
     QVERIFY(pictureShown(shot));
 }
 
-QTEST_MAIN(ModelScreenTest)
+GUSCINO_TEST_MAIN(ModelScreenTest)
 #include "modelscreen_test.moc"

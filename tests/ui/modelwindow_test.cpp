@@ -1,6 +1,7 @@
 #include "models/catalogue.h"
 #include "tests/support/controls.h"
 #include "tests/support/messages.h"
+#include "tests/support/ownhome.h"
 #include "tests/support/replayfakes.h"
 #include "tests/support/seams.h"
 #include "ui/layout.h"
@@ -646,5 +647,5 @@ void ModelWindowTest::returnPressesTheFocusedButton()
     QCOMPARE(m_window->codeBox()->toPlainText(), QStringLiteral("F"));
 }
 
-QTEST_MAIN(ModelWindowTest)
+GUSCINO_TEST_MAIN(ModelWindowTest)
 #include "modelwindow_test.moc"

@@ -1,3 +1,4 @@
+#include "tests/support/ownhome.h"
 #include "tests/support/screen.h"
 #include "ui/freewindow.h"
 #include "ui/hints.h"
@@ -279,6 +280,7 @@ void PageScaleScreenTest::backToOne()
 
 int main(int argc, char *argv[])
 {
+    const guscino::test::OwnHome ownHome;
     QApplication app(argc, argv);
     PageScaleScreenTest test;
     return QTest::qExec(&test, argc, argv);

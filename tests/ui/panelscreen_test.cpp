@@ -1,3 +1,4 @@
+#include "tests/support/ownhome.h"
 #include "tests/support/screen.h"
 #include "ui/modelwindow.h"
 #include "ui/shell.h"
@@ -59,5 +60,5 @@ void PanelScreenTest::opensBesideThePanel()
             std::abs(frame.center().y() - free.center().y()) <= 1, qPrintable(QString::number(frame.y())));
 }
 
-QTEST_MAIN(PanelScreenTest)
+GUSCINO_TEST_MAIN(PanelScreenTest)
 #include "panelscreen_test.moc"

@@ -1,3 +1,4 @@
+#include "tests/support/ownhome.h"
 #include "tests/support/screen.h"
 #include "tests/support/widgets.h"
 #include "ui/modelwindow.h"
@@ -68,5 +69,5 @@ void PasteScreenTest::pastedTextArrivesWhole()
     QCOMPARE(m_window->codeBox()->toPlainText(), program);
 }
 
-QTEST_MAIN(PasteScreenTest)
+GUSCINO_TEST_MAIN(PasteScreenTest)
 #include "pastescreen_test.moc"

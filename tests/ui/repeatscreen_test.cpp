@@ -1,4 +1,5 @@
 #include "tests/support/modelseam.h"
+#include "tests/support/ownhome.h"
 #include "tests/support/screen.h"
 #include "ui/modelwindow.h"
 
@@ -91,5 +92,5 @@ void RepeatScreenTest::stepByStepMarksInsideTheGroup()
     QCOMPARE(code->toPlainText(), square);
 }
 
-QTEST_MAIN(RepeatScreenTest)
+GUSCINO_TEST_MAIN(RepeatScreenTest)
 #include "repeatscreen_test.moc"

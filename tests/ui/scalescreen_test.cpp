@@ -1,3 +1,4 @@
+#include "tests/support/ownhome.h"
 #include "tests/support/screen.h"
 #include "ui/modelwindow.h"
 
@@ -109,6 +110,7 @@ void ScaleScreenTest::doubledExactly()
 
 int main(int argc, char *argv[])
 {
+    const guscino::test::OwnHome ownHome;
     QApplication app(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--shoot") == 0)
         return shoot(QString::fromLocal8Bit(argv[2]));

@@ -1,4 +1,5 @@
 #include "settings/settings.h"
+#include "tests/support/ownhome.h"
 #include "tests/support/widgets.h"
 #include "ui/freewindow.h"
 #include "ui/modelwindow.h"
@@ -149,6 +150,7 @@ void ScaleSettingsTest::fromTheFiles()
 
 int main(int argc, char *argv[])
 {
+    const guscino::test::OwnHome ownHome;
     QTemporaryDir &folder = screenFolder();
     const QString config = folder.filePath(QStringLiteral("screen.json"));
     QFile json(config);

@@ -1,6 +1,7 @@
 #include "models/catalogue.h"
 #include "tests/support/messages.h"
 #include "tests/support/modelseam.h"
+#include "tests/support/ownhome.h"
 #include "tests/support/replayfakes.h"
 #include "tests/support/widgets.h"
 #include "ui/application.h"
@@ -342,5 +343,5 @@ void ShellTest::placedInTheFreeArea()
     QCOMPARE(ui::PageWindow::placeIn(frame, area), placed);
 }
 
-QTEST_MAIN(ShellTest)
+GUSCINO_TEST_MAIN(ShellTest)
 #include "shell_test.moc"

@@ -1,3 +1,4 @@
+#include "tests/support/ownhome.h"
 #include "tests/support/screen.h"
 
 #include <QDir>
@@ -101,5 +102,5 @@ void StartScreenTest::firstPage()
     }
 }
 
-QTEST_MAIN(StartScreenTest)
+GUSCINO_TEST_MAIN(StartScreenTest)
 #include "startscreen_test.moc"

@@ -1,4 +1,5 @@
 #include "settings/settings.h"
+#include "tests/support/ownhome.h"
 #include "tests/support/widgets.h"
 #include "ui/freewindow.h"
 #include "ui/modelwindow.h"
@@ -127,5 +128,5 @@ void StartSettingsTest::startsOnTheFreePage()
     QCOMPARE(model->codeBox()->toPlainText(), QStringLiteral("F"));
 }
 
-QTEST_MAIN(StartSettingsTest)
+GUSCINO_TEST_MAIN(StartSettingsTest)
 #include "startsettings_test.moc"

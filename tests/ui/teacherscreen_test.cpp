@@ -1,3 +1,4 @@
+#include "tests/support/ownhome.h"
 #include "tests/support/screen.h"
 #include "ui/modelchooser.h"
 #include "ui/modelsavedialog.h"
@@ -507,6 +508,7 @@ void TeacherScreenTest::hammeredAsAChildWould()
 
 int main(int argc, char *argv[])
 {
+    const guscino::test::OwnHome ownHome;
     QApplication app(argc, argv);
     if (argc == 2 && qstrcmp(argv[1], "--again") == 0)
         return startAgain();

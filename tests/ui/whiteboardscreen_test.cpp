@@ -1,4 +1,5 @@
 #include "settings/settings.h"
+#include "tests/support/ownhome.h"
 #include "tests/support/screen.h"
 #include "tests/support/widgets.h"
 #include "ui/freewindow.h"
@@ -211,6 +212,7 @@ void WhiteboardScreenTest::onlyTheChordEnds()
 
 int main(int argc, char *argv[])
 {
+    const guscino::test::OwnHome ownHome;
     QApplication app(argc, argv);
     WhiteboardScreenTest test;
     return QTest::qExec(&test, argc, argv);

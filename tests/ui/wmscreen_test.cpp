@@ -1,3 +1,4 @@
+#include "tests/support/ownhome.h"
 #include "tests/support/screen.h"
 #include "ui/freewindow.h"
 #include "ui/modelwindow.h"
@@ -111,5 +112,5 @@ void WmScreenTest::framedPages()
     QCOMPARE(screenShot().copy(QRect(page->mapToGlobal(QPoint(0, 0)), page->size())), before);
 }
 
-QTEST_MAIN(WmScreenTest)
+GUSCINO_TEST_MAIN(WmScreenTest)
 #include "wmscreen_test.moc"
