@@ -169,7 +169,7 @@ void ImageBoardTest::keptPicturesOwnTheirPixels()
     QCOMPARE(board.image().pixel(30, 20), qRgb(255, 255, 255));
 }
 
-QTEST_GUILESS_MAIN(ImageBoardTest)
+GUSCINO_TEST_GUILESS_MAIN(ImageBoardTest)
 =======
 GUSCINO_TEST_GUILESS_MAIN(ImageBoardTest)
 >>>>>>> i29

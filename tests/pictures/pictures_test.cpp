@@ -189,7 +189,7 @@ void PicturesTest::builtInAsTheSourcesRead()
     QCOMPARE(builtIn.convertToFormat(QImage::Format_ARGB32), read.convertToFormat(QImage::Format_ARGB32));
 }
 
-QTEST_MAIN(PicturesTest)
+GUSCINO_TEST_MAIN(PicturesTest)
 =======
 GUSCINO_TEST_MAIN(PicturesTest)
 >>>>>>> i29
