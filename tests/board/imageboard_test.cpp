@@ -138,7 +138,6 @@ void ImageBoardTest::changedAreaIsWhatWasDrawn()
     QCOMPARE(board.takeChanged(), after.rect());
 }
 
-<<<<<<< HEAD
 // A picture kept for undo, and one given back, share no pixels with the board: the
 // next segment drawn writes into the board's own pixels and cannot reach the kept one,
 // and does not have to copy the whole board first.
@@ -170,7 +169,4 @@ void ImageBoardTest::keptPicturesOwnTheirPixels()
 }
 
 GUSCINO_TEST_GUILESS_MAIN(ImageBoardTest)
-=======
-GUSCINO_TEST_GUILESS_MAIN(ImageBoardTest)
->>>>>>> i29
 #include "imageboard_test.moc"

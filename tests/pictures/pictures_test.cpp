@@ -156,7 +156,6 @@ void PicturesTest::imagePluginsNotLoaded()
     QVERIFY2(!mapped.contains("libjpeg"), "libjpeg is loaded");
 }
 
-<<<<<<< HEAD
 void PicturesTest::builtInAsTheSourcesRead_data()
 {
     QTest::addColumn<QImage>("builtIn");
@@ -190,7 +189,4 @@ void PicturesTest::builtInAsTheSourcesRead()
 }
 
 GUSCINO_TEST_MAIN(PicturesTest)
-=======
-GUSCINO_TEST_MAIN(PicturesTest)
->>>>>>> i29
 #include "pictures_test.moc"
