@@ -396,11 +396,14 @@ QString reasonText(const ModelRefusal &refusal)
                   "Guscino", "«guscino-modello 2»: il codice può avere solo F, f, +, -, cifre e parentesi."))
             : text(
                   QT_TRANSLATE_NOOP("Guscino", "«guscino-modello 1»: il codice può avere solo F, f, + e -."));
-        reason = refusal.detail == u" "
+        if (refusal.detail == u" ") {
             //: %1 is what a model file of its version may hold, a whole sentence.
-            ? text(QT_TRANSLATE_NOOP("Guscino", "il codice contiene uno spazio. %1")).arg(allowed)
+            reason = text(QT_TRANSLATE_NOOP("Guscino", "il codice contiene uno spazio. %1")).arg(allowed);
+        } else {
             //: %1 is the character found, %2 what a model file of its version may hold.
-            : text(QT_TRANSLATE_NOOP("Guscino", "il codice contiene «%1». %2")).arg(refusal.detail, allowed);
+            reason = text(QT_TRANSLATE_NOOP("Guscino", "il codice contiene «%1». %2"))
+                         .arg(refusal.detail, allowed);
+        }
         break;
     }
     case ModelProblem::ProgramTooLong:
