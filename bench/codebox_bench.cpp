@@ -1,7 +1,11 @@
 // The code box with a long one-line program, in the real widget of the model page: the
 // cost of one letter appended by a command button, and of one typed key, including the
-// layout and the repaint that follow, for 10,000, 100,000 and 1,000,000 characters.
+// layout and the repaint that follow, for 10,000, 100,000 and 1,000,000 characters, and
+// just below the longest program the box holds (a key at the limit itself is refused);
+// and the heap the box takes for that longest program, laid out and painted.
 
+#include "bench/heapcount.h"
+#include "ui/drawingfile.h"
 #include "ui/modelwindow.h"
 #include "ui/pagecontrols.h"
 
@@ -44,7 +48,27 @@ int main(int argc, char *argv[])
     QPlainTextEdit *code = window.codeBox();
     guscino::ui::PlainTextCodeBox recorder(code);
 
-    for (const int length : {10000, 100000, 1000000}) {
+    // The heap the box takes for the longest program: the text, its layout and a paint.
+    code->setPlainText(QString());
+    QCoreApplication::processEvents();
+    const long long before = heapNow.load();
+    heapPeak = before;
+    {
+        const QString longest(guscino::ui::maxCodeLength, u'F');
+        code->setPlainText(longest);
+    }
+    QCoreApplication::processEvents();
+    code->repaint();
+    if (GUSCINO_COUNT_HEAP) {
+        std::printf("code_box_heap_%lld_chars: %.1f MB\n", static_cast<long long>(guscino::ui::maxCodeLength),
+            static_cast<double>(heapNow.load() - before) / 1e6);
+        std::printf("code_box_peak_heap_%lld_chars: %.1f MB\n",
+            static_cast<long long>(guscino::ui::maxCodeLength),
+            static_cast<double>(heapPeak.load() - before) / 1e6);
+    }
+
+    const int nearLimit = static_cast<int>(guscino::ui::maxCodeLength) - 100;
+    for (const int length : {10000, 100000, 1000000, nearLimit}) {
         code->setPlainText(QString(length, u'F'));
         QCoreApplication::processEvents();
         const double appended = medianMs([&] { recorder.append(u'F'); });
