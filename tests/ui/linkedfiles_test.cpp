@@ -1,4 +1,5 @@
 #include "files/xdg.h"
+#include "models/modelfile.h"
 #include "models/stars.h"
 #include "settings/settings.h"
 #include "tests/support/messages.h"
@@ -25,7 +26,7 @@ using namespace guscino::test;
 namespace {
 
 // The files the program writes, each by the way the program writes it.
-enum class Written { Drawing, DrawingInClassFolder, Stars, Settings, LastWork };
+enum class Written { Drawing, DrawingInClassFolder, Stars, Settings, LastWork, Model };
 
 // What is planted at a file's path, or at the end of a link planted there.
 enum class Node { Fifo, Device, RegularFile, Nothing };
@@ -114,7 +115,7 @@ void LinkedFilesTest::init()
 void LinkedFilesTest::cleanup()
 {
     m_shell.reset();
-    for (Written w : {Written::Stars, Written::Settings, Written::LastWork})
+    for (Written w : {Written::Stars, Written::Settings, Written::LastWork, Written::Model})
         QFile::remove(pathOf(w));
     for (const QString &folder : {QStringLiteral("classe"), QStringLiteral("mia"), QStringLiteral("altrove")})
         QDir(m_dir.filePath(folder)).removeRecursively();
@@ -128,6 +129,8 @@ QString LinkedFilesTest::pathOf(Written written) const
     case Written::Stars: return models::Stars::defaultFile();
     case Written::Settings: return settings::userFile();
     case Written::LastWork: return ui::lastWorkPath(PageKind::Models);
+    case Written::Model:
+        return files::programFolder(files::dataHome()) + QStringLiteral("/modelli/casetta.modello");
     }
     return {};
 }
@@ -147,6 +150,15 @@ bool LinkedFilesTest::write(Written written, const QString &path)
         return settings::save(path, {}, QStringLiteral("lingua"), QStringLiteral("en"))
             == settings::SaveResult::Saved;
     case Written::LastWork: return ui::keepLastWork(*page);
+    case Written::Model: {
+        // As "Salva come modello…" writes it.
+        models::ModelFile model;
+        model.name = QStringLiteral("La casetta");
+        model.program = QStringLiteral("FFFF-FFFF-FFFF-FFFF+ff");
+        const models::ModelWriting writing = models::writeModelFile(path, model);
+        return writing.refusal.problem == models::ModelProblem::None
+            && writing.error == files::WriteError::None;
+    }
     }
     return false;
 }
@@ -159,7 +171,7 @@ void LinkedFilesTest::nodesStayWhatTheyWere_data()
     QTest::addColumn<bool>("followed"); // the link's regular file is written
     const std::pair<const char *, Written> files[] {{"drawing", Written::Drawing},
         {"drawing in the class folder", Written::DrawingInClassFolder}, {"stars", Written::Stars},
-        {"settings", Written::Settings}, {"last work", Written::LastWork}};
+        {"settings", Written::Settings}, {"last work", Written::LastWork}, {"model", Written::Model}};
     for (const auto &[name, written] : files) {
         QTest::addRow("%s, a link to a FIFO", name) << written << Node::Fifo << true << false;
         QTest::addRow("%s, a link to a device", name) << written << Node::Device << true << false;
