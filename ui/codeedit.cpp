@@ -82,6 +82,8 @@ void CodeEdit::insertFromMimeData(const QMimeData *source)
     // that a paste too long leaves the box as it was.
     QString text = source->text();
     text.remove(QChar(u'\0'));
+    // A line ended by CR LF becomes one paragraph, one unit of the box.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (text.isEmpty() || !roomFor(text.size()))
         return;
     QTextCursor cursor = textCursor();

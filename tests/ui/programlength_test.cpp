@@ -58,6 +58,7 @@ private Q_SLOTS:
     void pasteAtTheLimit();
     void keyAtTheLimit();
     void nulPastedIsDropped();
+    void lineEndPastedCountsOnce();
 
 private:
     void start(std::unique_ptr<ui::Shell> &shell);
@@ -223,6 +224,20 @@ void ProgramLengthTest::nulPastedIsDropped()
     const QString path = m_dir.filePath(QStringLiteral("nul.png"));
     QVERIFY(page->saveTo(path));
     QCOMPARE(ui::readDrawing(path)->drawing.code, QStringLiteral("FFFF-F"));
+}
+
+// A line ended by CR LF takes one unit of the box, as the box shows it: a paste that fits
+// once it is a paragraph is taken.
+void ProgramLengthTest::lineEndPastedCountsOnce()
+{
+    QPlainTextEdit *code = box();
+    const QString text(limit - 3, u'F');
+    code->setPlainText(text);
+    code->moveCursor(QTextCursor::End);
+    QGuiApplication::clipboard()->setText(QStringLiteral("F\r\nF"));
+    code->paste();
+    QCOMPARE(answerMessage(), QString());
+    QCOMPARE(code->toPlainText(), text + QStringLiteral("F\nF"));
 }
 
 QTEST_MAIN(ProgramLengthTest)
