@@ -53,6 +53,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void longProgramSavedOpenedAndKept();
+    void longestProgramOpensAgain_data();
+    void longestProgramOpensAgain();
     void tooLongIsNeitherSavedNorKept();
     void pasteAtTheLimit_data();
     void pasteAtTheLimit();
@@ -114,6 +116,40 @@ void ProgramLengthTest::longProgramSavedOpenedAndKept()
     QVERIFY(kept.has_value());
     QCOMPARE(kept->drawing.code, program);
     QCOMPARE(kept->picture, drawn);
+}
+
+void ProgramLengthTest::longestProgramOpensAgain_data()
+{
+    QTest::addColumn<QString>("unit"); // repeated to the limit
+    QTest::newRow("letters") << QStringLiteral("F");
+    QTest::newRow("Latin-1") << QStringLiteral("è");
+    QTest::newRow("two bytes of UTF-8") << QStringLiteral("ш");
+    QTest::newRow("three bytes of UTF-8") << QStringLiteral("中");
+    QTest::newRow("four bytes, two units") << QString::fromUtf8("\xF0\x9F\x90\xA2");
+    QTest::newRow("a mix") << QString::fromUtf8("F\xE4\xB8\xAD"
+                                                "f\xF0\x9F\x90\xA2+\n");
+}
+
+// Whatever it is written in, a program of the longest length is written and read again
+// whole, within the bounds of the reading.
+void ProgramLengthTest::longestProgramOpensAgain()
+{
+    QFETCH(QString, unit);
+    ui::DrawingFile file;
+    file.drawing.page = PageKind::Models;
+    file.drawing.lato = 12;
+    file.drawing.x = 12;
+    file.drawing.y = 12;
+    file.drawing.selector = QStringLiteral("+");
+    file.drawing.code = unit.repeated(limit / unit.size());
+    QCOMPARE(file.drawing.code.size(), limit - limit % unit.size());
+    file.picture = QImage(517, 229, QImage::Format_RGB32);
+    file.picture.fill(Qt::white);
+    const QString path = m_dir.filePath(QStringLiteral("il-piu-lungo.png"));
+    QCOMPARE(ui::writeDrawing(path, file), files::WriteError::None);
+    const auto read = ui::readDrawing(path);
+    QVERIFY(read.has_value());
+    QCOMPARE(read->drawing.code, file.drawing.code);
 }
 
 // One letter more than the limit (put there by the program, since the box takes no
