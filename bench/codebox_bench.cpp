@@ -1,9 +1,13 @@
 // The code box with a long one-line program, in the real widget of the model page: the
 // cost of one letter appended by a command button, and of one typed key, including the
-// layout and the repaint that follow, for 10,000, 100,000 and 1,000,000 characters; a
-// typed key beside the same key in a bare QPlainTextEdit of the same size, font and wrap.
+// layout and the repaint that follow, for 10,000, 100,000 and 1,000,000 characters, and
+// just below the longest program the box holds (a key at the limit itself is refused); a
+// typed key beside the same key in a bare QPlainTextEdit of the same size, font and wrap;
+// and the heap the box takes for that longest program, laid out and painted.
 
+#include "bench/heapcount.h"
 #include "tests/support/ownhome.h"
+#include "ui/drawingfile.h"
 #include "ui/modelwindow.h"
 #include "ui/pagecontrols.h"
 
@@ -57,7 +61,27 @@ int main(int argc, char *argv[])
     bare.show();
     (void)QTest::qWaitForWindowExposed(&bare);
 
-    for (const int length : {10000, 100000, 1000000}) {
+    // The heap the box takes for the longest program: the text, its layout and a paint.
+    code->setPlainText(QString());
+    QCoreApplication::processEvents();
+    const long long before = heapNow.load();
+    heapPeak = before;
+    {
+        const QString longest(guscino::ui::maxCodeLength, u'F');
+        code->setPlainText(longest);
+    }
+    QCoreApplication::processEvents();
+    code->repaint();
+    if (GUSCINO_COUNT_HEAP) {
+        std::printf("code_box_heap_%lld_chars: %.1f MB\n", static_cast<long long>(guscino::ui::maxCodeLength),
+            static_cast<double>(heapNow.load() - before) / 1e6);
+        std::printf("code_box_peak_heap_%lld_chars: %.1f MB\n",
+            static_cast<long long>(guscino::ui::maxCodeLength),
+            static_cast<double>(heapPeak.load() - before) / 1e6);
+    }
+
+    const int nearLimit = static_cast<int>(guscino::ui::maxCodeLength) - 100;
+    for (const int length : {10000, 100000, 1000000, nearLimit}) {
         code->setPlainText(QString(length, u'F'));
         QCoreApplication::processEvents();
         const double appended = medianMs([&] { recorder.append(u'F'); });

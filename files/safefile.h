@@ -17,10 +17,25 @@ enum class WriteError {
     Other, // any other failure of the system (an I/O error, a missing folder …)
 };
 
+// Whether a write may go through a symbolic link that stands at the path itself. A write
+// never replaces anything but a regular file: a device, a FIFO, a socket or a folder at
+// the path (or at the end of a link followed) is refused as WriteError::Other, untouched.
+enum class Links {
+    // The program's own files, and a folder that others can write into, where a link
+    // planted under a file's name would send the write to whatever it points to: a link
+    // at the path is refused.
+    Refuse,
+    // A path the user chose: a link is followed, as editors do, when it ends at a regular
+    // file, which is then written in its own folder; one that ends nowhere is refused.
+    FollowToRegularFile,
+};
+
 // Writes `data` to `path` through a temporary file in the same folder that takes the
 // path's place only once every byte is written, flushed and synced to the disk. On any
-// failure nothing at the path changes.
-[[nodiscard]] WriteError writeWhole(const QString &path, QByteArrayView data);
+// failure nothing at the path changes. A refusal of what stands at the path (see Links)
+// is also a line on standard error, since the program's own files are written where no
+// one is told of a failure.
+[[nodiscard]] WriteError writeWhole(const QString &path, QByteArrayView data, Links links = Links::Refuse);
 
 // Why a bounded read did not happen.
 enum class ReadError {

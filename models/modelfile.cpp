@@ -122,7 +122,7 @@ ModelRefusal checkModelProgram(QStringView program, int version)
     }
     for (const QChar c : program) {
         if (!allowedInProgram(version, c))
-            return {ModelProblem::BadLetter, 0, c == u' ' ? QStringLiteral(" ") : shown(c)};
+            return {ModelProblem::BadLetter, 0, c == u' ' ? QStringLiteral(" ") : shown(c), version};
     }
     // Counted without expanding: a file of 64 KiB can stand for far more than memory.
     const std::uint64_t commands = program::commandCount(program);
@@ -147,11 +147,11 @@ ModelRefusal checkModelProgram(QStringView program, int version)
             dy = t;
         } else {
             if (c == u'F' && !(inRoom(x, y) && inRoom(x + dx, y + dy)))
-                return {ModelProblem::LeavesBoard, 0, {}};
+                return {ModelProblem::LeavesBoard, 0, {}, 1, std::min({x, y, x + dx, y + dy}) < 0};
             x += dx;
             y += dy;
             if (std::abs(x) > modelWander || std::abs(y) > modelWander)
-                return {ModelProblem::LeavesBoard, 0, {}};
+                return {ModelProblem::LeavesBoard, 0, {}, 1, x < 0 || y < 0};
             draws = draws || c == u'F';
         }
     }
@@ -221,8 +221,12 @@ ModelReading decodeModelFile(QByteArrayView bytes)
             if (programmed)
                 return refuse(ModelProblem::RepeatedKey, number, programKey.toString());
             programmed = true;
-            if (ModelRefusal bad = checkModelProgram(value, version); bad.problem != ModelProblem::None)
-                return refuse(bad.problem, number, bad.detail);
+            if (ModelRefusal bad = checkModelProgram(value, version); bad.problem != ModelProblem::None) {
+                refuse(bad.problem, number);
+                bad.line = number;
+                reading.refusal = std::move(bad);
+                return reading;
+            }
             reading.file.program = value.toString();
         } else {
             reading.file.otherKeys.append({key.toString(), value.toString()});
@@ -385,12 +389,23 @@ QString reasonText(const ModelRefusal &refusal)
     case ModelProblem::UsesC:
         reason = text(QT_TRANSLATE_NOOP("Guscino", "il codice usa C: un modello non può usare C"));
         break;
-    case ModelProblem::BadLetter:
-        reason = refusal.detail == u" "
-            ? text(QT_TRANSLATE_NOOP("Guscino", "il codice contiene uno spazio: può avere solo F, f, + e -"))
-            : text(QT_TRANSLATE_NOOP("Guscino", "il codice contiene «%1»: può avere solo F, f, + e -"))
-                  .arg(refusal.detail);
+    case ModelProblem::BadLetter: {
+        // What the version read allows, since a file of version 2 may hold more.
+        const QString allowed = refusal.version >= 2
+            ? text(QT_TRANSLATE_NOOP(
+                  "Guscino", "«guscino-modello 2»: il codice può avere solo F, f, +, -, cifre e parentesi."))
+            : text(
+                  QT_TRANSLATE_NOOP("Guscino", "«guscino-modello 1»: il codice può avere solo F, f, + e -."));
+        if (refusal.detail == u" ") {
+            //: %1 is what a model file of its version may hold, a whole sentence.
+            reason = text(QT_TRANSLATE_NOOP("Guscino", "il codice contiene uno spazio. %1")).arg(allowed);
+        } else {
+            //: %1 is the character found, %2 what a model file of its version may hold.
+            reason = text(QT_TRANSLATE_NOOP("Guscino", "il codice contiene «%1». %2"))
+                         .arg(refusal.detail, allowed);
+        }
         break;
+    }
     case ModelProblem::ProgramTooLong:
         reason = text(QT_TRANSLATE_NOOP("Guscino", "il codice è troppo lungo (%1 comandi, al massimo 4096)"))
                      .arg(refusal.detail);

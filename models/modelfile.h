@@ -77,6 +77,10 @@ struct ModelRefusal {
     ModelProblem problem = ModelProblem::None;
     int line = 0;
     QString detail;
+    // BadLetter: the version of the file whose rules the letter breaks (1 when unknown).
+    int version = 1;
+    // LeavesBoard: a line above or left of the start, which no smaller drawing mends.
+    bool beforeStart = false;
     friend bool operator==(const ModelRefusal &, const ModelRefusal &) = default;
 };
 

@@ -141,8 +141,11 @@ std::optional<QString> ModelPage::programToSave()
             "Guscino", "Il programma non disegna niente: un modello ha bisogno di almeno una F."));
         break;
     case ModelProblem::LeavesBoard:
-        tell(QCoreApplication::translate(
-            "Guscino", "Il disegno esce dalla lavagna del modello: fallo più piccolo e riprova."));
+        tell(refusal.beforeStart
+                ? QCoreApplication::translate(
+                      "Guscino", "Un modello non può andare sopra o a sinistra del punto di partenza.")
+                : QCoreApplication::translate(
+                      "Guscino", "Il disegno esce dalla lavagna del modello: fallo più piccolo e riprova."));
         break;
     case ModelProblem::ProgramTooLong:
         tell(QCoreApplication::translate(

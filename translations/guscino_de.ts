@@ -593,14 +593,6 @@ Willst du sie ersetzen?</translation>
         <translation>der Code benutzt C: eine Vorlage darf C nicht benutzen</translation>
     </message>
     <message>
-        <source>il codice contiene uno spazio: può avere solo F, f, + e -</source>
-        <translation>der Code enthält ein Leerzeichen: er darf nur F, f, + und - haben</translation>
-    </message>
-    <message>
-        <source>il codice contiene «%1»: può avere solo F, f, + e -</source>
-        <translation>der Code enthält »%1«: er darf nur F, f, + und - haben</translation>
-    </message>
-    <message>
         <source>il codice è troppo lungo (%1 comandi, al massimo 4096)</source>
         <translation>der Code ist zu lang (%1 Befehle, höchstens 4096)</translation>
     </message>
@@ -776,6 +768,36 @@ einen gesperrten Schlüssel zählt nicht).
         <source>bloccata</source>
         <extracomment>Marks a user&apos;s line that sets a key the administrator locked: no mistake.</extracomment>
         <translation>gesperrt</translation>
+    </message>
+    <message>
+        <source>Il programma è troppo lungo: al massimo 4.194.304 lettere.</source>
+        <translation>Das Programm ist zu lang: höchstens 4.194.304 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Il programma è troppo lungo per essere salvato.</source>
+        <translation>Das Programm ist zu lang zum Speichern.</translation>
+    </message>
+    <message>
+        <source>«guscino-modello 2»: il codice può avere solo F, f, +, -, cifre e parentesi.</source>
+        <translation>»guscino-modello 2«: der Code darf nur F, f, +, -, Ziffern und Klammern haben.</translation>
+    </message>
+    <message>
+        <source>«guscino-modello 1»: il codice può avere solo F, f, + e -.</source>
+        <translation>»guscino-modello 1«: der Code darf nur F, f, + und - haben.</translation>
+    </message>
+    <message>
+        <source>il codice contiene uno spazio. %1</source>
+        <extracomment>%1 is what a model file of its version may hold, a whole sentence.</extracomment>
+        <translation>der Code enthält ein Leerzeichen. %1</translation>
+    </message>
+    <message>
+        <source>il codice contiene «%1». %2</source>
+        <extracomment>%1 is the character found, %2 what a model file of its version may hold.</extracomment>
+        <translation>der Code enthält »%1«. %2</translation>
+    </message>
+    <message>
+        <source>Un modello non può andare sopra o a sinistra del punto di partenza.</source>
+        <translation>Eine Vorlage darf nicht über oder links vom Startpunkt gehen.</translation>
     </message>
 </context>
 <context>

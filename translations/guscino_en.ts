@@ -593,14 +593,6 @@ Do you want to replace it?</translation>
         <translation>the code uses C: a model cannot use C</translation>
     </message>
     <message>
-        <source>il codice contiene uno spazio: può avere solo F, f, + e -</source>
-        <translation>the code holds a space: it can only have F, f, + and -</translation>
-    </message>
-    <message>
-        <source>il codice contiene «%1»: può avere solo F, f, + e -</source>
-        <translation>the code holds «%1»: it can only have F, f, + and -</translation>
-    </message>
-    <message>
         <source>il codice è troppo lungo (%1 comandi, al massimo 4096)</source>
         <translation>the code is too long (%1 commands, 4096 at most)</translation>
     </message>
@@ -776,6 +768,36 @@ a locked key does not count).
         <source>bloccata</source>
         <extracomment>Marks a user&apos;s line that sets a key the administrator locked: no mistake.</extracomment>
         <translation>locked</translation>
+    </message>
+    <message>
+        <source>Il programma è troppo lungo: al massimo 4.194.304 lettere.</source>
+        <translation>The program is too long: 4,194,304 letters at most.</translation>
+    </message>
+    <message>
+        <source>Il programma è troppo lungo per essere salvato.</source>
+        <translation>The program is too long to be saved.</translation>
+    </message>
+    <message>
+        <source>«guscino-modello 2»: il codice può avere solo F, f, +, -, cifre e parentesi.</source>
+        <translation>«guscino-modello 2»: the code can only have F, f, +, -, digits and brackets.</translation>
+    </message>
+    <message>
+        <source>«guscino-modello 1»: il codice può avere solo F, f, + e -.</source>
+        <translation>«guscino-modello 1»: the code can only have F, f, + and -.</translation>
+    </message>
+    <message>
+        <source>il codice contiene uno spazio. %1</source>
+        <extracomment>%1 is what a model file of its version may hold, a whole sentence.</extracomment>
+        <translation>the code holds a space. %1</translation>
+    </message>
+    <message>
+        <source>il codice contiene «%1». %2</source>
+        <extracomment>%1 is the character found, %2 what a model file of its version may hold.</extracomment>
+        <translation>the code holds «%1». %2</translation>
+    </message>
+    <message>
+        <source>Un modello non può andare sopra o a sinistra del punto di partenza.</source>
+        <translation>A model cannot go above or to the left of its starting point.</translation>
     </message>
 </context>
 <context>

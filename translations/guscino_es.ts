@@ -593,14 +593,6 @@ Vuoi sostituirlo?</source>
         <translation>el código usa C: un modelo no puede usar C</translation>
     </message>
     <message>
-        <source>il codice contiene uno spazio: può avere solo F, f, + e -</source>
-        <translation>el código tiene un espacio: solo puede tener F, f, + y -</translation>
-    </message>
-    <message>
-        <source>il codice contiene «%1»: può avere solo F, f, + e -</source>
-        <translation>el código tiene «%1»: solo puede tener F, f, + y -</translation>
-    </message>
-    <message>
         <source>il codice è troppo lungo (%1 comandi, al massimo 4096)</source>
         <translation>el código es demasiado largo (%1 órdenes, como mucho 4096)</translation>
     </message>
@@ -776,6 +768,36 @@ una clave bloqueada no cuenta).
         <source>bloccata</source>
         <extracomment>Marks a user&apos;s line that sets a key the administrator locked: no mistake.</extracomment>
         <translation>bloqueada</translation>
+    </message>
+    <message>
+        <source>Il programma è troppo lungo: al massimo 4.194.304 lettere.</source>
+        <translation>El programa es demasiado largo: como mucho 4.194.304 letras.</translation>
+    </message>
+    <message>
+        <source>Il programma è troppo lungo per essere salvato.</source>
+        <translation>El programa es demasiado largo para guardarlo.</translation>
+    </message>
+    <message>
+        <source>«guscino-modello 2»: il codice può avere solo F, f, +, -, cifre e parentesi.</source>
+        <translation>«guscino-modello 2»: el código solo puede tener F, f, +, -, cifras y paréntesis.</translation>
+    </message>
+    <message>
+        <source>«guscino-modello 1»: il codice può avere solo F, f, + e -.</source>
+        <translation>«guscino-modello 1»: el código solo puede tener F, f, + y -.</translation>
+    </message>
+    <message>
+        <source>il codice contiene uno spazio. %1</source>
+        <extracomment>%1 is what a model file of its version may hold, a whole sentence.</extracomment>
+        <translation>el código tiene un espacio. %1</translation>
+    </message>
+    <message>
+        <source>il codice contiene «%1». %2</source>
+        <extracomment>%1 is the character found, %2 what a model file of its version may hold.</extracomment>
+        <translation>el código tiene «%1». %2</translation>
+    </message>
+    <message>
+        <source>Un modello non può andare sopra o a sinistra del punto di partenza.</source>
+        <translation>Un modelo no puede ir por encima ni a la izquierda del punto de partida.</translation>
     </message>
 </context>
 <context>

@@ -593,14 +593,6 @@ Veux-tu le remplacer ?</translation>
         <translation>le code utilise C : un modèle ne peut pas utiliser C</translation>
     </message>
     <message>
-        <source>il codice contiene uno spazio: può avere solo F, f, + e -</source>
-        <translation>le code contient un espace : il peut avoir seulement F, f, + et -</translation>
-    </message>
-    <message>
-        <source>il codice contiene «%1»: può avere solo F, f, + e -</source>
-        <translation>le code contient « %1 » : il peut avoir seulement F, f, + et -</translation>
-    </message>
-    <message>
         <source>il codice è troppo lungo (%1 comandi, al massimo 4096)</source>
         <translation>le code est trop long (%1 commandes, 4096 au plus)</translation>
     </message>
@@ -776,6 +768,36 @@ une clé bloquée ne compte pas).
         <source>bloccata</source>
         <extracomment>Marks a user&apos;s line that sets a key the administrator locked: no mistake.</extracomment>
         <translation>bloquée</translation>
+    </message>
+    <message>
+        <source>Il programma è troppo lungo: al massimo 4.194.304 lettere.</source>
+        <translation>Le programme est trop long : 4 194 304 lettres au plus.</translation>
+    </message>
+    <message>
+        <source>Il programma è troppo lungo per essere salvato.</source>
+        <translation>Le programme est trop long pour être enregistré.</translation>
+    </message>
+    <message>
+        <source>«guscino-modello 2»: il codice può avere solo F, f, +, -, cifre e parentesi.</source>
+        <translation>« guscino-modello 2 » : le code peut avoir seulement F, f, +, -, des chiffres et des parenthèses.</translation>
+    </message>
+    <message>
+        <source>«guscino-modello 1»: il codice può avere solo F, f, + e -.</source>
+        <translation>« guscino-modello 1 » : le code peut avoir seulement F, f, + et -.</translation>
+    </message>
+    <message>
+        <source>il codice contiene uno spazio. %1</source>
+        <extracomment>%1 is what a model file of its version may hold, a whole sentence.</extracomment>
+        <translation>le code contient un espace. %1</translation>
+    </message>
+    <message>
+        <source>il codice contiene «%1». %2</source>
+        <extracomment>%1 is the character found, %2 what a model file of its version may hold.</extracomment>
+        <translation>le code contient « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Un modello non può andare sopra o a sinistra del punto di partenza.</source>
+        <translation>Un modèle ne peut pas aller au-dessus ni à gauche du point de départ.</translation>
     </message>
 </context>
 <context>

@@ -593,14 +593,6 @@ Vuoi sostituirlo?</source>
         <translation>код використовує C: зразок не може використовувати C</translation>
     </message>
     <message>
-        <source>il codice contiene uno spazio: può avere solo F, f, + e -</source>
-        <translation>код містить пробіл: у ньому можуть бути лише F, f, + і -</translation>
-    </message>
-    <message>
-        <source>il codice contiene «%1»: può avere solo F, f, + e -</source>
-        <translation>код містить «%1»: у ньому можуть бути лише F, f, + і -</translation>
-    </message>
-    <message>
         <source>il codice è troppo lungo (%1 comandi, al massimo 4096)</source>
         <translation>код задовгий (%1 команд, щонайбільше 4096)</translation>
     </message>
@@ -776,6 +768,36 @@ una chiave bloccata non conta).
         <source>bloccata</source>
         <extracomment>Marks a user&apos;s line that sets a key the administrator locked: no mistake.</extracomment>
         <translation>заблоковано</translation>
+    </message>
+    <message>
+        <source>Il programma è troppo lungo: al massimo 4.194.304 lettere.</source>
+        <translation>Програма задовга: щонайбільше 4 194 304 літери.</translation>
+    </message>
+    <message>
+        <source>Il programma è troppo lungo per essere salvato.</source>
+        <translation>Програма задовга, щоб її зберегти.</translation>
+    </message>
+    <message>
+        <source>«guscino-modello 2»: il codice può avere solo F, f, +, -, cifre e parentesi.</source>
+        <translation>«guscino-modello 2»: у коді можуть бути лише F, f, +, -, цифри і дужки.</translation>
+    </message>
+    <message>
+        <source>«guscino-modello 1»: il codice può avere solo F, f, + e -.</source>
+        <translation>«guscino-modello 1»: у коді можуть бути лише F, f, + і -.</translation>
+    </message>
+    <message>
+        <source>il codice contiene uno spazio. %1</source>
+        <extracomment>%1 is what a model file of its version may hold, a whole sentence.</extracomment>
+        <translation>код містить пробіл. %1</translation>
+    </message>
+    <message>
+        <source>il codice contiene «%1». %2</source>
+        <extracomment>%1 is the character found, %2 what a model file of its version may hold.</extracomment>
+        <translation>код містить «%1». %2</translation>
+    </message>
+    <message>
+        <source>Un modello non può andare sopra o a sinistra del punto di partenza.</source>
+        <translation>Зразок не може йти вище або лівіше від точки початку.</translation>
     </message>
 </context>
 <context>

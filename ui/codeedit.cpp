@@ -1,8 +1,11 @@
 #include "ui/codeedit.h"
 
+#include "ui/drawingfile.h"
 #include "ui/texts.h"
 
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QTextBlock>
@@ -69,8 +72,69 @@ bool CodeEdit::canInsertFromMimeData(const QMimeData *source) const
 // menu and a drop.
 void CodeEdit::insertFromMimeData(const QMimeData *source)
 {
-    if (!isEmpty(source))
+    if (isEmpty(source))
+        return;
+    if (!source->hasText()) {
         QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    // As the box would paste it, less its NULs; counted before anything is inserted, so
+    // that a paste too long leaves the box as it was.
+    QString text = source->text();
+    text.remove(QChar(u'\0'));
+    // A line ended by CR LF becomes one paragraph, one unit of the box.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (text.isEmpty() || !roomFor(text.size()))
+        return;
+    QTextCursor cursor = textCursor();
+    cursor.insertText(text);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+bool CodeEdit::roomFor(qsizetype added)
+{
+    const QTextCursor cursor = textCursor();
+    const qsizetype length = document()->characterCount() - 1;
+    if (length - (cursor.selectionEnd() - cursor.selectionStart()) + added <= maxCodeLength)
+        return true;
+    Q_EMIT tooLong();
+    return false;
+}
+
+void CodeEdit::keyPressEvent(QKeyEvent *event)
+{
+    // What the text control inserts for a key: a paragraph for Return and Enter, printable
+    // text (or a tab) typed with no Control, Alt or Meta.
+    qsizetype added = 0;
+    const QString text = event->text();
+    const Qt::KeyboardModifiers chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !(event->modifiers() & chords))
+        added = 1;
+    else if (!text.isEmpty() && (text.front().isPrint() || text.front() == u'\t')
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+        added = text.size();
+    if (added > 0 && !isReadOnly() && !roomFor(added)) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void CodeEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    QString commit = event->commitString();
+    commit.remove(QChar(u'\0'));
+    if (!commit.isEmpty() && !roomFor(commit.size()))
+        commit.clear();
+    if (commit.size() == event->commitString().size()) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    // The text being composed goes on as it was; only what is committed changes.
+    QInputMethodEvent kept(event->preeditString(), event->attributes());
+    kept.setCommitString(commit, event->replacementStart(), event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&kept);
 }
 
 } // namespace guscino::ui

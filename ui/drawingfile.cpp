@@ -4,8 +4,11 @@
 #include "ui/pngchunks.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
+
+#include <cstdio>
 
 namespace guscino::ui {
 
@@ -160,12 +163,18 @@ std::optional<DrawingFile> decodeDrawing(const QByteArray &bytes, models::OpenAn
     return file;
 }
 
-files::WriteError writeDrawing(const QString &path, const DrawingFile &file)
+files::WriteError writeDrawing(const QString &path, const DrawingFile &file, files::Links links)
 {
+    if (file.drawing.code.size() > maxCodeLength) {
+        std::fprintf(stderr, "guscino: %s non viene scritto: il programma è troppo lungo (%lld lettere)\n",
+            QFile::encodeName(path).constData(), static_cast<long long>(file.drawing.code.size()));
+        std::fflush(stderr);
+        return files::WriteError::Other;
+    }
     const QByteArray bytes = encodeDrawing(file);
     if (bytes.isEmpty())
         return files::WriteError::Other;
-    return files::writeWhole(path, bytes);
+    return files::writeWhole(path, bytes, links);
 }
 
 std::optional<DrawingFile> readDrawing(const QString &path, models::OpenAnswer *why)

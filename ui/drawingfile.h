@@ -21,7 +21,9 @@ struct DrawingFile {
 
 // Bounds on what is read, checked before the bytes are decoded.
 inline constexpr qint64 maxDrawingFileBytes = 16 * 1024 * 1024;
-inline constexpr qsizetype maxCodeLength = 1024 * 1024;
+// The longest program, in UTF-16 units, that is saved and opened: four times the million
+// commands a repeated program may stand for. The code box holds no more.
+inline constexpr qsizetype maxCodeLength = 4 * 1024 * 1024;
 
 // The PNG bytes of a drawing.
 QByteArray encodeDrawing(const DrawingFile &file);
@@ -39,8 +41,12 @@ std::optional<DrawingFile> decodeDrawing(const QByteArray &bytes, models::OpenAn
 // Writes the file through a temporary one that takes its place only once it is whole,
 // synced to the disk: on a full disk, a quota, a folder without permission or an I/O
 // error the file that stood at `path` stays as it was, byte for byte, and no temporary
-// file is left. Says why it failed, or WriteError::None.
-files::WriteError writeDrawing(const QString &path, const DrawingFile &file);
+// file is left. A program longer than maxCodeLength, which could not be opened again, is
+// refused before anything is written, as Other with a line on standard error; so is a
+// path that is not a regular file or is a link `links` does not follow. Says why it
+// failed, or WriteError::None.
+[[nodiscard]] files::WriteError writeDrawing(
+    const QString &path, const DrawingFile &file, files::Links links = files::Links::Refuse);
 
 // Reads a regular file of at most maxDrawingFileBytes, never blocking on a FIFO or a
 // device; nothing when it cannot be read, is something else or larger, or is no drawing,

@@ -255,6 +255,10 @@ void PageWindow::connectCommon(models::Page &page)
     code->setStepByStepAllowed([p] { return !p->state().busy; });
     connect(p, &models::Page::stateChanged, this, &PageWindow::showState);
     connect(code, &CodeEdit::stepByStepRequested, this, [p] { p->runCode(); });
+    connect(code, &CodeEdit::tooLong, this, [p] {
+        p->tell(translated(
+            QT_TRANSLATE_NOOP("Guscino", "Il programma è troppo lungo: al massimo 4.194.304 lettere.")));
+    });
     connect(m_txtVai->document(), &QTextDocument::contentsChanged, this, [this, p] {
         if (!m_code->writing())
             p->codeEdited();
@@ -480,6 +484,21 @@ QString PageWindow::drawingsFolder() const
     return folder;
 }
 
+files::Links PageWindow::linksAt(const QString &path) const
+{
+    // Every child of a class can write into its folder: a link planted there under a
+    // drawing's name would make one child's save replace whatever of another's it points to.
+    if (m_folder.isEmpty())
+        return files::Links::FollowToRegularFile;
+    const QString classFolder = QFileInfo(m_folder).canonicalFilePath();
+    const QString folder = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+    if (classFolder.isEmpty() || folder.isEmpty())
+        return files::Links::FollowToRegularFile;
+    const bool inClassFolder = folder == classFolder
+        || folder.startsWith(classFolder.endsWith(u'/') ? classFolder : classFolder + u'/');
+    return inClassFolder ? files::Links::Refuse : files::Links::FollowToRegularFile;
+}
+
 void PageWindow::askSavePath()
 {
     auto *dialog = SaveDialog::proposing(this, drawingsFolder(), QDateTime::currentDateTime());
@@ -493,7 +512,12 @@ bool PageWindow::saveTo(const QString &path)
     if (m_page->busy())
         return false;
     const DrawingFile file {m_page->drawing(), m_board->board().image()};
-    const files::WriteError error = writeDrawing(path, file);
+    if (file.drawing.code.size() > maxCodeLength) {
+        m_page->tell(
+            translated(QT_TRANSLATE_NOOP("Guscino", "Il programma è troppo lungo per essere salvato.")));
+        return false;
+    }
+    const files::WriteError error = writeDrawing(path, file, linksAt(path));
     if (error == files::WriteError::None)
         return true;
     m_page->tell(error == files::WriteError::NoSpace

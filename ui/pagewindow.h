@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "files/safefile.h"
 #include "models/page.h"
 #include "ui/boardwidget.h"
 #include "ui/layout.h"
@@ -66,8 +67,9 @@ public:
 
     // The board's menu: undo, redo, save, open, print.
     QMenu *boardMenu() const { return m_menu; }
-    // Saves the page's drawing as `path`, telling the child when it cannot. True when
-    // the file stands whole.
+    // Saves the page's drawing as `path`, a path the user chose, telling the child when
+    // it cannot. A link at `path` is followed to a regular file, except in the class
+    // folder (see setDrawingsFolder), where it is refused. True when the file stands whole.
     bool saveTo(const QString &path);
     // Puts a drawing read from a file on this page, or says why the page refuses it
     // (nothing changed then; the caller tells the child).
@@ -151,6 +153,8 @@ private:
     // The page's state on the code box and the menu's actions.
     void showState();
     void askSavePath();
+    // How a save at `path` treats a link standing there: followed, except in the class folder.
+    files::Links linksAt(const QString &path) const;
     void askPrint();
     void layOutPage();
     bool boardKey(models::Page &page, QKeyEvent *event);

@@ -41,7 +41,8 @@ void ProgramTest::configured()
 {
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("guscino"));
     QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Guscino"));
-    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.00"));
+    // The version stands once, in the project's CMake file.
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(GUSCINO_PROJECT_VERSION));
     QCOMPARE(QLocale().language(), QLocale::Italian);
     QCOMPARE(QLocale().territory(), QLocale::Italy);
     QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));

@@ -37,6 +37,8 @@ private Q_SLOTS:
     void readsGoodFiles();
     void refusesBadFiles_data();
     void refusesBadFiles();
+    void letterRefusalNamesItsVersion_data();
+    void letterRefusalNamesItsVersion();
     void everyRefusalHasItsOwnText();
     void roomAgreesWithTheEngine_data();
     void roomAgreesWithTheEngine();
@@ -223,6 +225,35 @@ void ModelFileTest::refusesBadFiles()
     QCOMPARE(reading.refusal.detail, detail);
     QCOMPARE(reading.file, ModelFile {});
     QVERIFY(!reasonText(reading.refusal).isEmpty());
+}
+
+// A letter refused is told with the rules of the version the file names, whole.
+void ModelFileTest::letterRefusalNamesItsVersion_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    const QString one = QStringLiteral("«guscino-modello 1»: il codice può avere solo F, f, + e -.");
+    const QString two
+        = QStringLiteral("«guscino-modello 2»: il codice può avere solo F, f, +, -, cifre e parentesi.");
+    QTest::newRow("a letter in version 1") << QByteArray("guscino-modello 1\ncodice: FFx\n")
+                                           << QStringLiteral("riga 2: il codice contiene «x». ") + one;
+    QTest::newRow("a group in version 1") << QByteArray("guscino-modello 1\n\ncodice: 4(F-)\n")
+                                          << QStringLiteral("riga 3: il codice contiene «4». ") + one;
+    QTest::newRow("a space in version 1") << QByteArray("guscino-modello 1\ncodice: FF FF\n")
+                                          << QStringLiteral("riga 2: il codice contiene uno spazio. ") + one;
+    QTest::newRow("a letter in version 2") << QByteArray("guscino-modello 2\ncodice: 4(Fx)\n")
+                                           << QStringLiteral("riga 2: il codice contiene «x». ") + two;
+    QTest::newRow("a letter after a group") << QByteArray("guscino-modello 2\nnome: a\ncodice: 2(F)-y\n")
+                                            << QStringLiteral("riga 3: il codice contiene «y». ") + two;
+}
+
+void ModelFileTest::letterRefusalNamesItsVersion()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const ModelReading reading = decodeModelFile(bytes);
+    QCOMPARE(reading.refusal.problem, ModelProblem::BadLetter);
+    QCOMPARE(reasonText(reading.refusal), reason);
 }
 
 void ModelFileTest::everyRefusalHasItsOwnText()

@@ -221,9 +221,25 @@ void TeacherModelsTest::programToSave_data()
     QTest::newRow("43 to the right")
         << QString(43, u'F') << QString()
         << QStringLiteral("Il disegno esce dalla lavagna del modello: fallo più piccolo e riprova.");
+    QTest::newRow("19 down")
+        << QStringLiteral("-") + QString(19, u'F') << QString()
+        << QStringLiteral("Il disegno esce dalla lavagna del modello: fallo più piccolo e riprova.");
+    // No smaller drawing mends these: the rule is where a model starts.
     QTest::newRow("above the start")
         << QStringLiteral("+F") << QString()
-        << QStringLiteral("Il disegno esce dalla lavagna del modello: fallo più piccolo e riprova.");
+        << QStringLiteral("Un modello non può andare sopra o a sinistra del punto di partenza.");
+    QTest::newRow("a line going up from the start")
+        << QStringLiteral("+FFF") << QString()
+        << QStringLiteral("Un modello non può andare sopra o a sinistra del punto di partenza.");
+    QTest::newRow("left of the start")
+        << QStringLiteral("--F") << QString()
+        << QStringLiteral("Un modello non può andare sopra o a sinistra del punto di partenza.");
+    QTest::newRow("drawing back from the left")
+        << QStringLiteral("--f--F") << QString()
+        << QStringLiteral("Un modello non può andare sopra o a sinistra del punto di partenza.");
+    QTest::newRow("up after a long way right")
+        << QString(42, u'F') + QStringLiteral("+F") << QString()
+        << QStringLiteral("Un modello non può andare sopra o a sinistra del punto di partenza.");
     QTest::newRow("too long") << QStringLiteral("F") + QString(4096, u'+') << QString()
                               << QStringLiteral(
                                      "Il programma è troppo lungo per un modello: al massimo 4096 comandi.");

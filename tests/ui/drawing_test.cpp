@@ -164,6 +164,10 @@ void addHostileFiles()
         << withProgram(bytes, Chunk {"tEXt", key + '\0' + QByteArray("FF\0+FF", 6)});
     QTest::newRow("a NUL in the compressed program")
         << withProgram(bytes, Chunk {"zTXt", key + '\0' + '\0' + deflated(QByteArray("FF\0+FF", 6))});
+    QTest::newRow("a NUL in the international program")
+        << withProgram(bytes, Chunk {"iTXt", key + QByteArray("\0\0\0\0\0", 5) + QByteArray("FF\0+FF", 6)});
+    QTest::newRow("a NUL in the compressed international program") << withProgram(
+        bytes, Chunk {"iTXt", key + QByteArray("\0\1\0\0\0", 5) + deflated(QByteArray("FF\0+FF", 6))});
     QTest::newRow("the program as bad UTF-8")
         << withProgram(bytes, Chunk {"iTXt", key + QByteArray("\0\0\0\0\0", 5) + "FF\xff+FF"});
     QList<Chunk> twice = chunks;
@@ -502,6 +506,9 @@ void DrawingTest::notARegularFile()
     const Seen model = Seen::of(m_shell->modelWindow());
     for (const QString &path : {fifo, QStringLiteral("/dev/zero"), m_dir.path()}) {
         ::alarm(20);
+        // Refused for what it is, not for what a read of it happens to give (nothing, from
+        // a FIFO with no writer).
+        QCOMPARE(files::readWhole(path, ui::maxDrawingFileBytes).error, files::ReadError::NotRegular);
         QVERIFY(!ui::readDrawing(path).has_value());
         QVERIFY(!m_shell->openFile(path));
         ::alarm(0);

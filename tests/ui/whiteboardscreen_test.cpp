@@ -7,6 +7,7 @@
 #include "ui/shell.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -44,6 +45,37 @@ bool allPageGreen(const QImage &screen, QRect area)
     return true;
 }
 
+// The real program in the whiteboard mode, with its own folders in `dir`: the X id of
+// its model page, active, or empty when it did not show.
+QString startInWhiteboardMode(QProcess &program, const QTemporaryDir &dir)
+{
+    QFile conf(dir.filePath(QStringLiteral("config/guscino/guscino.conf")));
+    if (!QDir().mkpath(dir.filePath(QStringLiteral("config/guscino")))
+        || !QDir().mkpath(dir.filePath(QStringLiteral("home"))) || !conf.open(QIODevice::WriteOnly)
+        || conf.write("schermo-intero=true\n") <= 0)
+        return {};
+    conf.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_DIRS"), dir.filePath(QStringLiteral("etc")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));
+    env.insert(QStringLiteral("XDG_STATE_HOME"), dir.filePath(QStringLiteral("state")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(GUSCINO_PROGRAM), {});
+    if (!program.waitForStarted())
+        return {};
+    QElapsedTimer waited;
+    waited.start();
+    while (visibleWindows(modelTitle).size() != 1 && waited.elapsed() < 15000)
+        QTest::qWait(100);
+    if (visibleWindows(modelTitle).size() != 1)
+        return {};
+    const QString window = visibleWindows(modelTitle).front();
+    QTest::qWait(500);
+    return xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window}) ? window : QString();
+}
+
 } // namespace
 
 // The whiteboard mode (schermo-intero=true) under a real window manager, on a 1280 × 1024
@@ -60,6 +92,7 @@ private Q_SLOTS:
     void pagesFillTheScreen();
     void stepsThatFit();
     void onlyTheChordEnds();
+    void chordLetGoElsewhereDoesNotEnd();
 
 private:
     QProcess m_wm;
@@ -157,26 +190,9 @@ void WhiteboardScreenTest::onlyTheChordEnds()
 {
     m_shell.reset();
     QTemporaryDir dir;
-    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("config/guscino"))));
-    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("home"))));
-    QFile conf(dir.filePath(QStringLiteral("config/guscino/guscino.conf")));
-    QVERIFY(conf.open(QIODevice::WriteOnly));
-    QVERIFY(conf.write("schermo-intero=true\n") > 0);
-    conf.close();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_DIRS"), dir.filePath(QStringLiteral("etc")));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));
-    env.insert(QStringLiteral("XDG_STATE_HOME"), dir.filePath(QStringLiteral("state")));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     QProcess program;
-    program.setProcessEnvironment(env);
-    program.start(QStringLiteral(GUSCINO_PROGRAM), {});
-    QVERIFY(program.waitForStarted());
-    QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(modelTitle).size(), 1, 15000);
-    const QString window = visibleWindows(modelTitle).front();
-    QTest::qWait(500);
-    QVERIFY(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window}));
+    const QString window = startInWhiteboardMode(program, dir);
+    QVERIFY(!window.isEmpty());
     // Something drawn, for the last work to keep.
     QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("FF")}));
 
@@ -208,6 +224,39 @@ void WhiteboardScreenTest::onlyTheChordEnds()
     QCOMPARE(program.exitCode(), 0);
     // As FINE does, the chord keeps the page's last work in the state folder.
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("state/guscino/ultimo-modelli.png"))).size() > 0);
+}
+
+// The chord pressed on the page and let go while another window has the keyboard: the
+// releases never reach the program, and at the second the keys are found let go, so the
+// program goes on.
+void WhiteboardScreenTest::chordLetGoElsewhereDoesNotEnd()
+{
+    m_shell.reset();
+    QTemporaryDir dir;
+    QProcess program;
+    QWidget elsewhere;
+    elsewhere.setWindowTitle(QStringLiteral("altrove"));
+    elsewhere.resize(200, 100);
+    elsewhere.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&elsewhere));
+    // The page has the keyboard when the chord is pressed.
+    QVERIFY(!startInWhiteboardMode(program, dir).isEmpty());
+    QTRY_VERIFY(!elsewhere.isActiveWindow());
+
+    QVERIFY(xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl+alt+q")}));
+    QTest::qWait(300);
+    QVERIFY(xdotool(
+        {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(elsewhere.winId())}));
+    QTRY_VERIFY(elsewhere.isActiveWindow());
+    QVERIFY(xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl+alt+q")}));
+    QTest::qWait(1500);
+    const bool running = program.state() == QProcess::Running;
+    program.terminate();
+    if (!program.waitForFinished(5000)) {
+        program.kill();
+        program.waitForFinished();
+    }
+    QVERIFY(running);
 }
 
 int main(int argc, char *argv[])
