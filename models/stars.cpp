@@ -55,6 +55,9 @@ void say(const QString &line)
 // `stelle.txt.rovinato`, `stelle.txt.rovinato.2` …: an earlier one is never replaced.
 bool putAside(const QString &path)
 {
+    // A link planted in the stars' place is neither followed nor moved: the star waits.
+    if (QFileInfo(path).isSymLink())
+        return false;
     for (int n = 1; n <= 9; ++n) {
         const QString aside
             = path + QStringLiteral(".rovinato") + (n == 1 ? QString() : u'.' + QString::number(n));
@@ -76,7 +79,7 @@ bool putAside(const QString &path)
 class WriteLock {
 public:
     explicit WriteLock(const QString &path)
-        : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0600))
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, 0600))
     {
         if (m_fd < 0)
             return; // the write that follows will say what is wrong with the folder
