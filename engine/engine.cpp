@@ -94,7 +94,7 @@ ResetResult Engine::preparalavagna(ResetVariant variant, std::int16_t lato)
 }
 
 bool Engine::restore(
-    const SavedBoard &saved, Heading heading, bool anticlockwise, const BoardPicture &picture)
+    const SavedBoard &saved, Heading heading, bool anticlockwise, const BoardPicture &picture, bool guided)
 {
     if (!canRestore(saved))
         return false;
@@ -112,9 +112,11 @@ bool Engine::restore(
             Q_ASSERT_X(false, "Engine::restore", "canRestore() checks the marker places");
     }
     setIndicator(anticlockwise);
-    // What the picture's strokes were made of is not kept: no check against the model
-    // until the next reset.
-    m_match.resetDrawn(true);
+    // The copy is checked on from what the board shows, as if drawn in one go.
+    if (m_kind == PageKind::Models)
+        m_match.readDrawn(m_links.lower, saved.lato, guided);
+    else
+        m_match.resetDrawn(guided);
     m_lines = 0;
     if (saved.lato == 0)
         m_history.clear();

@@ -161,10 +161,12 @@ public:
 
     // A saved board put back: its picture, the grid size, the turtle and the indicator,
     // with a new history. canRestore() says whether the values keep the page's rules;
-    // restore() changes nothing, and says so, otherwise.
+    // restore() changes nothing, and says so, otherwise. On the model page the check of
+    // the copy goes on from the lines the picture shows, `guided` when a guided replay
+    // had drawn on the board since its reset.
     bool canRestore(const SavedBoard &saved) const { return fitsPage(saved, m_kind, m_links.lower); }
-    [[nodiscard]] bool restore(
-        const SavedBoard &saved, Heading heading, bool anticlockwise, const BoardPicture &picture);
+    [[nodiscard]] bool restore(const SavedBoard &saved, Heading heading, bool anticlockwise,
+        const BoardPicture &picture, bool guided = false);
 
     // The model request's drawing: the upper board reset for a model, then the commands
     // `text` stands for run through the command table onto it in green, 3 pixels wide,
@@ -188,6 +190,8 @@ public:
     // The model page's check of the child's copy (see ModelMatch); always false on the
     // free page.
     bool matchesModel() const { return m_kind == PageKind::Models && m_match.matches(); }
+    // True when a guided replay has drawn on the lower board since its last reset.
+    bool guidedBoard() const { return m_match.strokes().guided; }
     // The lines drawn with F on the board the turtle stands on since its last reset (a
     // side drawn twice counts twice; C erases none of them).
     std::size_t linesDrawn() const { return m_lines; }
