@@ -128,8 +128,11 @@ bool Engine::restore(
 Engine::Run::Run(Engine &engine)
     : m_engine(engine)
 {
-    if (m_engine.m_runs++ == 0)
+    if (m_engine.m_runs++ == 0) {
         m_engine.m_moves.holdMarkers(true);
+        // Read once, not at every command of a long run.
+        m_engine.m_runText = m_engine.m_links.selector.text();
+    }
 }
 
 Engine::Run::~Run()
@@ -141,7 +144,7 @@ Engine::Run::~Run()
         m_engine.writeIndicator();
     if (m_engine.m_signDue) {
         m_engine.m_signDue = false;
-        m_engine.m_links.selector.setText(m_engine.m_sign ? plusSign : minusSign);
+        m_engine.m_links.selector.setText(m_engine.m_dueText);
     }
 }
 
@@ -283,18 +286,38 @@ void Engine::selectorClicked()
 void Engine::showSign(bool plus)
 {
     m_sign = plus;
-    if (m_runs > 0)
+    showText(plus ? plusSign : minusSign);
+}
+
+void Engine::showText(const QString &text)
+{
+    if (m_runs > 0) {
         m_signDue = true;
-    else
-        m_links.selector.setText(plus ? plusSign : minusSign);
+        m_dueText = text;
+    } else {
+        m_signDue = false;
+        m_links.selector.setText(text);
+    }
+}
+
+QString Engine::selectorNow() const
+{
+    if (m_signDue)
+        return m_dueText;
+    return m_runs > 0 ? m_runText : m_links.selector.text();
 }
 
 void Engine::turn(bool plus)
 {
     // RUOTA as it reads the selector, on the sign just shown: inside a run the selector
     // holds it only once the run is over.
+    const bool first = !m_selectorBeforeStep;
+    if (first)
+        m_selectorBeforeStep = selectorNow();
     showSign(plus);
     give(m_sign ? Command::TurnAnticlockwise : Command::TurnClockwise);
+    if (first)
+        m_selectorBeforeStep.reset();
 }
 
 void Engine::runCommand(QChar c)
@@ -346,10 +369,12 @@ bool Engine::playKey(QChar c)
         return false;
     if (*command == Command::TurnAnticlockwise || *command == Command::TurnClockwise) {
         m_anticlockwiseBeforeStep = m_anticlockwise;
+        m_selectorBeforeStep = selectorNow();
         showSign(*command == Command::TurnAnticlockwise);
         selectorClicked();
         ruota();
         m_anticlockwiseBeforeStep.reset();
+        m_selectorBeforeStep.reset();
     } else {
         give(*command);
     }
@@ -417,8 +442,13 @@ void Engine::pushStep(Command command, bool blue)
     if (!m_history.active() || m_modo == Modo::Model)
         return;
     const bool before = m_anticlockwiseBeforeStep.value_or(m_anticlockwise);
-    const History::Step step {
-        command, blue, m_modo == Modo::Manual, false, before, m_anticlockwise, m_pressGoesOn};
+    const QString textAfter = selectorNow();
+    const std::uint16_t after = m_history.textIndex(textAfter);
+    const std::uint16_t textBefore = m_selectorBeforeStep && *m_selectorBeforeStep != textAfter
+        ? m_history.textIndex(*m_selectorBeforeStep)
+        : after;
+    const History::Step step {command, blue, m_modo == Modo::Manual, false, before, m_anticlockwise,
+        m_pressGoesOn, textBefore, after};
     if (m_history.wantsPicture())
         m_history.push(step, m_links.lower.picture(), snapshot());
     else
@@ -460,6 +490,8 @@ void Engine::undoStep()
     rebuild(m_history.done() - 1);
     m_history.stepBack();
     setIndicator(step.anticlockwiseBefore);
+    if (const QString *text = m_history.textOf(step.selectorBefore))
+        showText(*text);
     step.letterTaken = false;
     if (step.recorded) {
         const QChar letter = letterOf(step.command);
@@ -492,6 +524,8 @@ void Engine::redoStep()
     History::Step &step = m_history.nextUndone();
     perform(step.command, step.blue);
     setIndicator(step.anticlockwiseAfter);
+    if (const QString *text = m_history.textOf(step.selectorAfter))
+        showText(*text);
     if (step.letterTaken) {
         m_links.code.append(letterOf(step.command));
         step.letterTaken = false;

@@ -216,6 +216,10 @@ private:
     void setIndicator(bool anticlockwise); // shows one, hides the other
     void writeIndicator();
     void showSign(bool plus); // the selector's text, "+" or "-"
+    void showText(const QString &text); // the selector's text, whatever it is
+    // The selector's text as it stands for the commands: inside a run, the one it will
+    // show at the run's end.
+    QString selectorNow() const;
     // "+" or "-" run through the command table: the sign shown, then RUOTA with it.
     void turn(bool plus);
     // A command given: noted in the history, recorded when `modo` says so, then done;
@@ -244,15 +248,19 @@ private:
     QString m_orario;
     QString m_antiorario;
     bool m_anticlockwise = true; // which indicator is shown
-    // The indicator before a command whose operation changes it first; see playKey.
+    // The indicator and the selector's text before a command whose operation changes
+    // them first; see playKey.
     std::optional<bool> m_anticlockwiseBeforeStep;
+    std::optional<QString> m_selectorBeforeStep;
     bool m_pressGoesOn = false; // the next step belongs to the press of the one before
     std::size_t m_lines = 0;
 
     int m_runs = 0; // runs under way, nested
     bool m_indicatorDue = false;
     bool m_signDue = false;
-    bool m_sign = true; // the sign last shown by a run: true for "+"
+    QString m_dueText; // the selector's text to be written at the run's end
+    QString m_runText; // the selector's text as the run found it
+    bool m_sign = true; // the sign last shown: true for "+"
 };
 
 } // namespace guscino
