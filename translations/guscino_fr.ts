@@ -680,6 +680,11 @@ Veux-tu le remplacer ?</translation>
         <extracomment>What a screen reader says of the model board when its model is in no file now.</extracomment>
         <translation>modèle hors de la liste : %1</translation>
     </message>
+    <message>
+        <source>Disegni di prima</source>
+        <extracomment>The board menu&apos;s entry that lists the page&apos;s earlier kept works by day and time.</extracomment>
+        <translation>Dessins d&apos;avant</translation>
+    </message>
 </context>
 <context>
     <name>Modelli</name>

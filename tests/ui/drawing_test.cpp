@@ -866,8 +866,9 @@ void DrawingTest::boardMenu()
         QStringList({QStringLiteral("Annulla|Ctrl+Z"), QStringLiteral("Rifai|Ctrl+Shift+Z"),
             QStringLiteral("Salva il disegno…|Ctrl+S"), QStringLiteral("Salva come modello…|"),
             QStringLiteral("Apri un disegno…|Ctrl+O"), QStringLiteral("Riprendi l'ultimo disegno|"),
-            QStringLiteral("Stampa…|Ctrl+P"), QStringLiteral("Finestra più grande|Ctrl++"),
-            QStringLiteral("Finestra più piccola|Ctrl+-"), QStringLiteral("Lingua|")}));
+            QStringLiteral("Disegni di prima|"), QStringLiteral("Stampa…|Ctrl+P"),
+            QStringLiteral("Finestra più grande|Ctrl++"), QStringLiteral("Finestra più piccola|Ctrl+-"),
+            QStringLiteral("Lingua|")}));
     auto enabled = [&] {
         QStringList on;
         Q_EMIT menu->aboutToShow();
