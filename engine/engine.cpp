@@ -144,7 +144,8 @@ Engine::Run::~Run()
         m_engine.writeIndicator();
     if (m_engine.m_signDue) {
         m_engine.m_signDue = false;
-        m_engine.m_links.selector.setText(m_engine.m_dueText);
+        m_engine.m_links.selector.setText(
+            m_engine.m_dueIsSign ? (m_engine.m_sign ? plusSign : minusSign) : m_engine.m_dueText);
     }
 }
 
@@ -286,13 +287,21 @@ void Engine::selectorClicked()
 void Engine::showSign(bool plus)
 {
     m_sign = plus;
-    showText(plus ? plusSign : minusSign);
+    // No text is made for a turn inside a run: a staircase of a million turns runs here.
+    if (m_runs > 0) {
+        m_signDue = true;
+        m_dueIsSign = true;
+    } else {
+        m_signDue = false;
+        m_links.selector.setText(plus ? plusSign : minusSign);
+    }
 }
 
 void Engine::showText(const QString &text)
 {
     if (m_runs > 0) {
         m_signDue = true;
+        m_dueIsSign = false;
         m_dueText = text;
     } else {
         m_signDue = false;
@@ -300,11 +309,13 @@ void Engine::showText(const QString &text)
     }
 }
 
-QString Engine::selectorNow() const
+std::uint16_t Engine::selectorNow()
 {
+    if (m_signDue && m_dueIsSign)
+        return m_sign ? History::plusText : History::minusText;
     if (m_signDue)
-        return m_dueText;
-    return m_runs > 0 ? m_runText : m_links.selector.text();
+        return m_history.textIndex(m_dueText);
+    return m_history.textIndex(m_runs > 0 ? m_runText : m_links.selector.text());
 }
 
 void Engine::turn(bool plus)
@@ -442,13 +453,9 @@ void Engine::pushStep(Command command, bool blue)
     if (!m_history.active() || m_modo == Modo::Model)
         return;
     const bool before = m_anticlockwiseBeforeStep.value_or(m_anticlockwise);
-    const QString textAfter = selectorNow();
-    const std::uint16_t after = m_history.textIndex(textAfter);
-    const std::uint16_t textBefore = m_selectorBeforeStep && *m_selectorBeforeStep != textAfter
-        ? m_history.textIndex(*m_selectorBeforeStep)
-        : after;
+    const std::uint16_t after = selectorNow();
     const History::Step step {command, blue, m_modo == Modo::Manual, false, before, m_anticlockwise,
-        m_pressGoesOn, textBefore, after};
+        m_pressGoesOn, m_selectorBeforeStep.value_or(after), after};
     if (m_history.wantsPicture())
         m_history.push(step, m_links.lower.picture(), snapshot());
     else

@@ -217,9 +217,9 @@ private:
     void writeIndicator();
     void showSign(bool plus); // the selector's text, "+" or "-"
     void showText(const QString &text); // the selector's text, whatever it is
-    // The selector's text as it stands for the commands: inside a run, the one it will
-    // show at the run's end.
-    QString selectorNow() const;
+    // The selector's text as it stands for the commands (inside a run, the one it will
+    // show at the run's end), as the history names it.
+    std::uint16_t selectorNow();
     // "+" or "-" run through the command table: the sign shown, then RUOTA with it.
     void turn(bool plus);
     // A command given: noted in the history, recorded when `modo` says so, then done;
@@ -251,14 +251,15 @@ private:
     // The indicator and the selector's text before a command whose operation changes
     // them first; see playKey.
     std::optional<bool> m_anticlockwiseBeforeStep;
-    std::optional<QString> m_selectorBeforeStep;
+    std::optional<std::uint16_t> m_selectorBeforeStep;
     bool m_pressGoesOn = false; // the next step belongs to the press of the one before
     std::size_t m_lines = 0;
 
     int m_runs = 0; // runs under way, nested
     bool m_indicatorDue = false;
     bool m_signDue = false;
-    QString m_dueText; // the selector's text to be written at the run's end
+    bool m_dueIsSign = false; // the text due is the sign m_sign
+    QString m_dueText; // else the selector's text to be written at the run's end
     QString m_runText; // the selector's text as the run found it
     bool m_sign = true; // the sign last shown: true for "+"
 };
