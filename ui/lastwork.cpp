@@ -151,8 +151,18 @@ bool keepLastWork(PageWindow &page)
     const models::Drawing drawing = page.page().drawing();
     if (drawing.code.isEmpty() && page.engine().linesDrawn() == 0)
         return true;
-    return keepLastWork(page.page().engine().kind(), DrawingFile {drawing, page.board()->board().image()})
-        == files::WriteError::None;
+    const PageKind kind = page.page().engine().kind();
+    DrawingFile file {drawing, page.board()->board().image()};
+    // A work taken up again and left as it was is kept already: a second copy of it would
+    // push an older work out.
+    const std::vector<LastWork> works = lastWorks(kind);
+    if (!works.empty()) {
+        const auto newest = readDrawing(works.front().path);
+        if (newest && newest->drawing == file.drawing
+            && newest->picture == file.picture.convertToFormat(newest->picture.format()))
+            return true;
+    }
+    return keepLastWork(kind, file) == files::WriteError::None;
 }
 
 namespace {

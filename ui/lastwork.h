@@ -44,8 +44,8 @@ files::WriteError keepLastWork(
     PageKind kind, const DrawingFile &file, const QDateTime &now = QDateTime::currentDateTime());
 
 // Keeps the page's drawing so, when it holds anything of the child's (code or a stroke); a
-// page with nothing on it keeps nothing. False when the file could not be written: the
-// caller ends all the same.
+// page with nothing on it keeps nothing, nor does one that shows the newest kept work as
+// it was. False when the file could not be written: the caller ends all the same.
 bool keepLastWork(PageWindow &page);
 
 // SIGTERM and SIGHUP (a logout, a shutdown, the terminal closed) as a Qt signal, in the

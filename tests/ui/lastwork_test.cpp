@@ -210,6 +210,10 @@ void LastWorkTest::untouchedPageKeepsNothing_data()
     QTest::newRow("code typed, no stroke") << QStringLiteral("t") << true;
     QTest::newRow("code that AGGIORNA leaves") << QStringLiteral("FA") << true;
     QTest::newRow("everything taken away again") << QStringLiteral("FXA") << false;
+    // The newest kept work opened again: kept already, unless changed.
+    QTest::newRow("the newest taken up again") << QStringLiteral("R") << false;
+    QTest::newRow("the newest taken up again, a stroke more") << QStringLiteral("RF") << true;
+    QTest::newRow("an earlier one taken up again") << QStringLiteral("E") << true;
 }
 
 // A page with nothing of the child's on it leaves the works kept before as they were:
@@ -229,6 +233,8 @@ void LastWorkTest::untouchedPageKeepsNothing()
         case u'X': QTest::mouseClick(button(model(), "cmdCanc"), Qt::LeftButton); break;
         case u'A': QTest::mouseClick(button(model(), "cmdGriglia"), Qt::LeftButton); break;
         case u't': model()->codeBox()->setPlainText(QStringLiteral("FF")); break;
+        case u'R': QVERIFY(m_shell->openFile(ui::lastWorks(PageKind::Models).front().path)); break;
+        case u'E': QVERIFY(m_shell->openFile(ui::lastWorks(PageKind::Models).back().path)); break;
         }
     }
     QVERIFY(ui::keepLastWork(*model()));
