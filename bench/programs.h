@@ -169,6 +169,7 @@ public:
         segments.push_back({QLineF(x1, y1, x2, y2), m_fore, m_pen});
     }
     void point(float, float, Rgb) override { }
+    Rgb colourAt(int, int) override { return colours::boardWhite; }
     float width() const override { return static_cast<float>(m_width); }
     float height() const override { return static_cast<float>(m_height); }
     std::unique_ptr<BoardPicture> picture() override { return std::make_unique<BoardPicture>(); }

@@ -182,6 +182,13 @@ void ImageBoard::point(float x, float y, Rgb colour)
     changed(dot.left(), dot.top(), dot.right(), dot.bottom());
 }
 
+Rgb ImageBoard::colourAt(int x, int y)
+{
+    const QRgb c = image().pixel(x, y);
+    return Rgb {static_cast<std::uint8_t>(qRed(c)), static_cast<std::uint8_t>(qGreen(c)),
+        static_cast<std::uint8_t>(qBlue(c))};
+}
+
 float ImageBoard::width() const
 {
     return static_cast<float>(m_width);

@@ -30,6 +30,7 @@ public:
     int penWidth() const override { return m_penWidth; }
     void line(float x1, float y1, float x2, float y2) override;
     void point(float x, float y, Rgb colour) override;
+    Rgb colourAt(int x, int y) override;
     float width() const override;
     float height() const override;
     std::unique_ptr<BoardPicture> picture() override;

@@ -57,6 +57,10 @@ public:
     // colour is not changed.
     virtual void point(float x, float y, Rgb colour) = 0;
 
+    // The colour of the pixel at (x, y), which lies on the board. A saved picture put back
+    // is read by it: what the picture shows is all there is of the lines drawn before.
+    virtual Rgb colourAt(int x, int y) = 0;
+
     // The drawable area in pixels.
     virtual float width() const = 0;
     virtual float height() const = 0;

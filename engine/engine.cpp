@@ -94,7 +94,7 @@ ResetResult Engine::preparalavagna(ResetVariant variant, std::int16_t lato)
 }
 
 bool Engine::restore(
-    const SavedBoard &saved, Heading heading, bool anticlockwise, const BoardPicture &picture)
+    const SavedBoard &saved, Heading heading, bool anticlockwise, const BoardPicture &picture, bool guided)
 {
     if (!canRestore(saved))
         return false;
@@ -112,9 +112,11 @@ bool Engine::restore(
             Q_ASSERT_X(false, "Engine::restore", "canRestore() checks the marker places");
     }
     setIndicator(anticlockwise);
-    // What the picture's strokes were made of is not kept: no check against the model
-    // until the next reset.
-    m_match.resetDrawn(true);
+    // The copy is checked on from what the board shows, as if drawn in one go.
+    if (m_kind == PageKind::Models)
+        m_match.readDrawn(m_links.lower, saved.lato, guided);
+    else
+        m_match.resetDrawn(guided);
     m_lines = 0;
     if (saved.lato == 0)
         m_history.clear();
@@ -126,8 +128,11 @@ bool Engine::restore(
 Engine::Run::Run(Engine &engine)
     : m_engine(engine)
 {
-    if (m_engine.m_runs++ == 0)
+    if (m_engine.m_runs++ == 0) {
         m_engine.m_moves.holdMarkers(true);
+        // Read once, not at every command of a long run.
+        m_engine.m_runText = m_engine.m_links.selector.text();
+    }
 }
 
 Engine::Run::~Run()
@@ -139,7 +144,8 @@ Engine::Run::~Run()
         m_engine.writeIndicator();
     if (m_engine.m_signDue) {
         m_engine.m_signDue = false;
-        m_engine.m_links.selector.setText(m_engine.m_sign ? plusSign : minusSign);
+        m_engine.m_links.selector.setText(
+            m_engine.m_dueIsSign ? (m_engine.m_sign ? plusSign : minusSign) : m_engine.m_dueText);
     }
 }
 
@@ -281,18 +287,48 @@ void Engine::selectorClicked()
 void Engine::showSign(bool plus)
 {
     m_sign = plus;
-    if (m_runs > 0)
+    // No text is made for a turn inside a run: a staircase of a million turns runs here.
+    if (m_runs > 0) {
         m_signDue = true;
-    else
+        m_dueIsSign = true;
+    } else {
+        m_signDue = false;
         m_links.selector.setText(plus ? plusSign : minusSign);
+    }
+}
+
+void Engine::showText(const QString &text)
+{
+    if (m_runs > 0) {
+        m_signDue = true;
+        m_dueIsSign = false;
+        m_dueText = text;
+    } else {
+        m_signDue = false;
+        m_links.selector.setText(text);
+    }
+}
+
+std::uint16_t Engine::selectorNow()
+{
+    if (m_signDue && m_dueIsSign)
+        return m_sign ? History::plusText : History::minusText;
+    if (m_signDue)
+        return m_history.textIndex(m_dueText);
+    return m_history.textIndex(m_runs > 0 ? m_runText : m_links.selector.text());
 }
 
 void Engine::turn(bool plus)
 {
     // RUOTA as it reads the selector, on the sign just shown: inside a run the selector
     // holds it only once the run is over.
+    const bool first = !m_selectorBeforeStep;
+    if (first)
+        m_selectorBeforeStep = selectorNow();
     showSign(plus);
     give(m_sign ? Command::TurnAnticlockwise : Command::TurnClockwise);
+    if (first)
+        m_selectorBeforeStep.reset();
 }
 
 void Engine::runCommand(QChar c)
@@ -344,10 +380,12 @@ bool Engine::playKey(QChar c)
         return false;
     if (*command == Command::TurnAnticlockwise || *command == Command::TurnClockwise) {
         m_anticlockwiseBeforeStep = m_anticlockwise;
+        m_selectorBeforeStep = selectorNow();
         showSign(*command == Command::TurnAnticlockwise);
         selectorClicked();
         ruota();
         m_anticlockwiseBeforeStep.reset();
+        m_selectorBeforeStep.reset();
     } else {
         give(*command);
     }
@@ -415,8 +453,9 @@ void Engine::pushStep(Command command, bool blue)
     if (!m_history.active() || m_modo == Modo::Model)
         return;
     const bool before = m_anticlockwiseBeforeStep.value_or(m_anticlockwise);
-    const History::Step step {
-        command, blue, m_modo == Modo::Manual, false, before, m_anticlockwise, m_pressGoesOn};
+    const std::uint16_t after = selectorNow();
+    const History::Step step {command, blue, m_modo == Modo::Manual, false, before, m_anticlockwise,
+        m_pressGoesOn, m_selectorBeforeStep.value_or(after), after};
     if (m_history.wantsPicture())
         m_history.push(step, m_links.lower.picture(), snapshot());
     else
@@ -458,6 +497,8 @@ void Engine::undoStep()
     rebuild(m_history.done() - 1);
     m_history.stepBack();
     setIndicator(step.anticlockwiseBefore);
+    if (const QString *text = m_history.textOf(step.selectorBefore))
+        showText(*text);
     step.letterTaken = false;
     if (step.recorded) {
         const QChar letter = letterOf(step.command);
@@ -490,6 +531,8 @@ void Engine::redoStep()
     History::Step &step = m_history.nextUndone();
     perform(step.command, step.blue);
     setIndicator(step.anticlockwiseAfter);
+    if (const QString *text = m_history.textOf(step.selectorAfter))
+        showText(*text);
     if (step.letterTaken) {
         m_links.code.append(letterOf(step.command));
         step.letterTaken = false;

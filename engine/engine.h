@@ -161,10 +161,12 @@ public:
 
     // A saved board put back: its picture, the grid size, the turtle and the indicator,
     // with a new history. canRestore() says whether the values keep the page's rules;
-    // restore() changes nothing, and says so, otherwise.
+    // restore() changes nothing, and says so, otherwise. On the model page the check of
+    // the copy goes on from the lines the picture shows, `guided` when a guided replay
+    // had drawn on the board since its reset.
     bool canRestore(const SavedBoard &saved) const { return fitsPage(saved, m_kind, m_links.lower); }
-    [[nodiscard]] bool restore(
-        const SavedBoard &saved, Heading heading, bool anticlockwise, const BoardPicture &picture);
+    [[nodiscard]] bool restore(const SavedBoard &saved, Heading heading, bool anticlockwise,
+        const BoardPicture &picture, bool guided = false);
 
     // The model request's drawing: the upper board reset for a model, then the commands
     // `text` stands for run through the command table onto it in green, 3 pixels wide,
@@ -188,6 +190,8 @@ public:
     // The model page's check of the child's copy (see ModelMatch); always false on the
     // free page.
     bool matchesModel() const { return m_kind == PageKind::Models && m_match.matches(); }
+    // True when a guided replay has drawn on the lower board since its last reset.
+    bool guidedBoard() const { return m_match.strokes().guided; }
     // The lines drawn with F on the board the turtle stands on since its last reset (a
     // side drawn twice counts twice; C erases none of them).
     std::size_t linesDrawn() const { return m_lines; }
@@ -212,6 +216,10 @@ private:
     void setIndicator(bool anticlockwise); // shows one, hides the other
     void writeIndicator();
     void showSign(bool plus); // the selector's text, "+" or "-"
+    void showText(const QString &text); // the selector's text, whatever it is
+    // The selector's text as it stands for the commands (inside a run, the one it will
+    // show at the run's end), as the history names it.
+    std::uint16_t selectorNow();
     // "+" or "-" run through the command table: the sign shown, then RUOTA with it.
     void turn(bool plus);
     // A command given: noted in the history, recorded when `modo` says so, then done;
@@ -240,15 +248,20 @@ private:
     QString m_orario;
     QString m_antiorario;
     bool m_anticlockwise = true; // which indicator is shown
-    // The indicator before a command whose operation changes it first; see playKey.
+    // The indicator and the selector's text before a command whose operation changes
+    // them first; see playKey.
     std::optional<bool> m_anticlockwiseBeforeStep;
+    std::optional<std::uint16_t> m_selectorBeforeStep;
     bool m_pressGoesOn = false; // the next step belongs to the press of the one before
     std::size_t m_lines = 0;
 
     int m_runs = 0; // runs under way, nested
     bool m_indicatorDue = false;
     bool m_signDue = false;
-    bool m_sign = true; // the sign last shown by a run: true for "+"
+    bool m_dueIsSign = false; // the text due is the sign m_sign
+    QString m_dueText; // else the selector's text to be written at the run's end
+    QString m_runText; // the selector's text as the run found it
+    bool m_sign = true; // the sign last shown: true for "+"
 };
 
 } // namespace guscino

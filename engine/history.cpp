@@ -13,6 +13,24 @@ void History::clear()
     m_steps.clear();
     m_done = 0;
     m_keeps.clear();
+    m_texts.resize(minusText + 1);
+    m_lastText = plusText;
+}
+
+std::uint16_t History::textIndex(const QString &text)
+{
+    if (m_texts[m_lastText] == text)
+        return m_lastText;
+    // A new text comes only from the child's typing between two presses, so the table
+    // stays short and the search through it rare.
+    for (std::size_t i = 0; i < m_texts.size(); ++i) {
+        if (m_texts[i] == text)
+            return m_lastText = static_cast<std::uint16_t>(i);
+    }
+    if (m_texts.size() >= maxTexts)
+        return unknownText;
+    m_texts.push_back(text);
+    return m_lastText = static_cast<std::uint16_t>(m_texts.size() - 1);
 }
 
 void History::push(Step step, std::unique_ptr<BoardPicture> picture, Snapshot snapshot)

@@ -4,7 +4,10 @@
 #include "engine/match.h"
 #include "engine/moves.h"
 
+#include <QString>
+
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -30,7 +33,23 @@ public:
         bool anticlockwiseBefore = true; // the indicator before and after it
         bool anticlockwiseAfter = true;
         bool withPrevious = false; // given by the same press as the step before it
+        // The selector's text before and after it, as textOf() gives them back.
+        std::uint16_t selectorBefore = plusText;
+        std::uint16_t selectorAfter = plusText;
     };
+    // The selector's texts that steps name, each kept once: nearly always "+" or "-", so
+    // a step holds a small number rather than a text of its own.
+    static constexpr std::uint16_t plusText = 0;
+    static constexpr std::uint16_t minusText = 1;
+    // Past maxTexts a new text is not kept, and its steps leave the selector as it stands.
+    static constexpr std::size_t maxTexts = 256;
+    static constexpr std::uint16_t unknownText = UINT16_MAX;
+    std::uint16_t textIndex(const QString &text);
+    // Null for unknownText: then the selector is left as it stands.
+    const QString *textOf(std::uint16_t index) const
+    {
+        return index < m_texts.size() ? &m_texts[index] : nullptr;
+    }
     // The board and the turtle after some commands.
     struct Snapshot {
         TurtlePlace turtle;
@@ -105,6 +124,8 @@ private:
     std::vector<Step> m_steps; // done, then undone
     std::size_t m_done = 0;
     std::vector<Keep> m_keeps; // the first at 0; none while the board has had no reset
+    std::vector<QString> m_texts {QStringLiteral("+"), QStringLiteral("-")};
+    std::uint16_t m_lastText = plusText; // where the next text is looked for first
 };
 
 } // namespace guscino

@@ -118,6 +118,35 @@ void ModelMatch::recount()
     m_strokes.outside = m_strokes.drawn.size() - m_strokes.inModel;
 }
 
+void ModelMatch::readDrawn(Board &board, std::int16_t lato, bool guided)
+{
+    resetDrawn(guided);
+    if (lato < 2)
+        return; // a side with no pixel of its own between its ends
+    const int width = static_cast<int>(board.width());
+    const int height = static_cast<int>(board.height());
+    // An F colours every pixel of its side, and nothing else puts red or blue in the
+    // middle of one (the start dot reaches a pixel beside the home point only), so the
+    // middle pixel tells what was drawn last along the whole side.
+    const auto read = [&](int x1, int y1, int x2, int y2) {
+        if (x2 >= width || y2 >= height)
+            return;
+        const Rgb middle = board.colourAt((x1 + x2) / 2, (y1 + y2) / 2);
+        const Segment side {static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y1),
+            static_cast<std::int16_t>(x2), static_cast<std::int16_t>(y2)};
+        if (middle == colours::drawRed)
+            note(side, Pen::Draw, board);
+        else if (middle == colours::templateBlue)
+            note(side, Pen::Template, board);
+    };
+    for (int y = 0; y < height; y += lato) {
+        for (int x = 0; x < width; x += lato) {
+            read(x, y, x + lato, y);
+            read(x, y, x, y + lato);
+        }
+    }
+}
+
 bool ModelMatch::matches() const
 {
     return !m_strokes.guided && !m_model.empty() && m_strokes.inModel == m_model.size()

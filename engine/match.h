@@ -88,6 +88,10 @@ public:
     void setStrokes(const Strokes &strokes) { m_strokes = strokes; }
     // A fresh lower board; `guided` when what it shows is not the child's own drawing.
     void resetDrawn(bool guided) { m_strokes = Strokes {{}, 0, 0, guided}; }
+    // The lower board `board` as a picture put back shows it, on a grid of `lato`: each
+    // side in the red of F counts as drawn, and one in the template's blue as a guided
+    // replay since the reset, as does `guided`.
+    void readDrawn(Board &board, std::int16_t lato, bool guided);
 
 private:
     Strokes m_strokes;

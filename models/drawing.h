@@ -26,6 +26,12 @@ struct Drawing {
     // Both empty in drawings saved before models were kept, and when no model is shown.
     QString modelName;
     QString modelProgram;
+    // HELP since the model was shown, so that a copy taken up again earns a star exactly
+    // when one drawn in one go would; `guided` when its replay is also on the board (then
+    // no "Bravo!" before the next fresh board). False in drawings saved before they were
+    // kept.
+    bool helped = false;
+    bool guided = false;
     friend bool operator==(const Drawing &, const Drawing &) = default;
 };
 

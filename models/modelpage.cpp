@@ -279,6 +279,8 @@ Drawing ModelPage::drawing() const
     d.modello = m_modello;
     d.modelName = m_name;
     d.modelProgram = m_program;
+    d.helped = m_helped;
+    d.guided = m_engine.guidedBoard();
     return d;
 }
 
@@ -307,9 +309,10 @@ void ModelPage::putBack(const Drawing &drawing, const BoardPicture &picture)
         reset(ResetVariant::ModelResize);
         setView(View {});
     }
-    m_helped = false;
+    m_helped = drawing.helped;
     Page::putBack(drawing, picture);
-    boardChanged();
+    // A copy finished before it was saved was celebrated then: only finishing one now is.
+    m_matched = m_engine.matchesModel();
 }
 
 void ModelPage::showSavedModel(const QString &name, const QString &program)

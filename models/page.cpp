@@ -3,6 +3,7 @@
 #include "engine/program.h"
 
 #include <QCoreApplication>
+#include <QScopedValueRollback>
 
 namespace guscino::models {
 
@@ -222,8 +223,8 @@ bool Page::takes(const Drawing &drawing) const
 
 void Page::putBack(const Drawing &drawing, const BoardPicture &picture)
 {
-    const bool restored = m_engine.restore(
-        SavedBoard {drawing.lato, drawing.x, drawing.y}, drawing.heading, drawing.anticlockwise, picture);
+    const bool restored = m_engine.restore(SavedBoard {drawing.lato, drawing.x, drawing.y}, drawing.heading,
+        drawing.anticlockwise, picture, drawing.guided);
     Q_ASSERT(restored); // open() has checked the values
     if (!restored)
         return;
@@ -238,8 +239,12 @@ OpenAnswer Page::open(const Drawing &drawing, const BoardPicture *picture)
     if (picture == nullptr || drawing.page != m_engine.kind() || !takes(drawing)
         || !m_engine.canRestore(SavedBoard {drawing.lato, drawing.x, drawing.y}))
         return OpenAnswer::NotADrawing;
-    putBack(drawing, *picture);
-    forgetBefores();
+    // One more fresh start: one undo right after it gives the page back as it was.
+    keepBefore();
+    {
+        const QScopedValueRollback hold(m_holdBefore, true);
+        putBack(drawing, *picture);
+    }
     updateState();
     return OpenAnswer::Opened;
 }

@@ -77,7 +77,8 @@ public:
     // opened drawing's values is made here, once, before anything changes: while the page
     // is busy or shows a message the answer is Busy (a page never stops a run of its own
     // for a file), and a drawing that is not this page's, or breaks its rules, is
-    // NotADrawing; either way nothing changes.
+    // NotADrawing; either way nothing changes. Opened, it is a fresh start: one undo right
+    // after it gives back the board, the turtle, the rotation and the code box from before.
     [[nodiscard]] OpenAnswer open(const Drawing &drawing, const BoardPicture *picture);
 
 Q_SIGNALS:
@@ -113,8 +114,6 @@ protected:
     // Whether the last press kept is still to find its point in the history: until the
     // page is no longer busy (HELP's replay comes after its press).
     bool beforePending() const { return !m_befores.empty() && !m_befores.back().at; }
-    // Opening a drawing: nothing from before comes back.
-    void forgetBefores() { m_befores.clear(); }
     // True during a press whose kept state finds its point in the history only later.
     bool m_holdBefore = false;
 

@@ -799,6 +799,11 @@ einen gesperrten Schlüssel zählt nicht).
         <source>Un modello non può andare sopra o a sinistra del punto di partenza.</source>
         <translation>Eine Vorlage darf nicht über oder links vom Startpunkt gehen.</translation>
     </message>
+    <message>
+        <source>Disegni di prima</source>
+        <extracomment>The board menu&apos;s entry that lists the page&apos;s earlier kept works by day and time.</extracomment>
+        <translation>Frühere Bilder</translation>
+    </message>
 </context>
 <context>
     <name>Modelli</name>

@@ -799,6 +799,11 @@ a locked key does not count).
         <source>Un modello non può andare sopra o a sinistra del punto di partenza.</source>
         <translation>A model cannot go above or to the left of its starting point.</translation>
     </message>
+    <message>
+        <source>Disegni di prima</source>
+        <extracomment>The board menu&apos;s entry that lists the page&apos;s earlier kept works by day and time.</extracomment>
+        <translation>Earlier drawings</translation>
+    </message>
 </context>
 <context>
     <name>Modelli</name>

@@ -799,6 +799,11 @@ una clave bloqueada no cuenta).
         <source>Un modello non può andare sopra o a sinistra del punto di partenza.</source>
         <translation>Un modelo no puede ir por encima ni a la izquierda del punto de partida.</translation>
     </message>
+    <message>
+        <source>Disegni di prima</source>
+        <extracomment>The board menu&apos;s entry that lists the page&apos;s earlier kept works by day and time.</extracomment>
+        <translation>Dibujos de antes</translation>
+    </message>
 </context>
 <context>
     <name>Modelli</name>

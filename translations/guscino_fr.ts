@@ -799,6 +799,11 @@ une clé bloquée ne compte pas).
         <source>Un modello non può andare sopra o a sinistra del punto di partenza.</source>
         <translation>Un modèle ne peut pas aller au-dessus ni à gauche du point de départ.</translation>
     </message>
+    <message>
+        <source>Disegni di prima</source>
+        <extracomment>The board menu&apos;s entry that lists the page&apos;s earlier kept works by day and time.</extracomment>
+        <translation>Dessins d&apos;avant</translation>
+    </message>
 </context>
 <context>
     <name>Modelli</name>

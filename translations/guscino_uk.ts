@@ -799,6 +799,11 @@ una chiave bloccata non conta).
         <source>Un modello non può andare sopra o a sinistra del punto di partenza.</source>
         <translation>Зразок не може йти вище або лівіше від точки початку.</translation>
     </message>
+    <message>
+        <source>Disegni di prima</source>
+        <extracomment>The board menu&apos;s entry that lists the page&apos;s earlier kept works by day and time.</extracomment>
+        <translation>Попередні малюнки</translation>
+    </message>
 </context>
 <context>
     <name>Modelli</name>

@@ -29,6 +29,11 @@ const QString keyModel = QStringLiteral("guscino-modello");
 // stays at its version.
 const QString keyModelName = QStringLiteral("guscino-modello-nome");
 const QString keyModelProgram = QStringLiteral("guscino-modello-codice");
+// HELP since the model was shown: absent when not, "lavagna" when its replay is still on
+// the board, "modello" otherwise. Also a key an older reader passes over.
+const QString keyHelp = QStringLiteral("guscino-aiuto");
+const QString helpOnBoard = QStringLiteral("lavagna");
+const QString helpForModel = QStringLiteral("modello");
 // The format's version goes up only for a change an older reader would misread.
 constexpr int formatVersion = 1;
 const QString format = QString::number(formatVersion);
@@ -73,6 +78,8 @@ QByteArray encodeDrawing(const DrawingFile &file)
         image.setText(keyModelName, d.modelName);
         image.setText(keyModelProgram, d.modelProgram);
     }
+    if (d.helped || d.guided)
+        image.setText(keyHelp, d.guided ? helpOnBoard : helpForModel);
     image.setText(keyCode, d.code);
 
     QByteArray bytes;
@@ -149,6 +156,9 @@ std::optional<DrawingFile> decodeDrawing(const QByteArray &bytes, models::OpenAn
     d.modelProgram = text(keyModelProgram);
     if (png->texts.contains(keyModelProgram) && d.modelProgram.isEmpty())
         return std::nullopt;
+    // A value of a later version still says that HELP was used: no star it did not earn.
+    d.helped = png->texts.contains(keyHelp);
+    d.guided = text(keyHelp) == helpOnBoard;
 
     QBuffer buffer;
     buffer.setData(png->picture);

@@ -5,21 +5,145 @@
 #include "ui/pagewindow.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSocketNotifier>
 
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace guscino::ui {
 
-QString lastWorkPath(PageKind kind)
+namespace {
+
+const QString nameFormat = QStringLiteral("yyyy-MM-dd-HHmmss");
+const QRegularExpression namePattern(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}-\\d{6}\\.png$"));
+// A drawing being written, not yet a last work: hidden, and of no name the list reads.
+const QString writingPrefix = QStringLiteral(".scrivendo-");
+
+QString pathAt(const QString &folder, const QDateTime &time)
+{
+    return folder + u'/' + time.toString(nameFormat) + QStringLiteral(".png");
+}
+
+// The kept names of `folder`, oldest first (the names sort as their times).
+QStringList keptNames(const QString &folder)
+{
+    QStringList names;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        if (namePattern.match(name).hasMatch()
+            && QDateTime::fromString(name.chopped(4), nameFormat).isValid())
+            names << name;
+    }
+    return names;
+}
+
+QDateTime timeOf(const QString &name)
+{
+    return QDateTime::fromString(name.chopped(4), nameFormat);
+}
+
+// Gives `from` the name of the first free second from `time` on (step +1) or back (-1),
+// never replacing a file. A file system without hard links gets a rename, which may
+// replace a file written in the same instant by another copy.
+bool nameAt(const QString &from, const QString &folder, QDateTime time, int step)
+{
+    for (int tries = 0; tries < 120; ++tries, time = time.addSecs(step)) {
+        const QString to = pathAt(folder, time);
+        const QByteArray fromName = QFile::encodeName(from);
+        const QByteArray toName = QFile::encodeName(to);
+        if (::link(fromName.constData(), toName.constData()) == 0) {
+            ::unlink(fromName.constData());
+            return true;
+        }
+        if (errno == EEXIST)
+            continue;
+        if (QFileInfo::exists(to))
+            continue;
+        return ::rename(fromName.constData(), toName.constData()) == 0;
+    }
+    return false;
+}
+
+QString olderLastWorkPath(PageKind kind)
 {
     return files::programFolder(files::stateHome())
         + (kind == PageKind::Models ? QStringLiteral("/ultimo-modelli.png")
                                     : QStringLiteral("/ultimo-libera.png"));
+}
+
+// The one last work of an earlier version, moved into the folder as its oldest. Only a
+// regular file: a link is left where it is.
+void takeInOlder(PageKind kind, const QString &folder)
+{
+    const QString older = olderLastWorkPath(kind);
+    struct stat status {};
+    if (::lstat(QFile::encodeName(older).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return;
+    if (!QDir().mkpath(folder))
+        return;
+    QDateTime time = QFileInfo(older).lastModified();
+    time = time.addMSecs(-time.time().msec());
+    const QStringList names = keptNames(folder);
+    if (!names.isEmpty() && timeOf(names.front()) <= time)
+        time = timeOf(names.front()).addSecs(-1);
+    (void)nameAt(older, folder, time, -1);
+}
+
+void removeOldest(const QString &folder)
+{
+    const QStringList names = keptNames(folder);
+    for (qsizetype i = 0; i + qsizetype(lastWorksKept) < names.size(); ++i)
+        QFile::remove(folder + u'/' + names[i]);
+}
+
+} // namespace
+
+QString lastWorksFolder(PageKind kind)
+{
+    return files::programFolder(files::stateHome())
+        + (kind == PageKind::Models ? QStringLiteral("/ultimo/modelli") : QStringLiteral("/ultimo/libera"));
+}
+
+std::vector<LastWork> lastWorks(PageKind kind)
+{
+    const QString folder = lastWorksFolder(kind);
+    takeInOlder(kind, folder);
+    const QStringList names = keptNames(folder);
+    std::vector<LastWork> works;
+    for (auto name = names.crbegin(); name != names.crend(); ++name)
+        works.push_back(LastWork {folder + u'/' + *name, timeOf(*name)});
+    return works;
+}
+
+files::WriteError keepLastWork(PageKind kind, const DrawingFile &file, const QDateTime &now)
+{
+    const QString folder = lastWorksFolder(kind);
+    if (!QDir().mkpath(folder))
+        return files::WriteError::Other;
+    takeInOlder(kind, folder);
+    const QString writing = folder + u'/' + writingPrefix + QString::number(::getpid()) + u'-'
+        + QString::number(QRandomGenerator::global()->generate64(), 36) + QStringLiteral(".png");
+    const files::WriteError written = writeDrawing(writing, file);
+    if (written != files::WriteError::None)
+        return written;
+    QDateTime time = now.toLocalTime();
+    time = time.addMSecs(-time.time().msec());
+    const QStringList names = keptNames(folder);
+    if (!names.isEmpty() && timeOf(names.back()) >= time)
+        time = timeOf(names.back()).addSecs(1);
+    if (!nameAt(writing, folder, time, 1)) {
+        QFile::remove(writing);
+        return files::WriteError::Other;
+    }
+    removeOldest(folder);
+    return files::WriteError::None;
 }
 
 bool keepLastWork(PageWindow &page)
@@ -27,11 +151,18 @@ bool keepLastWork(PageWindow &page)
     const models::Drawing drawing = page.page().drawing();
     if (drawing.code.isEmpty() && page.engine().linesDrawn() == 0)
         return true;
-    const QString path = lastWorkPath(page.page().engine().kind());
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    return writeDrawing(path, DrawingFile {drawing, page.board()->board().image()})
-        == files::WriteError::None;
+    const PageKind kind = page.page().engine().kind();
+    DrawingFile file {drawing, page.board()->board().image()};
+    // A work taken up again and left as it was is kept already: a second copy of it would
+    // push an older work out.
+    const std::vector<LastWork> works = lastWorks(kind);
+    if (!works.empty()) {
+        const auto newest = readDrawing(works.front().path);
+        if (newest && newest->drawing == file.drawing
+            && newest->picture == file.picture.convertToFormat(newest->picture.format()))
+            return true;
+    }
+    return keepLastWork(kind, file) == files::WriteError::None;
 }
 
 namespace {

@@ -320,6 +320,10 @@ void PageWindow::buildFileActions(models::Page &page)
     showText(m_resume, TextRole::Text, QT_TRANSLATE_NOOP("Guscino", "Riprendi l'ultimo disegno"));
     m_resume->setObjectName(QStringLiteral("riprendi"));
     m_menu->addAction(m_resume);
+    m_earlier = m_menu->addMenu(QString());
+    m_earlier->setObjectName(QStringLiteral("disegniDiPrima"));
+    //: The board menu's entry that lists the page's earlier kept works by day and time.
+    showText(m_earlier->menuAction(), TextRole::Text, QT_TRANSLATE_NOOP("Guscino", "Disegni di prima"));
     m_print = action("stampa", QT_TRANSLATE_NOOP("Guscino", "Stampa…"), QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(m_undo, &QAction::triggered, this, [this] { m_page->undo(); });
     connect(m_redo, &QAction::triggered, this, [this] { m_page->redo(); });
@@ -327,8 +331,9 @@ void PageWindow::buildFileActions(models::Page &page)
     connect(m_open, &QAction::triggered, this, &PageWindow::openRequested);
     connect(m_print, &QAction::triggered, this, &PageWindow::askPrint);
     connect(m_resume, &QAction::triggered, this, [this] {
-        if (!m_page->busy() && QFileInfo::exists(lastWorkPath(m_kind)))
-            Q_EMIT resumeRequested();
+        const std::vector<LastWork> works = lastWorks(m_kind);
+        if (!m_page->busy() && !works.empty())
+            Q_EMIT resumeRequested(works.front().path);
     });
     m_menu->addSeparator();
     m_larger = action("piuGrande", QT_TRANSLATE_NOOP("Guscino", "Finestra più grande"),
@@ -398,10 +403,38 @@ void PageWindow::enableActions(bool onlyWhatCanAct)
     const models::Page::State &state = m_page->state();
     m_undo->setEnabled(!onlyWhatCanAct || state.canUndo);
     m_redo->setEnabled(!onlyWhatCanAct || state.canRedo);
-    // Whether there is a last work to take up again is the file's to say, asked as the
+    // Whether there is a last work to take up again is the folder's to say, asked as the
     // menu opens.
     const bool free = !state.busy && !state.messageOpen;
-    m_resume->setEnabled(!onlyWhatCanAct || (free && QFileInfo::exists(lastWorkPath(m_kind))));
+    std::vector<LastWork> works;
+    if (onlyWhatCanAct) {
+        works = lastWorks(m_kind);
+        listEarlier(works);
+    }
+    m_resume->setEnabled(!onlyWhatCanAct || (free && !works.empty()));
+    m_earlier->menuAction()->setEnabled(!onlyWhatCanAct || (free && works.size() > 1));
+}
+
+void PageWindow::listEarlier(const std::vector<LastWork> &works)
+{
+    m_earlier->clear();
+    // By day and time in the page's language; the seconds only where two share a minute.
+    const QLocale locale;
+    const auto minute = [](const QDateTime &t) { return t.toString(QStringLiteral("yyyyMMddHHmm")); };
+    for (std::size_t i = 1; i < works.size(); ++i) {
+        const QDateTime &time = works[i].time;
+        const bool shared = minute(works[i - 1].time) == minute(time)
+            || (i + 1 < works.size() && minute(works[i + 1].time) == minute(time));
+        const QString label = locale.toString(time.date(), QLocale::LongFormat) + QStringLiteral(", ")
+            + (shared ? locale.toString(time.time(), QStringLiteral("HH:mm:ss"))
+                      : locale.toString(time.time(), QLocale::ShortFormat));
+        QAction *a = m_earlier->addAction(label);
+        a->setObjectName(QStringLiteral("disegnoDiPrima-%1").arg(i));
+        connect(a, &QAction::triggered, this, [this, path = works[i].path] {
+            if (!m_page->busy() && QFileInfo::exists(path))
+                Q_EMIT resumeRequested(path);
+        });
+    }
 }
 
 void PageWindow::showState()

@@ -4,6 +4,7 @@
 #include "files/safefile.h"
 #include "models/page.h"
 #include "ui/boardwidget.h"
+#include "ui/lastwork.h"
 #include "ui/layout.h"
 #include "ui/pagecontrols.h"
 #include "ui/texts.h"
@@ -13,6 +14,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -106,7 +108,9 @@ Q_SIGNALS:
     // Ctrl++ or "Finestra più grande" (+1), Ctrl+- or "Finestra più piccola" (-1), Ctrl+0 (0).
     void scaleRequested(int step);
     void openRequested(); // the board's menu or Ctrl+O: a drawing to open
-    void resumeRequested(); // the board's menu: the page's last work, kept at the end
+    // The board's menu: one of the page's last works, kept at the end ("Riprendi l'ultimo
+    // disegno", "Disegni di prima").
+    void resumeRequested(const QString &path);
     void switchRequested(); // Command4: the other page
     void endRequested(); // FINE, or the window closed by its frame
     // The window manager's frame is known now: the largest size that fits may be another.
@@ -149,6 +153,8 @@ private:
     void showLinkLook(bool pointedAt);
     void buildFileActions(models::Page &page);
     void enableActions(bool onlyWhatCanAct);
+    // "Disegni di prima": the last works after the newest, the newest first.
+    void listEarlier(const std::vector<LastWork> &works);
     void buildLanguageMenu();
     // The page's state on the code box and the menu's actions.
     void showState();
@@ -185,6 +191,7 @@ private:
     QAction *m_save = nullptr;
     QAction *m_open = nullptr;
     QAction *m_resume = nullptr;
+    QMenu *m_earlier = nullptr; // "Disegni di prima"
     QAction *m_print = nullptr;
     QAction *m_larger = nullptr;
     QAction *m_smaller = nullptr;

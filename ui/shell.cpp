@@ -40,7 +40,6 @@ Shell::Shell(models::Clock *clock, models::Timer *replayTimer, models::Timer *st
 {
     connectPage(m_model.get());
     connect(m_model.get(), &PageWindow::switchRequested, this, &Shell::showFreePage);
-    connect(m_model.get(), &PageWindow::resumeRequested, this, [this] { resume(PageKind::Models); });
     // A logout asks before it ends the program; the work is kept at that question.
     connect(qApp, &QGuiApplication::commitDataRequest, this, &Shell::keepWork);
     m_chordHeld.setSingleShot(true);
@@ -57,6 +56,7 @@ void Shell::connectPage(PageWindow *page)
 {
     connect(page, &PageWindow::endRequested, this, &Shell::end);
     connect(page, &PageWindow::openRequested, this, &Shell::askOpen);
+    connect(page, &PageWindow::resumeRequested, this, [this](const QString &path) { (void)openFile(path); });
     connect(page, &PageWindow::languageRequested, this, &Shell::chooseLanguage);
     connect(page, &PageWindow::scaleRequested, this, &Shell::stepScale);
     connect(page, &PageWindow::framed, this, &Shell::refit);
@@ -261,7 +261,6 @@ void Shell::makeFreePage()
         m_free->lockLanguage();
     connectPage(m_free.get());
     connect(m_free.get(), &PageWindow::switchRequested, this, &Shell::showModelPage);
-    connect(m_free.get(), &PageWindow::resumeRequested, this, [this] { resume(PageKind::Free); });
     m_free->setDrawingsFolder(m_folder);
     if (m_wholeScreen)
         m_free->setWholeScreen(true);
@@ -311,11 +310,6 @@ bool Shell::openFile(const QString &path)
     if (answer != models::OpenAnswer::Opened)
         from->page().tell(models::refusalText(answer));
     return answer == models::OpenAnswer::Opened;
-}
-
-void Shell::resume(PageKind kind)
-{
-    (void)openFile(lastWorkPath(kind));
 }
 
 void Shell::keepWork()

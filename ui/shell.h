@@ -80,7 +80,6 @@ private:
     // Shows the program in `code` and keeps the choice in the user's settings.
     void chooseLanguage(const QString &code);
     void connectPage(PageWindow *page);
-    void resume(PageKind kind); // "Riprendi l'ultimo disegno"
     void makeFreePage();
     PageWindow *shownPage() const;
     void present(PageWindow *page);

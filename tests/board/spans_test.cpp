@@ -57,6 +57,12 @@ public:
         QPainter painter(&m_image);
         painter.fillRect(QRect(cx - m_width / 2, cy - m_width / 2, m_width, m_width), qcolour(colour));
     }
+    Rgb colourAt(int x, int y) override
+    {
+        const QRgb c = m_image.pixel(x, y);
+        return Rgb {static_cast<std::uint8_t>(qRed(c)), static_cast<std::uint8_t>(qGreen(c)),
+            static_cast<std::uint8_t>(qBlue(c))};
+    }
     float width() const override { return static_cast<float>(m_image.width()); }
     float height() const override { return static_cast<float>(m_image.height()); }
 

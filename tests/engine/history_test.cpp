@@ -60,6 +60,9 @@ private Q_SLOTS:
     void recordedAndUnrecordedLetters();
     void resetStartsANewHistory();
     void boundedForLongPrograms();
+    void rotationGivenBack_data();
+    void rotationGivenBack();
+    void manyTypedTexts();
 };
 
 void HistoryTest::likeTheTwinPage_data()
@@ -215,6 +218,129 @@ void HistoryTest::boundedForLongPrograms()
     never->engine.vai();
     never->code.current = program;
     compareSeen(*played, *never);
+}
+
+void HistoryTest::rotationGivenBack_data()
+{
+    QTest::addColumn<bool>("free");
+    QTest::addColumn<QString>("chosen"); // the sign chosen from the selector's list
+    QTest::addColumn<QString>("typed"); // then typed over it; null for nothing typed
+    QTest::addColumn<QString>("step"); // "+" or "-" key, "R" RUOTA, "^" "v" "<" arrows, "V…" VAI
+    QTest::addColumn<QString>("textAfter");
+    QTest::addColumn<bool>("antiAfter");
+
+    const QString none;
+    const QString plus = QStringLiteral("+");
+    const QString minus = QStringLiteral("-");
+    for (const bool free : {false, true}) {
+        const char *name = free ? "free" : "model";
+        QTest::addRow("%s: + chosen, - key", name) << free << plus << none << minus << minus << false;
+        QTest::addRow("%s: - chosen, + key", name) << free << minus << none << plus << plus << true;
+        QTest::addRow("%s: + chosen, + key", name) << free << plus << none << plus << plus << true;
+        QTest::addRow("%s: - chosen, - key", name) << free << minus << none << minus << minus << false;
+        QTest::addRow("%s: + chosen, RUOTA", name)
+            << free << plus << none << QStringLiteral("R") << plus << true;
+        QTest::addRow("%s: - chosen, RUOTA", name)
+            << free << minus << none << QStringLiteral("R") << minus << false;
+        QTest::addRow("%s: arrow up, one turn +", name)
+            << free << minus << none << QStringLiteral("^") << plus << true;
+        QTest::addRow("%s: arrow down, one turn -", name)
+            << free << plus << none << QStringLiteral("v") << minus << false;
+        QTest::addRow("%s: arrow left, two turns -", name)
+            << free << plus << none << QStringLiteral("<") << minus << false;
+        QTest::addRow("%s: VAI leaves the picture", name)
+            << free << plus << none << QStringLiteral("V-") << minus << true;
+        // The typed text and the picture disagree before the step, as the pages allow.
+        QTest::addRow("%s: - chosen, + typed, RUOTA", name)
+            << free << minus << plus << QStringLiteral("R") << plus << false;
+        QTest::addRow("%s: + chosen, - typed, + key", name) << free << plus << minus << plus << plus << true;
+        QTest::addRow("%s: - chosen, + typed, - key", name)
+            << free << minus << plus << minus << minus << false;
+        QTest::addRow("%s: - chosen, a letter typed, + key", name)
+            << free << minus << QStringLiteral("x") << plus << plus << true;
+        QTest::addRow("%s: - chosen, + typed, VAI of -", name)
+            << free << minus << plus << QStringLiteral("V-") << minus << false;
+        QTest::addRow("%s: - chosen, + typed, an F", name)
+            << free << minus << plus << QStringLiteral("F") << plus << false;
+    }
+}
+
+// Undo gives back the selector's text with its picture as they were before the step, redo
+// as they were after it, so that the next RUOTA turns as it would have then.
+void HistoryTest::rotationGivenBack()
+{
+    QFETCH(bool, free);
+    QFETCH(QString, chosen);
+    QFETCH(QString, typed);
+    QFETCH(QString, step);
+    QFETCH(QString, textAfter);
+    QFETCH(bool, antiAfter);
+
+    auto p = page(free);
+    p->selector.current = chosen;
+    p->engine.selectorClicked();
+    if (!typed.isNull())
+        p->selector.current = typed;
+    const QString textBefore = p->selector.current;
+    const bool antiBefore = chosen == QStringLiteral("+");
+    QCOMPARE(p->indicators.anti, antiBefore);
+
+    if (step == QStringLiteral("R"))
+        p->engine.ruota();
+    else if (step == QStringLiteral("^"))
+        p->engine.arrow(Heading::Up, true);
+    else if (step == QStringLiteral("v"))
+        p->engine.arrow(Heading::Down, true);
+    else if (step == QStringLiteral("<"))
+        p->engine.arrow(Heading::Left, true);
+    else if (step.startsWith(u'V')) {
+        p->code.current = step.mid(1);
+        p->engine.vai();
+    } else
+        QVERIFY(p->engine.playKey(step.at(0)));
+    const auto seen = [&](const QString &text, bool anti) {
+        QCOMPARE(p->selector.current, text);
+        QCOMPARE(p->indicators.anti, anti);
+        QCOMPARE(p->indicators.orario, !anti);
+    };
+    seen(textAfter, antiAfter);
+
+    // The steps of an arrow go back and come again as one press.
+    QVERIFY(p->engine.undo());
+    seen(textBefore, antiBefore);
+    QCOMPARE(p->engine.heading(), Heading::Right);
+    QVERIFY(p->engine.redo());
+    seen(textAfter, antiAfter);
+    QVERIFY(p->engine.undo());
+    QVERIFY(!p->engine.canUndo());
+
+    // RUOTA turns by the text given back, as it would have before the step: from facing
+    // right "+" is up, "-" down, and any other text no turn.
+    p->engine.ruota();
+    const Heading turned = textBefore == QStringLiteral("+") ? Heading::Up
+        : textBefore == QStringLiteral("-")                  ? Heading::Down
+                                                             : Heading::Right;
+    QCOMPARE(p->engine.heading(), turned);
+}
+
+// A child who types a new text into the selector before every press: the history names
+// the first texts, then leaves the selector as it stands rather than grow without end.
+void HistoryTest::manyTypedTexts()
+{
+    auto p = page(false);
+    for (int i = 0; i < 300; ++i) {
+        p->selector.current = QStringLiteral("t%1").arg(i);
+        QVERIFY(p->engine.playKey(u'f'));
+    }
+    // "+" and "-" stand first in the table: 254 typed texts follow them.
+    for (int i = 299; i >= 254; --i) {
+        QVERIFY(p->engine.undo());
+        QCOMPARE(p->selector.current, QStringLiteral("t299"));
+    }
+    for (int i = 253; i >= 250; --i) {
+        QVERIFY(p->engine.undo());
+        QCOMPARE(p->selector.current, QStringLiteral("t%1").arg(i));
+    }
 }
 
 GUSCINO_TEST_GUILESS_MAIN(HistoryTest)

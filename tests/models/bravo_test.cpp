@@ -46,6 +46,8 @@ private Q_SLOTS:
     void nextModel();
     void givenBackUnderTheNextModel_data();
     void givenBackUnderTheNextModel();
+    void takenUpAgain_data();
+    void takenUpAgain();
 };
 
 void BravoTest::drawingsAgainstTheModel_data()
@@ -169,6 +171,80 @@ void BravoTest::givenBackUnderTheNextModel()
         QVERIFY(f.page.undo());
     QCOMPARE(f.engine().matchesModel(), matched);
     QCOMPARE(bravo.count(), celebrations);
+}
+
+void BravoTest::takenUpAgain_data()
+{
+    QTest::addColumn<QString>("before"); // played, with 'H' for HELP run to its end
+    QTest::addColumn<bool>("older"); // saved by a version that kept nothing of HELP
+    QTest::addColumn<QString>("after"); // played on the page the drawing is opened on
+    QTest::addColumn<int>("celebrations");
+    QTest::addColumn<int>("stars");
+
+    const QString half = square.left(20);
+    const QString rest = square.mid(20);
+    QTest::newRow("half, then the rest") << half << false << rest << 1 << 1;
+    QTest::newRow("the rest in another order")
+        << half << false << QStringLiteral("fffffffff-fffffffff--FFFFFFFFF+FFFFFFFFF") << 1 << 1;
+    QTest::newRow("one side short") << half << false << rest.chopped(1) << 0 << 0;
+    QTest::newRow("a side erased before the save")
+        << QStringLiteral("F--C--") + half << false << rest << 1 << 1;
+    QTest::newRow("a side too many before the save")
+        << QStringLiteral("+F-") + half << false << rest << 0 << 0;
+    QTest::newRow("finished before the save: no second celebration")
+        << square << false << QStringLiteral("f") << 0 << 0;
+    QTest::newRow("finished, erased, drawn again") << square << false << QStringLiteral("--C--F") << 1 << 1;
+    QTest::newRow("HELP, AGGIORNA, then half") << QStringLiteral("HA") + half << false << rest << 1 << 0;
+    QTest::newRow("HELP's replay still on the board") << QStringLiteral("H") << false << square << 0 << 0;
+    QTest::newRow("HELP's replay on the board, a side erased and drawn again")
+        << QStringLiteral("H") << false << QStringLiteral("--C--F") << 0 << 0;
+    QTest::newRow("HELP's replay on the board, AGGIORNA after the opening")
+        << QStringLiteral("H") << false << QStringLiteral("A") + square << 1 << 0;
+    // What an older drawing keeps: the picture alone tells that HELP's blue is on it.
+    QTest::newRow("an older drawing with HELP's blue on it")
+        << QStringLiteral("h") << true << QStringLiteral("--f--") + square << 0 << 0;
+    QTest::newRow("an older drawing, half") << half << true << rest << 1 << 1;
+}
+
+// Saved half-done, opened on a page that never saw it: the copy is checked on from what
+// the board shows, and HELP since the model was shown goes with the drawing.
+void BravoTest::takenUpAgain()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, older);
+    QFETCH(QString, after);
+    QFETCH(int, celebrations);
+    QFETCH(int, stars);
+
+    const auto playOn = [](ModelFixture &f, const QString &session) {
+        models::ModelPageSeam::setRitardo(f.page, 0.0f);
+        for (const QChar c : session) {
+            if (c == u'H')
+                f.replay();
+            else if (c == u'h')
+                f.page.help(); // the template and the first step only
+            else if (c == u'A')
+                f.page.aggiorna();
+            else
+                play(f, QString(c));
+        }
+    };
+    ModelFixture f;
+    f.page.cliccaQui();
+    playOn(f, before);
+    models::Drawing drawing = f.page.drawing();
+    if (older)
+        drawing.helped = drawing.guided = false;
+    const auto picture = f.engineFixture.lower.picture();
+
+    ModelFixture g;
+    QSignalSpy bravo(&g.page, &models::ModelPage::bravo);
+    QSignalSpy star(&g.page, &models::ModelPage::starEarned);
+    QCOMPARE(g.page.open(drawing, picture.get()), models::OpenAnswer::Opened);
+    QCOMPARE(g.engineFixture.lower.image(), f.engineFixture.lower.image());
+    playOn(g, after);
+    QCOMPARE(bravo.count(), celebrations);
+    QCOMPARE(star.count(), stars);
 }
 
 GUSCINO_TEST_GUILESS_MAIN(BravoTest)

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -56,9 +57,9 @@ QString starsFile(const QString &root)
 {
     return root + u"/data/guscino/stelle.txt"_s;
 }
-QString lastWorkFile(const QString &root)
+QString lastWorksFolder(const QString &root)
 {
-    return root + u"/state/guscino/ultimo-modelli.png"_s;
+    return root + u"/state/guscino/ultimo/modelli"_s;
 }
 
 // What a copy keeps as its last work in a round: a code box of its letter.
@@ -99,12 +100,16 @@ QString problemNow(const QString &root, std::set<QString> &seenStars)
             return u"star lost: "_s + star;
     }
     seenStars = stars;
-    // The last work, once there, is one copy's whole drawing: a code of one letter only.
-    if (QFileInfo::exists(lastWorkFile(root))) {
-        const std::optional<ui::DrawingFile> work = ui::readDrawing(lastWorkFile(root));
+    // Each last work, once there, is one copy's whole drawing: a code of one letter only.
+    // The other copy may remove the oldest between the listing and the reading.
+    const QDir folder(lastWorksFolder(root));
+    for (const QString &name : folder.entryList(QDir::Files, QDir::Name)) {
+        const std::optional<ui::DrawingFile> work = ui::readDrawing(folder.filePath(name));
+        if (!work && !QFileInfo::exists(folder.filePath(name)))
+            continue;
         if (!work || work->drawing.code.isEmpty()
             || work->drawing.code.count(work->drawing.code.front()) != work->drawing.code.size())
-            return u"last work not whole"_s;
+            return u"last work not whole: "_s + name;
     }
     return {};
 }
@@ -141,9 +146,7 @@ int runAsCopy(const QStringList &arguments)
             if (stars.add(QString(round + 1, copy.letter)) == Stars::Saved::Failed)
                 ++failures;
             // The last work, as FINE keeps it.
-            const QString path = ui::lastWorkPath(PageKind::Models);
-            if (!QDir().mkpath(QFileInfo(path).path())
-                || ui::writeDrawing(path, lastWork(copy.letter, round)) != files::WriteError::None)
+            if (ui::keepLastWork(PageKind::Models, lastWork(copy.letter, round)) != files::WriteError::None)
                 ++failures;
             ++round;
         } else if (stars.unsaved()) {
@@ -239,9 +242,17 @@ void TwoCopiesTest::everyFileWholeNothingLost()
     };
     QCOMPARE(entries(root + u"/config/guscino"_s), QStringList {u"guscino.conf"_s});
     QCOMPARE(entries(root + u"/data/guscino"_s), (QStringList {u"stelle.lock"_s, u"stelle.txt"_s}));
-    QCOMPARE(entries(root + u"/state/guscino"_s), QStringList {u"ultimo-modelli.png"_s});
-    // The last work is the last round of one of the copies, whole.
-    const std::optional<ui::DrawingFile> work = ui::readDrawing(lastWorkFile(root));
+    QCOMPARE(entries(root + u"/state/guscino"_s), QStringList {u"ultimo"_s});
+    QCOMPARE(entries(root + u"/state/guscino/ultimo"_s), QStringList {u"modelli"_s});
+    // The last ten works, each whole, named as the list reads them, none of a hidden name
+    // left; the newest is the last round of one of the copies.
+    QStringList kept = entries(lastWorksFolder(root));
+    QCOMPARE(kept.size(), qsizetype(ui::lastWorksKept));
+    const QRegularExpression name(u"^\\d{4}-\\d{2}-\\d{2}-\\d{6}\\.png$"_s);
+    for (const QString &k : kept)
+        QVERIFY2(name.match(k).hasMatch(), qPrintable(k));
+    kept.sort();
+    const std::optional<ui::DrawingFile> work = ui::readDrawing(lastWorksFolder(root) + u'/' + kept.last());
     QVERIFY(work);
     QVERIFY(work->drawing.code == QString(rounds, u'F') || work->drawing.code == QString(rounds, u'f'));
     QCOMPARE(files::readWhole(root + u"/system/guscino/guscino.conf"_s, 100).bytes, system);

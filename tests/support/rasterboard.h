@@ -76,6 +76,7 @@ public:
         square(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), m_penColor);
     }
     void point(float x, float y, Rgb colour) override { square(x, y, x, y, colour); }
+    Rgb colourAt(int x, int y) override { return m_raster.pixel(x, y); }
     float width() const override { return static_cast<float>(m_raster.width()); }
     float height() const override { return static_cast<float>(m_raster.height()); }
 

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -376,7 +377,7 @@ bool canResume(ui::PageWindow *page)
 
 void ChildScreenTest::keptAtTheEnd()
 {
-    QVERIFY(!QFile::exists(ui::lastWorkPath(PageKind::Models)));
+    QVERIFY(ui::lastWorks(PageKind::Models).empty());
     QVERIFY(!canResume(model()));
     QVERIFY(m_shell->freeWindow() != nullptr);
     QVERIFY(!canResume(m_shell->freeWindow()));
@@ -391,8 +392,8 @@ void ChildScreenTest::keptAtTheEnd()
 
     QVERIFY(realClick(button(model(), "Command3"))); // FINE
     QVERIFY(m_shell->ending());
-    QVERIFY(QFile::exists(ui::lastWorkPath(PageKind::Models)));
-    QVERIFY(QFile::exists(ui::lastWorkPath(PageKind::Free)));
+    QCOMPARE(ui::lastWorks(PageKind::Models).size(), std::size_t(1));
+    QCOMPARE(ui::lastWorks(PageKind::Free).size(), std::size_t(1));
 
     // The next child starts with clean pages; the kept work comes back only when asked.
     m_shell = std::make_unique<ui::Shell>();
@@ -442,7 +443,10 @@ void ChildScreenTest::keptOnTermination()
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
-    const auto kept = ui::readDrawing(state.path() + QStringLiteral("/guscino/ultimo-modelli.png"));
+    const QDir folder(state.path() + QStringLiteral("/guscino/ultimo/modelli"));
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(names.size(), 1);
+    const auto kept = ui::readDrawing(folder.filePath(names.front()));
     QVERIFY(kept);
     QCOMPARE(kept->drawing.code, QStringLiteral("FF"));
 }

@@ -207,6 +207,8 @@ private Q_SLOTS:
     void cleanup();
     void roundTrip_data();
     void roundTrip();
+    void helpTravels_data();
+    void helpTravels();
     void badFilesChangeNothing_data();
     void badFilesChangeNothing();
     void hostileFilesRefused_data();
@@ -359,10 +361,80 @@ void DrawingTest::roundTrip()
     // On the same page after a fresh board and other strokes.
     QTest::mouseClick(button(page, "cmdGriglia"), Qt::LeftButton); // GRIGLIA, or AGGIORNA
     QTest::mouseClick(button(page, "Command1"), Qt::LeftButton);
+    const Seen before = Seen::of(page);
     QVERIFY(m_shell->openFile(path));
     compareSeen(Seen::of(page), saved);
-    // The history starts afresh.
-    QVERIFY(!page->page().state().canUndo);
+    // The history starts afresh, and one undo gives back the page from before, its
+    // pixels and its code, as after any fresh start; redo has nothing to give.
+    QVERIFY(page->page().state().canUndo);
+    QVERIFY(!page->page().state().canRedo);
+    QVERIFY(page->page().undo());
+    Seen back = Seen::of(page);
+    back.upper = before.upper; // the model opened stays, as after CLICCA QUI
+    back.help = before.help;
+    compareSeen(back, before);
+}
+
+void DrawingTest::helpTravels_data()
+{
+    QTest::addColumn<bool>("helped");
+    QTest::addColumn<bool>("guided");
+    QTest::addColumn<QByteArray>("value"); // the key's value in the file; empty: no key
+
+    QTest::newRow("no HELP: no key, as before") << false << false << QByteArray();
+    QTest::newRow("HELP since the model was shown") << true << false << QByteArray("modello");
+    QTest::newRow("HELP's replay on the board") << true << true << QByteArray("lavagna");
+}
+
+// Whether HELP was used goes with the drawing in a key of its own, which a drawing saved
+// before it was kept does not have.
+void DrawingTest::helpTravels()
+{
+    QFETCH(bool, helped);
+    QFETCH(bool, guided);
+    QFETCH(QByteArray, value);
+
+    ui::DrawingFile file;
+    file.drawing.page = PageKind::Models;
+    file.drawing.lato = 12;
+    file.drawing.x = file.drawing.y = 12;
+    file.drawing.selector = QStringLiteral("+");
+    file.drawing.modello = 1;
+    file.drawing.helped = helped;
+    file.drawing.guided = guided;
+    file.picture = QImage(517, 229, QImage::Format_RGB32);
+    file.picture.fill(Qt::white);
+    const QByteArray bytes = ui::encodeDrawing(file);
+    QByteArray written;
+    bool found = false;
+    QList<test::Chunk> without;
+    for (const test::Chunk &c : test::chunksOf(bytes)) {
+        if (test::isText(c) && test::keyOf(c) == "guscino-aiuto") {
+            QCOMPARE(c.type, QByteArray("tEXt"));
+            written = c.data.mid(c.data.indexOf('\0') + 1);
+            found = true;
+        } else {
+            without.append(c);
+        }
+    }
+    QCOMPARE(found, !value.isEmpty());
+    QCOMPARE(written, value);
+    const auto read = ui::decodeDrawing(bytes);
+    QVERIFY(read);
+    QCOMPARE(read->drawing, file.drawing);
+
+    // Without the key, as an older version writes it: HELP not used.
+    const auto older = ui::decodeDrawing(test::pngOf(without));
+    QVERIFY(older);
+    QVERIFY(!older->drawing.helped);
+    QVERIFY(!older->drawing.guided);
+    // A value of a later version: HELP used, which earns no star.
+    QList<test::Chunk> later = without;
+    later.insert(1, test::Chunk {"tEXt", QByteArray("guscino-aiuto") + '\0' + "domani"});
+    const auto newer = ui::decodeDrawing(test::pngOf(later));
+    QVERIFY(newer);
+    QVERIFY(newer->drawing.helped);
+    QVERIFY(!newer->drawing.guided);
 }
 
 void DrawingTest::badFilesChangeNothing_data()
@@ -804,8 +876,9 @@ void DrawingTest::boardMenu()
         QStringList({QStringLiteral("Annulla|Ctrl+Z"), QStringLiteral("Rifai|Ctrl+Shift+Z"),
             QStringLiteral("Salva il disegno…|Ctrl+S"), QStringLiteral("Salva come modello…|"),
             QStringLiteral("Apri un disegno…|Ctrl+O"), QStringLiteral("Riprendi l'ultimo disegno|"),
-            QStringLiteral("Stampa…|Ctrl+P"), QStringLiteral("Finestra più grande|Ctrl++"),
-            QStringLiteral("Finestra più piccola|Ctrl+-"), QStringLiteral("Lingua|")}));
+            QStringLiteral("Disegni di prima|"), QStringLiteral("Stampa…|Ctrl+P"),
+            QStringLiteral("Finestra più grande|Ctrl++"), QStringLiteral("Finestra più piccola|Ctrl+-"),
+            QStringLiteral("Lingua|")}));
     auto enabled = [&] {
         QStringList on;
         Q_EMIT menu->aboutToShow();

@@ -47,8 +47,9 @@ void DrawingScreenTest::saveAndOpenByHand()
     for (const QAction *a : page->boardMenu()->actions())
         if (!a->isSeparator())
             items << a->text();
-    // "Salva come modello…" too, on the model page, "Riprendi l'ultimo disegno", the sizes and "Lingua".
-    QCOMPARE(items.size(), 10);
+    // "Salva come modello…" too, on the model page, "Riprendi l'ultimo disegno", "Disegni di
+    // prima", the sizes and "Lingua".
+    QCOMPARE(items.size(), 11);
     QVERIFY(realKey(QStringLiteral("Escape")));
     QTRY_VERIFY(!page->boardMenu()->isVisible());
 

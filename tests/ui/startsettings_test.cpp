@@ -85,7 +85,8 @@ void StartSettingsTest::printing()
         QStringLiteral("Annulla"), QStringLiteral("Rifai"), QStringLiteral("Salva il disegno…")};
     if (!free)
         expected << QStringLiteral("Salva come modello…");
-    expected << QStringLiteral("Apri un disegno…") << QStringLiteral("Riprendi l'ultimo disegno");
+    expected << QStringLiteral("Apri un disegno…") << QStringLiteral("Riprendi l'ultimo disegno")
+             << QStringLiteral("Disegni di prima");
     if (stampa)
         expected << QStringLiteral("Stampa…");
     expected << QStringLiteral("Finestra più grande") << QStringLiteral("Finestra più piccola")

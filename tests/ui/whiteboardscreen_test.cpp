@@ -223,7 +223,10 @@ void WhiteboardScreenTest::onlyTheChordEnds()
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     // As FINE does, the chord keeps the page's last work in the state folder.
-    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("state/guscino/ultimo-modelli.png"))).size() > 0);
+    const QDir kept(dir.filePath(QStringLiteral("state/guscino/ultimo/modelli")));
+    const QStringList names = kept.entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(names.size(), 1);
+    QVERIFY(QFileInfo(kept.filePath(names.front())).size() > 0);
 }
 
 // The chord pressed on the page and let go while another window has the keyboard: the
