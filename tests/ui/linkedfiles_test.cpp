@@ -27,6 +27,9 @@ using namespace guscino::test;
 namespace {
 
 // The files the program writes, each by the way the program writes it.
+// The time a last work is kept at in these tests, so that its name is known beforehand.
+const QDateTime keptAt(QDate(2030, 1, 7), QTime(9, 30, 0));
+
 enum class Written { Drawing, DrawingInClassFolder, Stars, Settings, LastWork, Model };
 
 // What is planted at a file's path, or at the end of a link planted there.
@@ -116,8 +119,9 @@ void LinkedFilesTest::init()
 void LinkedFilesTest::cleanup()
 {
     m_shell.reset();
-    for (Written w : {Written::Stars, Written::Settings, Written::LastWork, Written::Model})
+    for (Written w : {Written::Stars, Written::Settings, Written::Model})
         QFile::remove(pathOf(w));
+    QDir(ui::lastWorksFolder(PageKind::Models)).removeRecursively();
     for (const QString &folder : {QStringLiteral("classe"), QStringLiteral("mia"), QStringLiteral("altrove")})
         QDir(m_dir.filePath(folder)).removeRecursively();
 }
@@ -129,7 +133,9 @@ QString LinkedFilesTest::pathOf(Written written) const
     case Written::DrawingInClassFolder: return m_dir.filePath(QStringLiteral("classe/disegno.png"));
     case Written::Stars: return models::Stars::defaultFile();
     case Written::Settings: return settings::userFile();
-    case Written::LastWork: return ui::lastWorkPath(PageKind::Models);
+    // The name a last work kept at `keptAt` takes in an empty folder.
+    case Written::LastWork:
+        return ui::lastWorksFolder(PageKind::Models) + QStringLiteral("/2030-01-07-093000.png");
     case Written::Model:
         return files::programFolder(files::dataHome()) + QStringLiteral("/modelli/casetta.modello");
     }
@@ -150,7 +156,10 @@ bool LinkedFilesTest::write(Written written, const QString &path)
     case Written::Settings:
         return settings::save(path, {}, QStringLiteral("lingua"), QStringLiteral("en"))
             == settings::SaveResult::Saved;
-    case Written::LastWork: return ui::keepLastWork(*page);
+    case Written::LastWork:
+        return ui::keepLastWork(
+                   PageKind::Models, {page->page().drawing(), page->board()->board().image()}, keptAt)
+            == files::WriteError::None;
     case Written::Model: {
         // As "Salva come modello…" writes it.
         models::ModelFile model;
@@ -228,6 +237,21 @@ void LinkedFilesTest::nodesStayWhatTheyWere()
     ::alarm(0);
     const QString told = answerMessage();
 
+    // A last work never takes a name that stands already: it takes the next second's, and
+    // what was planted stays as it was.
+    if (written == Written::LastWork) {
+        QVERIFY(wrote);
+        QCOMPARE(Standing::at(path), atPath);
+        QCOMPARE(Standing::at(nodePath), atNode);
+        const std::vector<ui::LastWork> works = ui::lastWorks(PageKind::Models);
+        QVERIFY(!works.empty());
+        QCOMPARE_NE(works.front().path, path);
+        const Standing kept = Standing::at(works.front().path);
+        QCOMPARE(kept.type, mode_t(S_IFREG));
+        QVERIFY(ui::readDrawing(works.front().path).has_value());
+        QCOMPARE(told, QString());
+        return;
+    }
     QCOMPARE(wrote, followed);
     QCOMPARE(Standing::at(path), atPath);
     QCOMPARE(entries(QFileInfo(path).absolutePath()), folder);

@@ -26,6 +26,13 @@ constexpr qsizetype limit = 4194304;
 const QString tooLongToHold = QStringLiteral("Il programma è troppo lungo: al massimo 4.194.304 lettere.");
 const QString tooLongToSave = QStringLiteral("Il programma è troppo lungo per essere salvato.");
 
+// The model page's newest last work, or nothing when none is kept.
+QString newestLastWork()
+{
+    const std::vector<ui::LastWork> works = ui::lastWorks(PageKind::Models);
+    return works.empty() ? QString() : works.front().path;
+}
+
 QByteArray bytesOf(const QString &path)
 {
     QFile file(path);
@@ -87,7 +94,7 @@ void ProgramLengthTest::init()
 void ProgramLengthTest::cleanup()
 {
     m_shell.reset();
-    QFile::remove(ui::lastWorkPath(PageKind::Models));
+    QDir(ui::lastWorksFolder(PageKind::Models)).removeRecursively();
 }
 
 // 2,200,000 letters, more than the earlier bound of a mebibyte: saved, opened by another
@@ -113,7 +120,7 @@ void ProgramLengthTest::longProgramSavedOpenedAndKept()
     twin.reset();
 
     QVERIFY(ui::keepLastWork(*page));
-    const auto kept = ui::readDrawing(ui::lastWorkPath(PageKind::Models));
+    const auto kept = ui::readDrawing(newestLastWork());
     QVERIFY(kept.has_value());
     QCOMPARE(kept->drawing.code, program);
     QCOMPARE(kept->picture, drawn);
@@ -160,7 +167,7 @@ void ProgramLengthTest::tooLongIsNeitherSavedNorKept()
     ui::ModelWindow *page = m_shell->modelWindow();
     QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
     QVERIFY(ui::keepLastWork(*page));
-    const QByteArray keptBefore = bytesOf(ui::lastWorkPath(PageKind::Models));
+    const QByteArray keptBefore = bytesOf(newestLastWork());
     QVERIFY(!keptBefore.isEmpty());
 
     box()->setPlainText(QString(limit + 1, u'F'));
@@ -174,7 +181,7 @@ void ProgramLengthTest::tooLongIsNeitherSavedNorKept()
 
     QVERIFY(!ui::keepLastWork(*page));
     QCOMPARE(answerMessage(), QString());
-    QCOMPARE(bytesOf(ui::lastWorkPath(PageKind::Models)), keptBefore);
+    QCOMPARE(bytesOf(newestLastWork()), keptBefore);
 
     // At the limit itself it is saved.
     box()->setPlainText(QString(limit, u'F'));
