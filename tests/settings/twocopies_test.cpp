@@ -240,7 +240,8 @@ void TwoCopiesTest::everyFileWholeNothingLost()
     QCOMPARE(entries(root + u"/state/guscino"_s), QStringList {u"ultimo-modelli.png"_s});
     // The last work is the last round of one of the copies, whole.
     const std::optional<ui::DrawingFile> work = ui::readDrawing(lastWorkFile(root));
-    QVERIFY(work);
+    if (!work)
+        QFAIL("the last work is not read back");
     QVERIFY(work->drawing.code == QString(rounds, u'F') || work->drawing.code == QString(rounds, u'f'));
     QCOMPARE(files::readWhole(root + u"/system/guscino/guscino.conf"_s, 100).bytes, system);
 }

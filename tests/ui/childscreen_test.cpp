@@ -442,7 +442,8 @@ void ChildScreenTest::keptOnTermination()
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     const auto kept = ui::readDrawing(state.path() + QStringLiteral("/guscino/ultimo-modelli.png"));
-    QVERIFY(kept);
+    if (!kept)
+        QFAIL("the last work is not read back");
     QCOMPARE(kept->drawing.code, QStringLiteral("FF"));
 }
 

@@ -334,6 +334,7 @@ void DrawingTest::roundTrip()
             QTest::mouseClick(button(page, "cmdVai"), Qt::LeftButton);
             break;
         }
+        default: QFAIL("a press that this test does not know");
         }
     }
     page->selector()->setEditText(selector);
@@ -693,7 +694,8 @@ void DrawingTest::modelRemembered()
     const QString again = m_dir.filePath(QStringLiteral("ancora.png"));
     QVERIFY(page->saveTo(again));
     const auto reread = ui::readDrawing(again);
-    QVERIFY(reread);
+    if (!reread)
+        QFAIL("the drawing saved again is not read back");
     QCOMPARE(reread->drawing.modelProgram,
         program.isEmpty() ? QStringLiteral("FFFFFFFF-FFFF-FFFFFFFF-FFFF") : program);
     QImageReader reader(again);
@@ -996,8 +998,8 @@ void DrawingTest::saveDialogAsksBeforeReplacing()
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(typed);
         dialog.accept();
-        QMessageBox *ask = nullptr;
-        QTRY_VERIFY((ask = dialog.findChild<QMessageBox *>()) && ask->isVisible());
+        QTRY_VERIFY(dialog.findChild<QMessageBox *>() && dialog.findChild<QMessageBox *>()->isVisible());
+        QMessageBox *ask = dialog.findChild<QMessageBox *>();
         QVERIFY(ask->text().startsWith(typed));
         ask->button(answer)->click();
         QTest::qWait(10);
