@@ -50,9 +50,10 @@ ResetResult Engine::preparalavagna(ResetVariant variant, std::int16_t lato)
     // Refuse before touching anything, so that a bad size leaves the page as it was.
     if (newLato < 1)
         return ResetResult::SizeTooSmall;
-    if (newLato > largestLatoOn(target))
+    const std::optional<Extent> found = extentOf(target);
+    if (!found || newLato > largestLatoOn(target))
         return ResetResult::SizeTooLarge;
-    const Extent extent = *extentOf(target);
+    const Extent extent = *found;
 
     target.setPenColor(colours::gridGrey);
     target.clear();
@@ -107,7 +108,8 @@ bool Engine::restore(
         m_moves.setPoint(0, 0);
         m_moves.placeMarkers(1, 1, heading);
     } else {
-        m_moves.setGrid(saved.lato, *extentOf(m_links.lower));
+        // canRestore() has checked the size against the board: the board has an extent.
+        m_moves.setGrid(saved.lato, extentOf(m_links.lower).value_or(Extent {0, 0}));
         if (!m_moves.place(saved.x, saved.y, heading))
             Q_ASSERT_X(false, "Engine::restore", "canRestore() checks the marker places");
     }

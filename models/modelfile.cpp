@@ -98,7 +98,8 @@ QString shown(QChar c)
 {
     if (c.isPrint() && !c.isSpace())
         return QString(c);
-    return QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QChar(u'0')).toUpper();
+    // A number, not a character: Qt 6.9 takes no character types in the number overload.
+    return QStringLiteral("U+%1").arg(uint {c.unicode()}, 4, 16, QChar(u'0')).toUpper();
 }
 
 } // namespace

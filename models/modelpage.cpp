@@ -127,7 +127,7 @@ std::optional<QString> ModelPage::programToSave()
 {
     if (!takesInput() || busy())
         return std::nullopt;
-    const QString program = commandsOf(m_code.text());
+    QString program = commandsOf(m_code.text());
     const ModelRefusal refusal = checkModelProgram(program);
     switch (refusal.problem) {
     case ModelProblem::None: return program;

@@ -68,7 +68,10 @@ void Page::keepBefore(Engine::Before &&before)
 
 bool Page::givesBackNow() const
 {
-    return !m_befores.empty() && (!m_befores.back().at || *m_befores.back().at == m_engine.historyDone());
+    if (m_befores.empty())
+        return false;
+    const auto &at = m_befores.back().at;
+    return !at || *at == m_engine.historyDone();
 }
 
 void Page::commanded()

@@ -109,8 +109,9 @@ FreeWindow::FreeWindow(models::Clock *clock, models::Timer *timer)
         button("Command1"), button("Command2"), button("cmdCancella"), codeBox(), button("cmdVai"),
         button("Command3"), button("cmdCanc"), button("Command4")});
 
-    m_page.emplace(links(nullptr), clock ? *clock : m_qtClock, timer ? *timer : m_qtTimer);
-    models::FreePage *p = &*m_page;
+    m_page = std::make_unique<models::FreePage>(
+        links(nullptr), clock ? *clock : m_qtClock, timer ? *timer : m_qtTimer);
+    models::FreePage *p = m_page.get();
     connectCommon(*p);
     connect(p, &models::FreePage::viewChanged, this, [this, p] { showHighlight(p->view().highlighted); });
     addTypingControl(m_cmbGriglia);

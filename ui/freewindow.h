@@ -4,7 +4,7 @@
 #include "models/qttiming.h"
 #include "ui/pagewindow.h"
 
-#include <optional>
+#include <memory>
 
 class QComboBox;
 
@@ -35,7 +35,8 @@ private:
     QComboBox *m_cmbGriglia = nullptr;
     models::QtClock m_qtClock;
     models::QtTimer m_qtTimer;
-    std::optional<models::FreePage> m_page;
+    // Made in the constructor, once the board is there; it lives as long as the window.
+    std::unique_ptr<models::FreePage> m_page;
     bool m_shown = false;
 };
 

@@ -145,9 +145,9 @@ ModelWindow::ModelWindow(models::Clock *clock, models::Timer *replayTimer, model
         button("cmdCanc"), button("Command4"), button("cmdInizio"), button("cmdPasso"), button("cmdFerma"),
         button("cmdGriglia"), button("cmdPiu"), button("cmdMeno")});
 
-    m_page.emplace(links(&m_upper->board()), clock ? *clock : m_qtClock,
+    m_page = std::make_unique<models::ModelPage>(links(&m_upper->board()), clock ? *clock : m_qtClock,
         replayTimer ? *replayTimer : m_qtReplayTimer, stepTimer ? *stepTimer : m_qtStepTimer);
-    models::ModelPage *p = &*m_page;
+    models::ModelPage *p = m_page.get();
     connectCommon(*p);
     connect(button("cmdInizio"), &QPushButton::clicked, this, [p] { p->cliccaQui(); });
     connect(button("cmdGriglia"), &QPushButton::clicked, this, [p] { p->aggiorna(); });
@@ -167,7 +167,7 @@ ModelWindow::ModelWindow(models::Clock *clock, models::Timer *replayTimer, model
 
 void ModelWindow::connectModels()
 {
-    models::ModelPage *p = &*m_page;
+    models::ModelPage *p = m_page.get();
     m_stars = std::make_unique<models::Stars>(models::StarsMode::Kept);
     m_starsRetry.setSingleShot(true);
     m_starsRetry.setInterval(250);
@@ -257,7 +257,7 @@ void ModelWindow::openChooser()
     const int shown = m_page->shownInCatalogue() ? m_page->modello() : 0;
     auto *chooser = new ModelChooser(this, m_page->catalogue(), shown,
         m_stars->mode() == models::StarsMode::Off ? nullptr : m_stars.get(), m_upper->board().image().size());
-    models::ModelPage *p = &*m_page;
+    models::ModelPage *p = m_page.get();
     connect(chooser, &ModelChooser::chosen, this, [p](int number) { p->choose(number); });
     m_chooser = chooser;
     chooser->open();

@@ -84,7 +84,8 @@ private:
     models::QtClock m_qtClock;
     models::QtTimer m_qtReplayTimer;
     models::QtTimer m_qtStepTimer;
-    std::optional<models::ModelPage> m_page;
+    // Made in the constructor, once the boards are there; it lives as long as the window.
+    std::unique_ptr<models::ModelPage> m_page;
     std::unique_ptr<models::Stars> m_stars;
     // Another copy of the program writing the stars just now: they are written again later.
     QTimer m_starsRetry;

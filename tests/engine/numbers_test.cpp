@@ -47,7 +47,7 @@ void NumbersTest::round16()
     QFETCH(int, expected);
     const auto rounded = guscino::round16(value);
     QCOMPARE(rounded.has_value(), fits);
-    if (fits)
+    if (rounded)
         QCOMPARE(int(*rounded), expected);
 }
 

@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+#include <optional>
+
 using namespace guscino;
 using namespace guscino::test;
 
@@ -33,7 +36,7 @@ private:
     // Writes a model file into the user's model folder.
     void addModel(const QString &fileName, const QString &name, const QString &program);
 
-    std::optional<QTemporaryDir> m_data;
+    std::unique_ptr<QTemporaryDir> m_data;
 };
 
 namespace {
@@ -63,7 +66,7 @@ Raster expectedModel(const QString &program)
 void TeacherModelsTest::init()
 {
     // Each case has a model folder of its own, empty at first.
-    m_data.emplace();
+    m_data = std::make_unique<QTemporaryDir>();
     QVERIFY(m_data->isValid());
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_data->path()));
     qputenv("XDG_DATA_DIRS", QFile::encodeName(m_data->filePath(QStringLiteral("none"))));

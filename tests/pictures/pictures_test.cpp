@@ -18,6 +18,16 @@ int countColour(const QImage &image, QRgb colour)
     return n;
 }
 
+// Qt 6.9 names it flipped() and deprecates mirrored().
+QImage flippedImage(const QImage &image, Qt::Orientations how)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 9, 0)
+    return image.flipped(how);
+#else
+    return image.mirrored(how.testFlag(Qt::Horizontal), how.testFlag(Qt::Vertical));
+#endif
+}
+
 constexpr QRgb red = 0xffff0000;
 constexpr QRgb white = 0xffffffff;
 
@@ -68,9 +78,9 @@ void PicturesTest::markers()
     const QImage up = pictures::marker(0).convertToFormat(QImage::Format_ARGB32);
     QTransform turn;
     const QImage expected = heading == 0 ? up
-        : heading == 1                   ? up.mirrored(false, true)
+        : heading == 1                   ? flippedImage(up, Qt::Vertical)
         : heading == 3                   ? up.transformed(turn.rotate(-90))
-                                         : up.transformed(turn.rotate(-90)).mirrored(true, false);
+                                         : flippedImage(up.transformed(turn.rotate(-90)), Qt::Horizontal);
     QCOMPARE(marker, expected.convertToFormat(QImage::Format_ARGB32));
 }
 
@@ -79,7 +89,7 @@ void PicturesTest::indicators()
     const QImage orario = pictures::indicatorOrario().convertToFormat(QImage::Format_ARGB32);
     const QImage anti = pictures::indicatorAnti().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(orario.size(), QSize(30, 30));
-    QCOMPARE(anti, orario.mirrored(false, true));
+    QCOMPARE(anti, flippedImage(orario, Qt::Vertical));
     QCOMPARE(qAlpha(orario.pixel(0, 0)), 0);
     QCOMPARE(qAlpha(orario.pixel(15, 15)), 0); // the middle of the arc is open
     // Solid arrowhead at the lower right; the arc's left end near mid-height.

@@ -253,7 +253,8 @@ void TwoCopiesTest::everyFileWholeNothingLost()
         QVERIFY2(name.match(k).hasMatch(), qPrintable(k));
     kept.sort();
     const std::optional<ui::DrawingFile> work = ui::readDrawing(lastWorksFolder(root) + u'/' + kept.last());
-    QVERIFY(work);
+    if (!work)
+        QFAIL("the last work is not read back");
     QVERIFY(work->drawing.code == QString(rounds, u'F') || work->drawing.code == QString(rounds, u'f'));
     QCOMPARE(files::readWhole(root + u"/system/guscino/guscino.conf"_s, 100).bytes, system);
 }

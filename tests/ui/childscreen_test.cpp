@@ -447,7 +447,8 @@ void ChildScreenTest::keptOnTermination()
     const QStringList names = folder.entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(names.size(), 1);
     const auto kept = ui::readDrawing(folder.filePath(names.front()));
-    QVERIFY(kept);
+    if (!kept)
+        QFAIL("the last work is not read back");
     QCOMPARE(kept->drawing.code, QStringLiteral("FF"));
 }
 

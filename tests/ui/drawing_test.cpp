@@ -343,6 +343,7 @@ void DrawingTest::roundTrip()
             QTest::mouseClick(button(page, "cmdVai"), Qt::LeftButton);
             break;
         }
+        default: QFAIL("a press that this test does not know");
         }
     }
     page->selector()->setEditText(selector);
@@ -775,7 +776,8 @@ void DrawingTest::modelRemembered()
     const QString again = m_dir.filePath(QStringLiteral("ancora.png"));
     QVERIFY(page->saveTo(again));
     const auto reread = ui::readDrawing(again);
-    QVERIFY(reread);
+    if (!reread)
+        QFAIL("the drawing saved again is not read back");
     QCOMPARE(reread->drawing.modelProgram,
         program.isEmpty() ? QStringLiteral("FFFFFFFF-FFFF-FFFFFFFF-FFFF") : program);
     QImageReader reader(again);
@@ -1120,8 +1122,8 @@ void DrawingTest::saveDialogAsksBeforeReplacing()
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(typed);
         dialog.accept();
-        QMessageBox *ask = nullptr;
-        QTRY_VERIFY((ask = dialog.findChild<QMessageBox *>()) && ask->isVisible());
+        QTRY_VERIFY(dialog.findChild<QMessageBox *>() && dialog.findChild<QMessageBox *>()->isVisible());
+        QMessageBox *ask = dialog.findChild<QMessageBox *>();
         QVERIFY(ask->text().startsWith(typed));
         ask->button(answer)->click();
         QTest::qWait(10);

@@ -215,7 +215,8 @@ void DrawingsFolderTest::aClassmateTakesTheName()
     entries.removeOne(name);
     QCOMPARE(entries, QStringList {name.chopped(4) + QStringLiteral("-2.png")});
     const auto mine = ui::readDrawing(classe.filePath(entries.front()));
-    QVERIFY(mine.has_value());
+    if (!mine)
+        QFAIL("the second drawing is not read back");
     QCOMPARE(mine->drawing.code, QStringLiteral("F"));
 }
 

@@ -342,7 +342,10 @@ void FreeWindowTest::edges()
     settle();
     QCOMPARE(QPoint(m_window->engine().posx(), m_window->engine().posy()), end);
     QCOMPARE(image().pixel(onSegment), colour);
-    QCOMPARE(m_window->markers()->picture(int(*m_window->engine().heading()))->pos(), end + QPoint(2, 2));
+    const std::optional<Heading> heading = m_window->engine().heading();
+    if (!heading)
+        QFAIL("the turtle has no heading");
+    QCOMPARE(m_window->markers()->picture(int(*heading))->pos(), end + QPoint(2, 2));
     QCOMPARE(m_window->codeBox()->toPlainText().size(), 1); // recorded all the same
 }
 

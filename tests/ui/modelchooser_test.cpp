@@ -20,7 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <optional>
+#include <memory>
 
 using namespace guscino;
 using namespace guscino::test;
@@ -62,7 +62,7 @@ private:
     // Types `program` into the code box and presses VAI.
     void copy(const QString &program);
 
-    std::optional<QTemporaryDir> m_data;
+    std::unique_ptr<QTemporaryDir> m_data;
     std::unique_ptr<ui::ModelWindow> m_window;
 };
 
@@ -108,7 +108,7 @@ QImage thumbnailOf(QListWidget *list, int row)
 
 void ModelChooserTest::init()
 {
-    m_data.emplace();
+    m_data = std::make_unique<QTemporaryDir>();
     QVERIFY(m_data->isValid());
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_data->path()));
     qputenv("XDG_DATA_DIRS", QFile::encodeName(m_data->filePath(QStringLiteral("none"))));

@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <optional>
+#include <memory>
 
 using namespace guscino;
 using namespace guscino::test;
@@ -37,7 +37,7 @@ private:
     ui::ModelSaveDialog *ask(const QString &code);
     QString folder() const { return m_data->filePath(QStringLiteral("guscino/modelli")); }
 
-    std::optional<QTemporaryDir> m_data;
+    std::unique_ptr<QTemporaryDir> m_data;
     std::unique_ptr<ui::ModelWindow> m_window;
 };
 
@@ -63,7 +63,7 @@ QMessageBox *message(QWidget *over)
 
 void ModelSaveDialogTest::init()
 {
-    m_data.emplace();
+    m_data = std::make_unique<QTemporaryDir>();
     QVERIFY(m_data->isValid());
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_data->path()));
     qputenv("XDG_DATA_DIRS", QFile::encodeName(m_data->filePath(QStringLiteral("none"))));
