@@ -355,7 +355,8 @@ void DrawingTest::roundTrip()
     // On the twin, which never saw the drawing: the page it came from, shown.
     QVERIFY(m_twin->openFile(path));
     ui::PageWindow *twin = free ? static_cast<ui::PageWindow *>(m_twin->freeWindow()) : m_twin->modelWindow();
-    QVERIFY(twin);
+    if (!twin)
+        QFAIL("the drawing is not read back");
     QVERIFY(twin->isVisible());
     compareSeen(Seen::of(twin), saved);
 
@@ -421,19 +422,22 @@ void DrawingTest::helpTravels()
     QCOMPARE(found, !value.isEmpty());
     QCOMPARE(written, value);
     const auto read = ui::decodeDrawing(bytes);
-    QVERIFY(read);
+    if (!read)
+        QFAIL("the drawing is not read back");
     QCOMPARE(read->drawing, file.drawing);
 
     // Without the key, as an older version writes it: HELP not used.
     const auto older = ui::decodeDrawing(test::pngOf(without));
-    QVERIFY(older);
+    if (!older)
+        QFAIL("the drawing is not read back");
     QVERIFY(!older->drawing.helped);
     QVERIFY(!older->drawing.guided);
     // A value of a later version: HELP used, which earns no star.
     QList<test::Chunk> later = without;
     later.insert(1, test::Chunk {"tEXt", QByteArray("guscino-aiuto") + '\0' + "domani"});
     const auto newer = ui::decodeDrawing(test::pngOf(later));
-    QVERIFY(newer);
+    if (!newer)
+        QFAIL("the drawing is not read back");
     QVERIFY(newer->drawing.helped);
     QVERIFY(!newer->drawing.guided);
 }

@@ -236,6 +236,7 @@ void LastWorkTest::untouchedPageKeepsNothing()
         case u't': model()->codeBox()->setPlainText(QStringLiteral("FF")); break;
         case u'R': QVERIFY(m_shell->openFile(ui::lastWorks(PageKind::Models).front().path)); break;
         case u'E': QVERIFY(m_shell->openFile(ui::lastWorks(PageKind::Models).back().path)); break;
+        default: QFAIL("an unknown press in the table");
         }
     }
     QVERIFY(ui::keepLastWork(*model()));
@@ -256,7 +257,8 @@ void LastWorkTest::resumeAndEarlier()
     QMenu *menu = model()->boardMenu();
     auto *resume = model()->findChild<QAction *>(QStringLiteral("riprendi"));
     auto *earlier = model()->findChild<QMenu *>(QStringLiteral("disegniDiPrima"));
-    QVERIFY(resume && earlier);
+    if (!menu || !resume || !earlier)
+        QFAIL("the board menu lacks Riprendi or Disegni di prima");
     Q_EMIT menu->aboutToShow();
     QVERIFY(!resume->isEnabled());
     QVERIFY(!earlier->menuAction()->isEnabled());

@@ -121,7 +121,8 @@ void ProgramLengthTest::longProgramSavedOpenedAndKept()
 
     QVERIFY(ui::keepLastWork(*page));
     const auto kept = ui::readDrawing(newestLastWork());
-    QVERIFY(kept.has_value());
+    if (!kept)
+        QFAIL("the drawing is not read back");
     QCOMPARE(kept->drawing.code, program);
     QCOMPARE(kept->picture, drawn);
 }
@@ -156,7 +157,8 @@ void ProgramLengthTest::longestProgramOpensAgain()
     const QString path = m_dir.filePath(QStringLiteral("il-piu-lungo.png"));
     QCOMPARE(ui::writeDrawing(path, file), files::WriteError::None);
     const auto read = ui::readDrawing(path);
-    QVERIFY(read.has_value());
+    if (!read)
+        QFAIL("the drawing is not read back");
     QCOMPARE(read->drawing.code, file.drawing.code);
 }
 
@@ -187,7 +189,10 @@ void ProgramLengthTest::tooLongIsNeitherSavedNorKept()
     box()->setPlainText(QString(limit, u'F'));
     QVERIFY(page->saveTo(path));
     QCOMPARE(answerMessage(), QString());
-    QCOMPARE(ui::readDrawing(path)->drawing.code.size(), limit);
+    const auto atLimit = ui::readDrawing(path);
+    if (!atLimit)
+        QFAIL("the drawing is not read back");
+    QCOMPARE(atLimit->drawing.code.size(), limit);
 }
 
 void ProgramLengthTest::pasteAtTheLimit_data()
@@ -267,7 +272,10 @@ void ProgramLengthTest::nulPastedIsDropped()
 
     const QString path = m_dir.filePath(QStringLiteral("nul.png"));
     QVERIFY(page->saveTo(path));
-    QCOMPARE(ui::readDrawing(path)->drawing.code, QStringLiteral("FFFF-F"));
+    const auto saved = ui::readDrawing(path);
+    if (!saved)
+        QFAIL("the drawing is not read back");
+    QCOMPARE(saved->drawing.code, QStringLiteral("FFFF-F"));
 }
 
 // A line ended by CR LF takes one unit of the box, as the box shows it: a paste that fits

@@ -107,7 +107,8 @@ void ResumeScreenTest::finishedAfterAFreshStart()
     // The next start: clean pages, and the half-done copy taken up again.
     QVERIFY(startProgram());
     QCOMPARE(model()->codeBox()->toPlainText(), QString());
-    QVERIFY(realClick(board = model()->board()->canvas(), QPoint(300, 150)));
+    board = model()->board()->canvas();
+    QVERIFY(realClick(board, QPoint(300, 150)));
     if (byOpen) {
         QVERIFY(realKey(QStringLiteral("ctrl+o")));
         QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
