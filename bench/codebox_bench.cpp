@@ -3,7 +3,10 @@
 // layout and the repaint that follow, for 10,000, 100,000 and 1,000,000 characters, and
 // just below the longest program the box holds (a key at the limit itself is refused); a
 // typed key beside the same key in a bare QPlainTextEdit of the same size, font and wrap;
-// and the heap the box takes for that longest program, laid out and painted.
+// and the heap the box takes for that longest program, laid out and painted. Last, what a
+// key and the heap would cost if the same letters stood as short paragraphs: Qt lays out a
+// whole paragraph again at every key, so this is as fast as a box can be while it keeps
+// each paragraph in one layout.
 
 #include "bench/heapcount.h"
 #include "tests/support/ownhome.h"
@@ -36,6 +39,19 @@ double medianMs(const std::function<void()> &step)
     }
     std::sort(samples.begin(), samples.end());
     return samples[samples.size() / 2];
+}
+
+// `length` letters as paragraphs of `paragraph` letters each.
+QString asParagraphs(int length, int paragraph)
+{
+    QString text;
+    text.reserve(length + length / paragraph + 1);
+    for (int from = 0; from < length; from += paragraph) {
+        if (from > 0)
+            text += u'\n';
+        text += QString(std::min(paragraph, length - from), u'F');
+    }
+    return text;
 }
 
 } // namespace
@@ -97,6 +113,26 @@ int main(int argc, char *argv[])
         std::printf("code_box_typed_key_%d_chars: %.2f ms\n", length, typed);
         std::printf("code_box_typed_key_%d_chars_bare_plain_text_edit: %.2f ms\n", length, bareTyped);
         std::printf("code_box_typed_key_%d_chars_ratio: %.2f x\n", length, typed / bareTyped);
+    }
+
+    constexpr int paragraph = 4096;
+    bare.setPlainText(QString());
+    QCoreApplication::processEvents();
+    const long long bareBefore = heapNow.load();
+    bare.setPlainText(asParagraphs(static_cast<int>(guscino::ui::maxCodeLength), paragraph));
+    QCoreApplication::processEvents();
+    bare.repaint();
+    if (GUSCINO_COUNT_HEAP)
+        std::printf("code_box_heap_%lld_chars_in_%d_letter_paragraphs_bare_plain_text_edit: %.1f MB\n",
+            static_cast<long long>(guscino::ui::maxCodeLength), paragraph,
+            static_cast<double>(heapNow.load() - bareBefore) / 1e6);
+    for (const int length : {1000000, nearLimit}) {
+        bare.setPlainText(asParagraphs(length, paragraph));
+        QCoreApplication::processEvents();
+        bare.moveCursor(QTextCursor::End);
+        const double typed = medianMs([&] { QTest::keyClick(&bare, Qt::Key_F, Qt::ShiftModifier); });
+        std::printf("code_box_typed_key_%d_chars_in_%d_letter_paragraphs_bare_plain_text_edit: %.2f ms\n",
+            length, paragraph, typed);
     }
     return 0;
 }
