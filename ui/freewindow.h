@@ -7,6 +7,8 @@
 #include <memory>
 
 class QComboBox;
+class QLabel;
+class QPushButton;
 
 namespace guscino::ui {
 
@@ -32,6 +34,20 @@ protected:
     void stopRun() override;
 
 private:
+    // The page's own controls beside the grid selector, as their builders made them.
+    struct FreeControls {
+        QLabel *label6_0 = nullptr, *label6_1 = nullptr, *label11_0 = nullptr, *label7_0 = nullptr;
+        QLabel *label5 = nullptr, *label9 = nullptr;
+        QPushButton *cmdGriglia = nullptr;
+    };
+
+    // The grid's size and GRIGLIA, with the headers over them.
+    void buildGridArea();
+    // The hint below the board.
+    void buildHint();
+    static CommonLayout commonLayout();
+
+    FreeControls m_controls;
     QComboBox *m_cmbGriglia = nullptr;
     models::QtClock m_qtClock;
     models::QtTimer m_qtTimer;
