@@ -31,21 +31,8 @@ const QColor darkGreenText(0, 64, 0);
 const QColor headerRed(255, 0, 0);
 const QColor frameGreen(0, 192, 0);
 
-} // namespace
-
-PageWindow::PageWindow(PageKind kind, Text title, const QString &credit, QSize client)
-    : QWidget(nullptr,
-          Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-    , m_kind(kind)
-    , m_client(client)
+QPalette pagePalette()
 {
-    showText(this, TextRole::WindowTitle, title, credit);
-    setWindowIcon(pictures::windowIcon());
-    // A fixed size, so that no window manager offers to maximise or resize a layout
-    // that is measured in pixels.
-    setFixedSize(client);
-    setAutoFillBackground(true);
     // The pages' "system" colours are those of the classic desktop: black text, white
     // ground in text and combo boxes, grey 3D edges. Fixed here, so that a dark desktop
     // theme cannot turn the labels white on the light green page.
@@ -65,11 +52,30 @@ PageWindow::PageWindow(PageKind kind, Text title, const QString &credit, QSize c
     colours.setColor(QPalette::HighlightedText, Qt::white);
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         colours.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
-    setPalette(colours);
+    return colours;
+}
+
+} // namespace
+
+PageWindow::PageWindow(PageKind kind, Text title, const QString &credit, QSize client)
+    : QWidget(nullptr,
+          Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , m_kind(kind)
+    , m_client(client)
+{
+    showText(this, TextRole::WindowTitle, title, credit);
+    setWindowIcon(pictures::windowIcon());
+    // A fixed size, so that no window manager offers to maximise or resize a layout
+    // that is measured in pixels.
+    setFixedSize(client);
+    setAutoFillBackground(true);
+    setPalette(pagePalette());
     // The page's children share its font and colours; its dialogs are windows of their
     // own and follow the desktop's theme.
     setAttribute(Qt::WA_WindowPropagation);
     setFont(msSansSerif(8.25));
+    // The link takes its look back when the pointer moves on the bare page.
     setMouseTracking(true);
 }
 
