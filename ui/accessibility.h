@@ -1,17 +1,6 @@
 #pragma once
 
-#include <QLabel>
-
 namespace guscino::ui {
-
-// The information link's label, a class of its own so that a screen reader can be told
-// it is a link from the moment it exists.
-class LinkLabel final : public QLabel {
-    Q_OBJECT
-
-public:
-    using QLabel::QLabel;
-};
 
 // What a screen reader hears of the pages beyond Qt's own reading of the widgets: each
 // page a window with its title, the two combo boxes by their names as well as their

@@ -1,8 +1,10 @@
 #include "ui/freewindow.h"
 
+#include "ui/codeedit.h"
 #include "ui/hints.h"
 #include "ui/layout.h"
 #include "ui/modelwindow.h"
+#include "ui/signcombo.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -12,23 +14,61 @@
 
 namespace guscino::ui {
 
+namespace {
+
+const QColor red(255, 0, 0), green(0, 255, 0), yellow(255, 255, 0), darkGreen(0, 64, 0);
+
+} // namespace
+
 FreeWindow::FreeWindow(models::Clock *clock, models::Timer *timer)
     : PageWindow(PageKind::Free,
           //: The free page's title, printed too; %1 is the credit, a name.
           QT_TRANSLATE_NOOP("Guscino", "Disegna da solo - di %1"), ModelWindow::credit(), clientSize)
 {
     setObjectName(QStringLiteral("frmbase2"));
-    const QColor red(255, 0, 0), green(0, 255, 0), yellow(255, 255, 0), darkGreen(0, 64, 0);
-    const LabelLook header {.fore = green, .back = red, .border = true, .alignment = Qt::AlignCenter};
-
     auto *board = new BoardWidget(
         this, "Picture1", twips(120, 240, 7815, 6735), QT_TRANSLATE_NOOP("Guscino", "lavagna"));
 
-    // Grid size.
-    makeLabel(this, "Label6(1)", QT_TRANSLATE_NOOP("Guscino", "PER INIZIARE"), twips(8280, 120, 2775, 255),
-        verdana(8.25, true), header);
+    buildGridArea();
+    buildHint();
+    buildCommon(commonLayout(), board);
+    const CommonControls &common = PageWindow::common();
+    const FreeControls &c = m_controls;
+    setStacking({common.command4, common.cmdCanc, common.command3, common.cmdVai, common.txtVai,
+        common.cmdCancella, common.command2, common.command1, common.cmdRuota, common.cmbRuota, m_cmbGriglia,
+        c.cmdGriglia, board, common.lblsito, common.line3, common.line2, common.line1, common.label7,
+        common.label11, c.label6_1, c.label6_0, c.label11_0, c.label7_0, common.label10, c.label9,
+        common.image1, c.label5, common.imgOrario, common.imgAnti, common.label3, common.label4,
+        common.label2, common.label1});
+    setFocusOrder({board->canvas(), c.cmdGriglia, m_cmbGriglia, common.cmbRuota, common.cmdRuota,
+        common.command1, common.command2, common.cmdCancella, common.txtVai, common.cmdVai, common.command3,
+        common.cmdCanc, common.command4});
+
+    m_page = std::make_unique<models::FreePage>(
+        links(nullptr), clock ? *clock : m_qtClock, timer ? *timer : m_qtTimer);
+    models::FreePage *p = m_page.get();
+    connectCommon(*p);
+    connect(p, &models::FreePage::viewChanged, this, [this, p] { showHighlight(p->view().highlighted); });
+    addTypingControl(m_cmbGriglia);
+    // A command before the first GRIGLIA: the two controls that make the grid blink.
+    auto *blinkBox = new Blink(m_cmbGriglia);
+    auto *blinkButton = new Blink(c.cmdGriglia);
+    connect(p, &models::FreePage::gridWanted, this, [blinkBox, blinkButton] {
+        blinkBox->start();
+        blinkButton->start();
+    });
+    connect(
+        c.cmdGriglia, &QPushButton::clicked, this, [this, p] { p->griglia(m_cmbGriglia->currentText()); });
+}
+
+void FreeWindow::buildGridArea()
+{
+    FreeControls &c = m_controls;
+    const LabelLook header {.fore = green, .back = red, .border = true, .alignment = Qt::AlignCenter};
+    c.label6_1 = makeLabel(this, "Label6(1)", QT_TRANSLATE_NOOP("Guscino", "PER INIZIARE"),
+        twips(8280, 120, 2775, 255), verdana(8.25, true), header);
     //: "lato" is the size of the squares, chosen in the box beside it.
-    makeLabel(this, "Label11(0)", QT_TRANSLATE_NOOP("Guscino", "PRIMA SCEGLI IL LATO"),
+    c.label11_0 = makeLabel(this, "Label11(0)", QT_TRANSLATE_NOOP("Guscino", "PRIMA SCEGLI IL LATO"),
         twips(8280, 720, 2010, 195), verdana(8.25), {});
     m_cmbGriglia = new QComboBox(this);
     m_cmbGriglia->setObjectName(QStringLiteral("cmbGriglia"));
@@ -41,22 +81,31 @@ FreeWindow::FreeWindow(models::Clock *clock, models::Timer *timer)
     m_cmbGriglia->setFont(msSansSerif(9.75, true));
     showText(m_cmbGriglia, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "lato dei quadretti"));
     //: Stands left of the button it points to; the room is as small as the Italian words.
-    makeLabel(this, "Label7(0)", QT_TRANSLATE_NOOP("Guscino", "POI PREMI"), twips(8280, 1200, 975, 255),
-        verdana(8.25), {.fore = darkGreen});
+    c.label7_0 = makeLabel(this, "Label7(0)", QT_TRANSLATE_NOOP("Guscino", "POI PREMI"),
+        twips(8280, 1200, 975, 255), verdana(8.25), {.fore = darkGreen});
     //: The grid button, which draws the squares afresh; the blank before it belongs to the caption. Other
     //: texts name this caption.
-    makeButton(this, "cmdGriglia", QT_TRANSLATE_NOOP("Guscino", " GRIGLIA"), twips(9480, 1080, 975, 375),
-        yellow, verdana(8.25), QT_TRANSLATE_NOOP("Guscino", "Disegna i quadretti sulla lavagna"));
-    makeLabel(this, "Label6(0)", QT_TRANSLATE_NOOP("Guscino", "PER DISEGNARE"), twips(8280, 1680, 2775, 255),
-        verdana(8.25, true), header);
+    c.cmdGriglia = makeButton(this, "cmdGriglia", QT_TRANSLATE_NOOP("Guscino", " GRIGLIA"),
+        twips(9480, 1080, 975, 375), yellow, verdana(8.25),
+        QT_TRANSLATE_NOOP("Guscino", "Disegna i quadretti sulla lavagna"));
+    c.label6_0 = makeLabel(this, "Label6(0)", QT_TRANSLATE_NOOP("Guscino", "PER DISEGNARE"),
+        twips(8280, 1680, 2775, 255), verdana(8.25, true), header);
+}
 
-    // Footer below the board.
-    makeLabel(this, "Label5", QT_TRANSLATE_NOOP("Guscino", "Hai fatto pasticci e non riesci a cancellare?"),
+void FreeWindow::buildHint()
+{
+    // Below the board.
+    FreeControls &c = m_controls;
+    c.label5 = makeLabel(this, "Label5",
+        QT_TRANSLATE_NOOP("Guscino", "Hai fatto pasticci e non riesci a cancellare?"),
         twips(480, 7200, 4215, 195), verdana(8.25, true), {.fore = darkGreen});
-    makeLabel(this, "Label9",
+    c.label9 = makeLabel(this, "Label9",
         QT_TRANSLATE_NOOP("Guscino", "Clicca di nuovo su GRIGLIA: potrai iniziare il disegno daccapo"),
         twips(480, 7440, 6000, 195), verdana(8.25, true), {});
+}
 
+CommonLayout FreeWindow::commonLayout()
+{
     CommonLayout d;
     d.label11 = twips(8280, 2160, 1320, 675);
     d.cmbRuota = twips(9720, 2280, 495, 420);
@@ -92,38 +141,7 @@ FreeWindow::FreeWindow(models::Clock *clock, models::Timer *timer)
     d.label10Alignment = Qt::AlignLeft;
     d.image1 = twips(0, 7080, 540, 360);
     d.lblsito = twips(2040, 7920, 3750, 195);
-    buildCommon(d, board);
-
-    setStacking({QStringLiteral("Command4"), QStringLiteral("cmdCanc"), QStringLiteral("Command3"),
-        QStringLiteral("cmdVai"), QStringLiteral("txtVai"), QStringLiteral("cmdCancella"),
-        QStringLiteral("Command2"), QStringLiteral("Command1"), QStringLiteral("cmdRuota"),
-        QStringLiteral("cmbRuota"), QStringLiteral("cmbGriglia"), QStringLiteral("cmdGriglia"),
-        QStringLiteral("Picture1"), QStringLiteral("lblsito"), QStringLiteral("Line3"),
-        QStringLiteral("Line2"), QStringLiteral("Line1"), QStringLiteral("Label7(1)"),
-        QStringLiteral("Label11(1)"), QStringLiteral("Label6(1)"), QStringLiteral("Label6(0)"),
-        QStringLiteral("Label11(0)"), QStringLiteral("Label7(0)"), QStringLiteral("Label10"),
-        QStringLiteral("Label9"), QStringLiteral("Image1"), QStringLiteral("Label5"),
-        QStringLiteral("imgOrario"), QStringLiteral("imgAnti"), QStringLiteral("Label3"),
-        QStringLiteral("Label4"), QStringLiteral("Label2"), QStringLiteral("Label1")});
-    setFocusOrder({board->canvas(), button("cmdGriglia"), m_cmbGriglia, selector(), button("cmdRuota"),
-        button("Command1"), button("Command2"), button("cmdCancella"), codeBox(), button("cmdVai"),
-        button("Command3"), button("cmdCanc"), button("Command4")});
-
-    m_page = std::make_unique<models::FreePage>(
-        links(nullptr), clock ? *clock : m_qtClock, timer ? *timer : m_qtTimer);
-    models::FreePage *p = m_page.get();
-    connectCommon(*p);
-    connect(p, &models::FreePage::viewChanged, this, [this, p] { showHighlight(p->view().highlighted); });
-    addTypingControl(m_cmbGriglia);
-    // A command before the first GRIGLIA: the two controls that make the grid blink.
-    auto *blinkBox = new Blink(m_cmbGriglia);
-    auto *blinkButton = new Blink(button("cmdGriglia"));
-    connect(p, &models::FreePage::gridWanted, this, [blinkBox, blinkButton] {
-        blinkBox->start();
-        blinkButton->start();
-    });
-    connect(button("cmdGriglia"), &QPushButton::clicked, this,
-        [this, p] { p->griglia(m_cmbGriglia->currentText()); });
+    return d;
 }
 
 void FreeWindow::stopRun()

@@ -7,6 +7,8 @@
 #include <memory>
 
 class QComboBox;
+class QLabel;
+class QPushButton;
 
 namespace guscino::ui {
 
@@ -16,10 +18,10 @@ class FreeWindow final : public PageWindow {
     Q_OBJECT
 
 public:
-    // The step-by-step run's clock and timer are the real ones unless a test gives its own.
     // The page's size at 1×, without its frame.
     static constexpr QSize clientSize {747, 551};
 
+    // The step-by-step run's clock and timer are the real ones unless a test gives its own.
     explicit FreeWindow(models::Clock *clock = nullptr, models::Timer *timer = nullptr);
 
     // At the page's first showing.
@@ -32,6 +34,20 @@ protected:
     void stopRun() override;
 
 private:
+    // The page's own controls beside the grid selector, as their builders made them.
+    struct FreeControls {
+        QLabel *label6_0 = nullptr, *label6_1 = nullptr, *label11_0 = nullptr, *label7_0 = nullptr;
+        QLabel *label5 = nullptr, *label9 = nullptr;
+        QPushButton *cmdGriglia = nullptr;
+    };
+
+    // The grid's size and GRIGLIA, with the headers over them.
+    void buildGridArea();
+    // The hint below the board.
+    void buildHint();
+    static CommonLayout commonLayout();
+
+    FreeControls m_controls;
     QComboBox *m_cmbGriglia = nullptr;
     models::QtClock m_qtClock;
     models::QtTimer m_qtTimer;

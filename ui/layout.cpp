@@ -1,6 +1,6 @@
 #include "ui/layout.h"
 
-#include "ui/accessibility.h"
+#include "ui/linklabel.h"
 
 #include <QFontDatabase>
 #include <QKeyEvent>

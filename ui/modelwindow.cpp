@@ -1,9 +1,11 @@
 #include "ui/modelwindow.h"
 
+#include "ui/codeedit.h"
 #include "ui/layout.h"
 #include "ui/modelchooser.h"
 #include "ui/modelsavedialog.h"
 #include "ui/shapewidget.h"
+#include "ui/signcombo.h"
 #include "ui/texts.h"
 
 #include <QComboBox>
@@ -17,6 +19,12 @@
 
 namespace guscino::ui {
 
+namespace {
+
+const QColor red(255, 0, 0), green(0, 255, 0), yellow(255, 255, 0);
+
+} // namespace
+
 QString ModelWindow::credit()
 {
     return QStringLiteral("Officina Guscino");
@@ -28,65 +36,106 @@ ModelWindow::ModelWindow(models::Clock *clock, models::Timer *replayTimer, model
           QT_TRANSLATE_NOOP("Guscino", "Guscino fa quello che comandi tu! - di %1"), credit(), clientSize)
 {
     setObjectName(QStringLiteral("frmbase1"));
-    const QColor red(255, 0, 0), green(0, 255, 0), yellow(255, 255, 0);
-    const LabelLook header {.fore = green, .back = red, .border = true, .alignment = Qt::AlignCenter};
+    buildModelArea();
+    buildSpeedArea();
+    auto *lower = new BoardWidget(this, "Picture1", twips(240, 4680, 7815, 3495),
+        QT_TRANSLATE_NOOP("Guscino", "lavagna della tartaruga"));
 
-    // Model area.
-    makeLabel(this, "Label6(2)", QT_TRANSLATE_NOOP("Guscino", "PER AVERE UN MODELLO"),
+    buildCommon(commonLayout(), lower);
+    const CommonControls &common = PageWindow::common();
+    const ModelControls &c = m_controls;
+    setStacking({c.cmdMeno, c.cmdPiu, c.cmdGriglia, c.cmdFerma, c.cmdPasso, c.cmdInizio, common.command4,
+        common.cmdCanc, m_upper, common.command3, common.cmdVai, common.txtVai, common.cmdCancella,
+        common.command2, common.command1, common.cmdRuota, common.cmbRuota, lower, c.label6_1, c.label8,
+        c.label6_2, common.lblsito, common.line3, common.line2, common.line1, common.label7, common.label11,
+        c.label6_0, common.label10, common.image1, common.imgOrario, common.imgAnti, common.label3,
+        common.label4, common.label2, common.label1, c.shape1});
+    setFocusOrder({lower->canvas(), common.cmbRuota, common.cmdRuota, common.command1, common.command2,
+        common.cmdCancella, common.txtVai, common.cmdVai, common.command3, m_upper->canvas(), common.cmdCanc,
+        common.command4, c.cmdInizio, c.cmdPasso, c.cmdFerma, c.cmdGriglia, c.cmdPiu, c.cmdMeno});
+
+    m_page = std::make_unique<models::ModelPage>(links(&m_upper->board()), clock ? *clock : m_qtClock,
+        replayTimer ? *replayTimer : m_qtReplayTimer, stepTimer ? *stepTimer : m_qtStepTimer);
+    models::ModelPage *p = m_page.get();
+    connectCommon(*p);
+    connect(c.cmdInizio, &QPushButton::clicked, this, [p] { p->cliccaQui(); });
+    connect(c.cmdGriglia, &QPushButton::clicked, this, [p] { p->aggiorna(); });
+    connect(c.cmdPasso, &QPushButton::clicked, this, [p] { p->help(); });
+    connect(c.cmdFerma, &QPushButton::clicked, this, [p] { p->stop(); });
+    connect(c.cmdPiu, &QPushButton::clicked, this, [p] { p->piu(); });
+    connect(c.cmdMeno, &QPushButton::clicked, this, [p] { p->meno(); });
+    connect(this, &PageWindow::endRequested, this, [p] { p->end(); });
+    connect(p, &models::ModelPage::viewChanged, this, &ModelWindow::showView);
+    m_bravo = new BravoWidget(board()->canvas());
+    connect(p, &models::ModelPage::bravo, m_bravo, &BravoWidget::celebrate);
+    connectModels();
+}
+
+void ModelWindow::buildModelArea()
+{
+    ModelControls &c = m_controls;
+    const LabelLook header {.fore = green, .back = red, .border = true, .alignment = Qt::AlignCenter};
+    c.label6_2 = makeLabel(this, "Label6(2)", QT_TRANSLATE_NOOP("Guscino", "PER AVERE UN MODELLO"),
         twips(8280, 120, 3375, 255), verdana(8.25, true), header);
     //: Draws the next model on the upper board.
-    makeButton(this, "cmdInizio", QT_TRANSLATE_NOOP("Guscino", "CLICCA QUI"), twips(8640, 600, 2535, 735),
-        red, verdana(12, true), QT_TRANSLATE_NOOP("Guscino", "Crea un modello nella lavagna in alto"));
+    c.cmdInizio = makeButton(this, "cmdInizio", QT_TRANSLATE_NOOP("Guscino", "CLICCA QUI"),
+        twips(8640, 600, 2535, 735), red, verdana(12, true),
+        QT_TRANSLATE_NOOP("Guscino", "Crea un modello nella lavagna in alto"));
     m_upper = new BoardWidget(
         this, "Picture2", twips(240, 120, 7815, 3495), QT_TRANSLATE_NOOP("Guscino", "lavagna del modello"));
 
     // Rotation and drawing-command headers.
-    makeLabel(this, "Label6(0)", QT_TRANSLATE_NOOP("Guscino", "PER RUOTARE"), twips(8280, 1560, 3375, 255),
-        verdana(8.25, true), header);
-    makeLabel(this, "Label6(1)", QT_TRANSLATE_NOOP("Guscino", "PER DISEGNARE"), twips(8280, 2880, 3375, 255),
-        verdana(8.25, true), header);
+    c.label6_0 = makeLabel(this, "Label6(0)", QT_TRANSLATE_NOOP("Guscino", "PER RUOTARE"),
+        twips(8280, 1560, 3375, 255), verdana(8.25, true), header);
+    c.label6_1 = makeLabel(this, "Label6(1)", QT_TRANSLATE_NOOP("Guscino", "PER DISEGNARE"),
+        twips(8280, 2880, 3375, 255), verdana(8.25, true), header);
+}
 
+void ModelWindow::buildSpeedArea()
+{
+    ModelControls &c = m_controls;
     // Speed area, hidden until a model is asked for.
-    auto *shape = new ShapeWidget(
+    c.shape1 = new ShapeWidget(
         this, "Shape1", twips(8280, 4560, 3495, 855), QColor(255, 255, 255), QColor(0, 192, 0), 2);
-    shape->hide();
+    c.shape1->hide();
     //: Over the speed buttons + (faster) and - (slower).
-    makeLabel(this, "Label8", QT_TRANSLATE_NOOP("Guscino", "VARIA LA VELOCITA'"),
-        twips(8400, 4680, 1875, 210), verdana(9), {})
-        ->hide();
+    c.label8 = makeLabel(this, "Label8", QT_TRANSLATE_NOOP("Guscino", "VARIA LA VELOCITA'"),
+        twips(8400, 4680, 1875, 210), verdana(9), {});
+    c.label8->hide();
     //: Replays the model step by step; the Italian page uses the English word. Keep it short.
-    makeButton(this, "cmdPasso", QT_TRANSLATE_NOOP("Guscino", "HELP"), twips(9120, 4800, 1935, 375),
-        QColor(0, 192, 0), msSansSerif(8.25),
-        QT_TRANSLATE_NOOP("Guscino", "Disegna il modello passo per passo"))
-        ->hide();
+    c.cmdPasso = makeButton(this, "cmdPasso", QT_TRANSLATE_NOOP("Guscino", "HELP"),
+        twips(9120, 4800, 1935, 375), QColor(0, 192, 0), msSansSerif(8.25),
+        QT_TRANSLATE_NOOP("Guscino", "Disegna il modello passo per passo"));
+    c.cmdPasso->hide();
     // The speed buttons' captions are the signs, which here mean faster and slower, not turns.
-    QPushButton *faster = makeFixedButton(
+    c.cmdPiu = makeFixedButton(
         this, "cmdPiu", QStringLiteral("+"), twips(10680, 4680, 375, 255), red, msSansSerif(9.75, true));
     //: Tool tip of the speed button "+": here + means faster, not a turn.
-    showText(faster, TextRole::ToolTip, QT_TRANSLATE_NOOP("Guscino", "Aumenta la velocità"));
+    showText(c.cmdPiu, TextRole::ToolTip, QT_TRANSLATE_NOOP("Guscino", "Aumenta la velocità"));
     //: Screen reader's name of the speed button "+"; it must sound different from the slower one.
-    showText(faster, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "più veloce"));
-    button("cmdPiu")->hide();
-    QPushButton *slower = makeFixedButton(
+    showText(c.cmdPiu, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "più veloce"));
+    c.cmdPiu->hide();
+    c.cmdMeno = makeFixedButton(
         this, "cmdMeno", QStringLiteral("-"), twips(11160, 4680, 375, 255), yellow, msSansSerif(12, true));
     //: Tool tip of the speed button "-": here - means slower, not a turn.
-    showText(slower, TextRole::ToolTip, QT_TRANSLATE_NOOP("Guscino", "Diminuisci la velocità"));
+    showText(c.cmdMeno, TextRole::ToolTip, QT_TRANSLATE_NOOP("Guscino", "Diminuisci la velocità"));
     //: Screen reader's name of the speed button "-".
-    showText(slower, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "più lento"));
-    button("cmdMeno")->hide();
+    showText(c.cmdMeno, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "più lento"));
+    c.cmdMeno->hide();
     //: Ends the step-by-step replay of the model.
-    makeButton(this, "cmdFerma", QT_TRANSLATE_NOOP("Guscino", "STOP"), twips(9840, 5040, 615, 375), red,
-        msSansSerif(8.25), QT_TRANSLATE_NOOP("Guscino", "Blocca il disegno automatico"))
-        ->hide();
+    c.cmdFerma
+        = makeButton(this, "cmdFerma", QT_TRANSLATE_NOOP("Guscino", "STOP"), twips(9840, 5040, 615, 375), red,
+            msSansSerif(8.25), QT_TRANSLATE_NOOP("Guscino", "Blocca il disegno automatico"));
+    c.cmdFerma->hide();
     //: Clears the lower board and keeps the code, so that VAI draws it again.
-    makeButton(this, "cmdGriglia", QT_TRANSLATE_NOOP("Guscino", "AGGIORNA"), twips(10200, 7680, 975, 495),
-        yellow, msSansSerif(8.25),
+    c.cmdGriglia = makeButton(this, "cmdGriglia", QT_TRANSLATE_NOOP("Guscino", "AGGIORNA"),
+        twips(10200, 7680, 975, 495), yellow, msSansSerif(8.25),
         QT_TRANSLATE_NOOP("Guscino",
             "Cancella il disegno e lascia il codice; se premi il tasto VAI il disegno si riforma da solo"));
+}
 
-    auto *lower = new BoardWidget(this, "Picture1", twips(240, 4680, 7815, 3495),
-        QT_TRANSLATE_NOOP("Guscino", "lavagna della tartaruga"));
-
+CommonLayout ModelWindow::commonLayout()
+{
     CommonLayout d;
     d.label11 = twips(8280, 1920, 2040, 435);
     d.label11RightAligned = true;
@@ -126,43 +175,7 @@ ModelWindow::ModelWindow(models::Clock *clock, models::Timer *replayTimer, model
     d.label10Alignment = Qt::AlignHCenter;
     d.image1 = twips(0, 4080, 540, 360);
     d.lblsito = twips(2040, 4320, 3750, 195);
-    buildCommon(d, lower);
-
-    setStacking({QStringLiteral("cmdMeno"), QStringLiteral("cmdPiu"), QStringLiteral("cmdGriglia"),
-        QStringLiteral("cmdFerma"), QStringLiteral("cmdPasso"), QStringLiteral("cmdInizio"),
-        QStringLiteral("Command4"), QStringLiteral("cmdCanc"), QStringLiteral("Picture2"),
-        QStringLiteral("Command3"), QStringLiteral("cmdVai"), QStringLiteral("txtVai"),
-        QStringLiteral("cmdCancella"), QStringLiteral("Command2"), QStringLiteral("Command1"),
-        QStringLiteral("cmdRuota"), QStringLiteral("cmbRuota"), QStringLiteral("Picture1"),
-        QStringLiteral("Label6(1)"), QStringLiteral("Label8"), QStringLiteral("Label6(2)"),
-        QStringLiteral("lblsito"), QStringLiteral("Line3"), QStringLiteral("Line2"), QStringLiteral("Line1"),
-        QStringLiteral("Label7(1)"), QStringLiteral("Label11(1)"), QStringLiteral("Label6(0)"),
-        QStringLiteral("Label10"), QStringLiteral("Image1"), QStringLiteral("imgOrario"),
-        QStringLiteral("imgAnti"), QStringLiteral("Label3"), QStringLiteral("Label4"),
-        QStringLiteral("Label2"), QStringLiteral("Label1"), QStringLiteral("Shape1")});
-    setFocusOrder({lower->canvas(), selector(), button("cmdRuota"), button("Command1"), button("Command2"),
-        button("cmdCancella"), codeBox(), button("cmdVai"), button("Command3"), m_upper->canvas(),
-        button("cmdCanc"), button("Command4"), button("cmdInizio"), button("cmdPasso"), button("cmdFerma"),
-        button("cmdGriglia"), button("cmdPiu"), button("cmdMeno")});
-
-    m_page = std::make_unique<models::ModelPage>(links(&m_upper->board()), clock ? *clock : m_qtClock,
-        replayTimer ? *replayTimer : m_qtReplayTimer, stepTimer ? *stepTimer : m_qtStepTimer);
-    models::ModelPage *p = m_page.get();
-    connectCommon(*p);
-    connect(button("cmdInizio"), &QPushButton::clicked, this, [p] { p->cliccaQui(); });
-    connect(button("cmdGriglia"), &QPushButton::clicked, this, [p] { p->aggiorna(); });
-    connect(button("cmdPasso"), &QPushButton::clicked, this, [p] { p->help(); });
-    connect(button("cmdFerma"), &QPushButton::clicked, this, [p] { p->stop(); });
-    connect(button("cmdPiu"), &QPushButton::clicked, this, [p] { p->piu(); });
-    connect(button("cmdMeno"), &QPushButton::clicked, this, [p] { p->meno(); });
-    connect(this, &PageWindow::endRequested, this, [p] { p->end(); });
-    m_viewControls
-        = {child("cmdPasso"), {child("Label8"), child("cmdFerma"), child("cmdPiu"), child("cmdMeno")},
-            child("Shape1"), child("cmdGriglia")};
-    connect(p, &models::ModelPage::viewChanged, this, &ModelWindow::showView);
-    m_bravo = new BravoWidget(board()->canvas());
-    connect(p, &models::ModelPage::bravo, m_bravo, &BravoWidget::celebrate);
-    connectModels();
+    return d;
 }
 
 void ModelWindow::connectModels()
@@ -213,8 +226,7 @@ void ModelWindow::connectModels()
     auto *saveModel = new QAction(this);
     showText(saveModel, TextRole::Text, QT_TRANSLATE_NOOP("Guscino", "Salva come modello…"));
     saveModel->setObjectName(QStringLiteral("salvaModello"));
-    auto *open = findChild<QAction *>(QStringLiteral("apri"));
-    boardMenu()->insertAction(open, saveModel);
+    addToBoardMenu(saveModel);
     connect(saveModel, &QAction::triggered, this, &ModelWindow::askSaveModel);
     // Greyed as "Salva il disegno…" is, while the page runs commands of its own.
     const auto enableSaveModel
@@ -330,11 +342,13 @@ void ModelWindow::showEvent(QShowEvent *event)
 void ModelWindow::showView()
 {
     const models::ModelPage::View &view = m_page->view();
-    m_viewControls.help->setVisible(view.help);
-    for (QWidget *w : m_viewControls.speedArea)
+    const ModelControls &c = m_controls;
+    c.cmdPasso->setVisible(view.help);
+    for (QWidget *w : {static_cast<QWidget *>(c.label8), static_cast<QWidget *>(c.cmdFerma),
+             static_cast<QWidget *>(c.cmdPiu), static_cast<QWidget *>(c.cmdMeno)})
         w->setVisible(view.speedArea);
-    m_viewControls.frame->setVisible(view.frame);
-    m_viewControls.aggiorna->setEnabled(view.aggiornaEnabled);
+    c.shape1->setVisible(view.frame);
+    c.cmdGriglia->setEnabled(view.aggiornaEnabled);
 
     showHighlight(view.highlighted);
 }

@@ -10,13 +10,16 @@
 #include <QPointer>
 #include <QTimer>
 
-#include <array>
 #include <memory>
 #include <optional>
 
+class QLabel;
 class QMenu;
+class QPushButton;
 
 namespace guscino::ui {
+
+class ShapeWidget;
 
 // The model page, frmbase1: the upper board for the model, the lower board for the child,
 // and the guided replay.
@@ -24,10 +27,10 @@ class ModelWindow final : public PageWindow {
     Q_OBJECT
 
 public:
-    // The program's credit, after " - di " in both titles.
     // The page's size at 1×, without its frame.
     static constexpr QSize clientSize {792, 553};
 
+    // The program's credit, after " - di " in both titles.
     static QString credit();
 
     // The page's clock and the timers of its replay and its step run are the real ones
@@ -70,15 +73,21 @@ private:
     void giveStar(const QString &program);
     void saveStars();
 
-    // The controls that showView() sets, found once.
-    struct ViewControls {
-        QWidget *help = nullptr;
-        std::array<QWidget *, 4> speedArea {};
-        QWidget *frame = nullptr;
-        QWidget *aggiorna = nullptr;
+    // The page's own controls, as their builders made them.
+    struct ModelControls {
+        QLabel *label6_0 = nullptr, *label6_1 = nullptr, *label6_2 = nullptr, *label8 = nullptr;
+        QPushButton *cmdInizio = nullptr, *cmdPasso = nullptr, *cmdPiu = nullptr, *cmdMeno = nullptr;
+        QPushButton *cmdFerma = nullptr, *cmdGriglia = nullptr;
+        ShapeWidget *shape1 = nullptr; // the speed area's frame
     };
 
-    ViewControls m_viewControls;
+    // The model's header, CLICCA QUI, the upper board and the two other headers.
+    void buildModelArea();
+    // The speed area, hidden until a model is asked for, and AGGIORNA.
+    void buildSpeedArea();
+    static CommonLayout commonLayout();
+
+    ModelControls m_controls;
     BoardWidget *m_upper = nullptr;
     BravoWidget *m_bravo = nullptr;
     models::QtClock m_qtClock;

@@ -1,42 +1,23 @@
 #include "ui/pagewindow.h"
 
-#include "ui/language.h"
-
 #include "pictures/pictures.h"
+#include "ui/boardmenu.h"
 #include "ui/codeedit.h"
-#include "ui/drawingfile.h"
+#include "ui/fileactions.h"
 #include "ui/hints.h"
-#include "ui/lastwork.h"
 #include "ui/layout.h"
-#include "ui/printing.h"
-#include "ui/savedialog.h"
+#include "ui/pagekeys.h"
+#include "ui/pagescaling.h"
 #include "ui/signcombo.h"
 
-#include <QAction>
-#include <QActionGroup>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateTime>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
-#include <QStandardPaths>
 #include <QTextEdit>
-#include <QUrl>
 
 #ifndef GUSCINO_SITO
 #error "GUSCINO_SITO, the information page's address, is set by the build"
@@ -50,21 +31,8 @@ const QColor darkGreenText(0, 64, 0);
 const QColor headerRed(255, 0, 0);
 const QColor frameGreen(0, 192, 0);
 
-} // namespace
-
-PageWindow::PageWindow(PageKind kind, Text title, const QString &credit, QSize client)
-    : QWidget(nullptr,
-          Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-    , m_kind(kind)
-    , m_client(client)
+QPalette pagePalette()
 {
-    showText(this, TextRole::WindowTitle, title, credit);
-    setWindowIcon(pictures::windowIcon());
-    // A fixed size, so that no window manager offers to maximise or resize a layout
-    // that is measured in pixels.
-    setFixedSize(client);
-    setAutoFillBackground(true);
     // The pages' "system" colours are those of the classic desktop: black text, white
     // ground in text and combo boxes, grey 3D edges. Fixed here, so that a dark desktop
     // theme cannot turn the labels white on the light green page.
@@ -84,151 +52,169 @@ PageWindow::PageWindow(PageKind kind, Text title, const QString &credit, QSize c
     colours.setColor(QPalette::HighlightedText, Qt::white);
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         colours.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
-    setPalette(colours);
+    return colours;
+}
+
+} // namespace
+
+PageWindow::PageWindow(PageKind kind, Text title, const QString &credit, QSize client)
+    : QWidget(nullptr,
+          Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , m_kind(kind)
+    , m_client(client)
+{
+    showText(this, TextRole::WindowTitle, title, credit);
+    setWindowIcon(pictures::windowIcon());
+    // A fixed size, so that no window manager offers to maximise or resize a layout
+    // that is measured in pixels.
+    setFixedSize(client);
+    setAutoFillBackground(true);
+    setPalette(pagePalette());
     // The page's children share its font and colours; its dialogs are windows of their
     // own and follow the desktop's theme.
     setAttribute(Qt::WA_WindowPropagation);
     setFont(msSansSerif(8.25));
+    // The link takes its look back when the pointer moves on the bare page.
     setMouseTracking(true);
 }
 
 PageWindow::~PageWindow() = default;
 
-QComboBox *PageWindow::selector() const
-{
-    return m_cmbRuota;
-}
-
-QWidget *PageWindow::child(const char *name) const
-{
-    auto *widget = findChild<QWidget *>(QString::fromLatin1(name));
-    Q_ASSERT_X(widget, "PageWindow::child", name);
-    return widget;
-}
-
-QPushButton *PageWindow::button(const char *name) const
-{
-    return qobject_cast<QPushButton *>(child(name));
-}
-
 void PageWindow::buildCommon(const CommonLayout &d, BoardWidget *board)
 {
     m_board = board;
     m_markers = new MarkerLayer(board);
+    buildRotation(d);
+    buildDrawingCommands(d);
+    buildCodeArea(d);
+    buildFooter(d);
+    CommonControls &c = m_common;
+    m_selector = std::make_unique<ComboSelector>(c.cmbRuota);
+    m_code = std::make_unique<PlainTextCodeBox>(c.txtVai);
+    m_indicators = std::make_unique<PictureIndicators>(c.imgAnti, c.imgOrario);
+    m_messages = std::make_unique<DialogMessageBox>(this);
+    m_scaling = new PageScaling(this, m_client, {c.command3, c.lblsito}, c.lblsito);
+    connect(m_scaling, &PageScaling::framed, this, &PageWindow::framed);
+}
 
-    // Rotation.
-    makeLabel(this, "Label11(1)", QT_TRANSLATE_NOOP("Guscino", "PRIMA SCEGLI IL VERSO DI ROTAZIONE"),
-        d.label11, verdana(8.25),
+void PageWindow::buildRotation(const CommonLayout &d)
+{
+    CommonControls &c = m_common;
+    c.label11 = makeLabel(this, "Label11(1)",
+        QT_TRANSLATE_NOOP("Guscino", "PRIMA SCEGLI IL VERSO DI ROTAZIONE"), d.label11, verdana(8.25),
         {.alignment = d.label11RightAligned ? Qt::AlignRight | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop,
             .wrap = true});
-    m_cmbRuota = new SignCombo(this);
-    m_cmbRuota->setObjectName(QStringLiteral("cmbRuota"));
-    m_cmbRuota->setEditable(true);
-    m_cmbRuota->setInsertPolicy(QComboBox::NoInsert);
-    m_cmbRuota->addItems({QStringLiteral("+"), QStringLiteral("-")});
-    m_cmbRuota->setEditText(QStringLiteral("+"));
-    m_cmbRuota->setGeometry(d.cmbRuota);
-    m_cmbRuota->setFont(msSansSerif(12, true));
+    c.cmbRuota = new SignCombo(this);
+    c.cmbRuota->setObjectName(QStringLiteral("cmbRuota"));
+    c.cmbRuota->setEditable(true);
+    c.cmbRuota->setInsertPolicy(QComboBox::NoInsert);
+    c.cmbRuota->addItems({QStringLiteral("+"), QStringLiteral("-")});
+    c.cmbRuota->setEditText(QStringLiteral("+"));
+    c.cmbRuota->setGeometry(d.cmbRuota);
+    c.cmbRuota->setFont(msSansSerif(12, true));
     //: Screen reader's name of the selector of the turning sign; its items + and - stay as they are.
-    showText(m_cmbRuota, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "verso di rotazione"));
-    QPalette red = m_cmbRuota->palette();
+    showText(c.cmbRuota, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "verso di rotazione"));
+    QPalette red = c.cmbRuota->palette();
     red.setColor(QPalette::Text, headerRed);
-    m_cmbRuota->setPalette(red);
-    m_cmbRuota->lineEdit()->setPalette(red);
-    m_imgOrario = makePicture(this, "imgOrario", pictures::indicatorOrario(), d.imgOrario.topLeft());
+    c.cmbRuota->setPalette(red);
+    c.cmbRuota->lineEdit()->setPalette(red);
+    c.imgOrario = makePicture(this, "imgOrario", pictures::indicatorOrario(), d.imgOrario.topLeft());
     showText(
-        m_imgOrario, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "rotazione in senso orario"));
-    m_imgOrario->hide();
-    m_imgAnti = makePicture(this, "imgAnti", pictures::indicatorAnti(), d.imgAnti.topLeft());
+        c.imgOrario, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "rotazione in senso orario"));
+    c.imgOrario->hide();
+    c.imgAnti = makePicture(this, "imgAnti", pictures::indicatorAnti(), d.imgAnti.topLeft());
     showText(
-        m_imgAnti, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "rotazione in senso antiorario"));
+        c.imgAnti, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "rotazione in senso antiorario"));
     //: Stands left of the button it points to; the room is as small as the Italian words.
-    makeLabel(this, "Label7(1)", QT_TRANSLATE_NOOP("Guscino", "POI PREMI"), d.label7, verdana(8.25),
-        {.fore = darkGreenText});
-    makeButton(this, "cmdRuota", QT_TRANSLATE_NOOP("Guscino", "RUOTA"), d.cmdRuota, QColor(255, 255, 0),
-        verdana(8.25), QT_TRANSLATE_NOOP("Guscino", "La tartaruga ruota"));
+    c.label7 = makeLabel(this, "Label7(1)", QT_TRANSLATE_NOOP("Guscino", "POI PREMI"), d.label7,
+        verdana(8.25), {.fore = darkGreenText});
+    c.cmdRuota = makeButton(this, "cmdRuota", QT_TRANSLATE_NOOP("Guscino", "RUOTA"), d.cmdRuota,
+        QColor(255, 255, 0), verdana(8.25), QT_TRANSLATE_NOOP("Guscino", "La tartaruga ruota"));
+}
 
-    // Drawing commands, each with its instruction to the right.
+void PageWindow::buildDrawingCommands(const CommonLayout &d)
+{
+    CommonControls &c = m_common;
+    // Each command with its instruction to the right.
     const LabelLook instruction {.fore = darkGreenText, .alignment = Qt::AlignRight | Qt::AlignTop};
     // The command letters are the same in every language: only their tips and names change.
-    auto *commandF = makeFixedButton(
+    c.command1 = makeFixedButton(
         this, "Command1", QStringLiteral("F"), d.command1, QColor(128, 255, 128), verdana(8.25));
-    showText(commandF, TextRole::ToolTip, QT_TRANSLATE_NOOP("Guscino", "Avanza e disegna"));
+    showText(c.command1, TextRole::ToolTip, QT_TRANSLATE_NOOP("Guscino", "Avanza e disegna"));
     //: Screen reader's name of the button F; the letter stays.
-    showText(commandF, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "F, avanza e disegna"));
-    makeLabel(this, "Label2", QT_TRANSLATE_NOOP("Guscino", "AVANZA E DISEGNA"), d.label2, verdana(8.25),
-        instruction);
+    showText(c.command1, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "F, avanza e disegna"));
+    c.label2 = makeLabel(this, "Label2", QT_TRANSLATE_NOOP("Guscino", "AVANZA E DISEGNA"), d.label2,
+        verdana(8.25), instruction);
     // "F" and "f" sound alike when spoken: the names tell them apart.
-    auto *commandf = makeFixedButton(
+    c.command2 = makeFixedButton(
         this, "Command2", QStringLiteral("f"), d.command2, QColor(255, 255, 128), verdana(8.25));
-    showText(commandf, TextRole::ToolTip, QT_TRANSLATE_NOOP("Guscino", "Avanza senza lasciare traccia"));
+    showText(c.command2, TextRole::ToolTip, QT_TRANSLATE_NOOP("Guscino", "Avanza senza lasciare traccia"));
     //: Screen reader's name of the button f: "small f" tells it from F, which sounds the same.
-    showText(
-        commandf, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "f piccola, avanza senza traccia"));
-    makeLabel(this, "Label3", QT_TRANSLATE_NOOP("Guscino", "AVANZA SENZA TRACCIA"), d.label3, verdana(8.25),
-        instruction);
-    auto *commandC = makeFixedButton(
+    showText(c.command2, TextRole::AccessibleName,
+        QT_TRANSLATE_NOOP("Guscino", "f piccola, avanza senza traccia"));
+    c.label3 = makeLabel(this, "Label3", QT_TRANSLATE_NOOP("Guscino", "AVANZA SENZA TRACCIA"), d.label3,
+        verdana(8.25), instruction);
+    c.cmdCancella = makeFixedButton(
         this, "cmdCancella", QStringLiteral("C"), d.cmdCancella, QColor(255, 255, 255), verdana(8.25));
     //: Tool tip of the button C.
-    showText(commandC, TextRole::ToolTip, QT_TRANSLATE_NOOP("Guscino", "Cancella "));
+    showText(c.cmdCancella, TextRole::ToolTip, QT_TRANSLATE_NOOP("Guscino", "Cancella "));
     //: Screen reader's name of the button C; the letter stays.
-    showText(commandC, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "C, cancella la linea"));
-    makeLabel(this, "Label4", QT_TRANSLATE_NOOP("Guscino", "CANCELLA LA LINEA"), d.label4, verdana(8.25),
-        instruction);
+    showText(c.cmdCancella, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "C, cancella la linea"));
+    c.label4 = makeLabel(this, "Label4", QT_TRANSLATE_NOOP("Guscino", "CANCELLA LA LINEA"), d.label4,
+        verdana(8.25), instruction);
 
     // Frame around the command areas, open at the top.
-    makeFrameLine(this, "Line1", d.frameTopLeft, d.frameBottomLeft, 5, frameGreen);
-    makeFrameLine(this, "Line2", d.frameBottomLeft, d.frameBottomRight, 5, frameGreen);
-    makeFrameLine(this, "Line3", d.frameTopRight, d.frameBottomRight, 5, frameGreen);
+    c.line1 = makeFrameLine(this, "Line1", d.frameTopLeft, d.frameBottomLeft, 5, frameGreen);
+    c.line2 = makeFrameLine(this, "Line2", d.frameBottomLeft, d.frameBottomRight, 5, frameGreen);
+    c.line3 = makeFrameLine(this, "Line3", d.frameTopRight, d.frameBottomRight, 5, frameGreen);
+}
 
-    // Code area.
-    makeLabel(this, "Label1", d.label1Text, d.label1, verdana(9.75), {.fore = darkGreenText, .wrap = true});
-    m_txtVai = new CodeEdit(this);
-    m_txtVai->setObjectName(QStringLiteral("txtVai"));
-    m_txtVai->setGeometry(d.txtVai);
-    m_txtVai->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_txtVai->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_txtVai->setTabChangesFocus(true);
+void PageWindow::buildCodeArea(const CommonLayout &d)
+{
+    CommonControls &c = m_common;
+    c.label1 = makeLabel(
+        this, "Label1", d.label1Text, d.label1, verdana(9.75), {.fore = darkGreenText, .wrap = true});
+    c.txtVai = new CodeEdit(this);
+    c.txtVai->setObjectName(QStringLiteral("txtVai"));
+    c.txtVai->setGeometry(d.txtVai);
+    c.txtVai->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    c.txtVai->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    c.txtVai->setTabChangesFocus(true);
     if (d.txtVaiToolTip.source != nullptr)
-        showText(m_txtVai, TextRole::ToolTip, d.txtVaiToolTip);
+        showText(c.txtVai, TextRole::ToolTip, d.txtVaiToolTip);
     //: Screen reader's name of the code box.
-    showText(m_txtVai, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "codice"));
-    addTypingControl(m_txtVai);
-    addTypingControl(m_cmbRuota);
-    makeButton(
+    showText(c.txtVai, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "codice"));
+    c.cmdVai = makeButton(
         //: Runs the code box; other texts name this caption.
         this, "cmdVai", QT_TRANSLATE_NOOP("Guscino", "VAI"), d.cmdVai, QColor(0, 255, 0), verdana(12, true),
         d.vaiToolTip);
-    makeButton(this, "cmdCanc", QT_TRANSLATE_NOOP("Guscino", "CANCELLA IL CODICE"), d.cmdCanc,
+    c.cmdCanc = makeButton(this, "cmdCanc", QT_TRANSLATE_NOOP("Guscino", "CANCELLA IL CODICE"), d.cmdCanc,
         QColor(0, 255, 0), verdana(8.25), d.cancToolTip);
     //: Ends the program.
-    makeButton(this, "Command3", QT_TRANSLATE_NOOP("Guscino", "FINE"), d.command3, QColor(255, 0, 0),
-        verdana(8.25),
+    c.command3 = makeButton(this, "Command3", QT_TRANSLATE_NOOP("Guscino", "FINE"), d.command3,
+        QColor(255, 0, 0), verdana(8.25),
         //: "programma" here is this software, not the child's program of letters.
         QT_TRANSLATE_NOOP("Guscino", "Esci dal programma"));
-    makeButton(this, "Command4", d.command4Caption, d.command4, QColor(255, 255, 0), verdana(8.25),
-        d.command4ToolTip);
+    c.command4 = makeButton(this, "Command4", d.command4Caption, d.command4, QColor(255, 255, 0),
+        verdana(8.25), d.command4ToolTip);
+}
 
-    // Footer: the small turtle, the information text and the link.
-    makeLabel(this, "Label10",
+void PageWindow::buildFooter(const CommonLayout &d)
+{
+    // The small turtle, the information text and the link.
+    CommonControls &c = m_common;
+    c.label10 = makeLabel(this, "Label10",
         QT_TRANSLATE_NOOP(
             "Guscino", "Tutte le informazioni su LENTOPOLI, il mondo delle tartarughe matematiche!"),
         d.label10, verdana(8.25, false, true),
         {.alignment = d.label10Alignment | Qt::AlignTop, .wrap = true});
-    auto *turtle = makePicture(this, "Image1", pictures::turtleFrame(0), d.image1.topLeft());
-    showText(turtle, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "tartaruga"));
-    m_lblsito = makeFixedLabel(
+    c.image1 = makePicture(this, "Image1", pictures::turtleFrame(0), d.image1.topLeft());
+    showText(c.image1, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "tartaruga"));
+    c.lblsito = makeFixedLabel(
         this, "lblsito", QStringLiteral(GUSCINO_SITO), d.lblsito, verdana(8.25, false, true), {.link = true});
-    m_lblsito->adjustSize();
-    m_lblsito->setMouseTracking(true);
-    m_lblsito->setCursor(Qt::ArrowCursor);
-    m_lblsito->installEventFilter(this);
-    m_lblsito->setAccessibleName(m_lblsito->text());
-
-    m_selector = std::make_unique<ComboSelector>(m_cmbRuota);
-    m_code = std::make_unique<PlainTextCodeBox>(m_txtVai);
-    m_indicators = std::make_unique<PictureIndicators>(m_imgAnti, m_imgOrario);
-    m_messages = std::make_unique<DialogMessageBox>(this);
+    c.lblsito->adjustSize();
+    c.lblsito->setAccessibleName(c.lblsito->text());
 }
 
 PageLinks PageWindow::links(Board *upper)
@@ -239,32 +225,63 @@ PageLinks PageWindow::links(Board *upper)
 void PageWindow::connectCommon(models::Page &page)
 {
     models::Page *p = &page;
-    connect(button("Command1"), &QPushButton::clicked, this, [p] { p->commandF(); });
-    connect(button("Command2"), &QPushButton::clicked, this, [p] { p->commandf(); });
-    connect(button("cmdCancella"), &QPushButton::clicked, this, [p] { p->commandC(); });
-    connect(button("cmdRuota"), &QPushButton::clicked, this, [p] { p->ruota(); });
-    connect(m_cmbRuota, &SignCombo::chosenFromList, this, [p] { p->selectorChosen(); });
+    const CommonControls &c = m_common;
+    connect(c.command1, &QPushButton::clicked, this, [p] { p->commandF(); });
+    connect(c.command2, &QPushButton::clicked, this, [p] { p->commandf(); });
+    connect(c.cmdCancella, &QPushButton::clicked, this, [p] { p->commandC(); });
+    connect(c.cmdRuota, &QPushButton::clicked, this, [p] { p->ruota(); });
+    connect(c.cmbRuota, &SignCombo::chosenFromList, this, [p] { p->selectorChosen(); });
     // Shift+click on VAI runs the program step by step.
-    connect(button("cmdVai"), &QPushButton::clicked, this, [p] {
+    connect(c.cmdVai, &QPushButton::clicked, this, [p] {
         if (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)
             p->runCode();
         else
             p->vai();
     });
-    auto *code = static_cast<CodeEdit *>(m_txtVai);
+    connect(c.cmdCanc, &QPushButton::clicked, this, [p] { p->cancellaCodice(); });
+    connect(c.command3, &QPushButton::clicked, this, &PageWindow::endRequested);
+    connect(c.command4, &QPushButton::clicked, this, &PageWindow::switchRequested);
+    connectCodeBox(page);
+    describeBoard(page);
+
+    m_keys = new PageKeys(this, page, [this] { stopRun(); });
+    m_keys->addTypingControl(c.txtVai);
+    m_keys->addTypingControl(c.cmbRuota);
+    m_board->setKeyHandler([this](QKeyEvent *event) { return m_keys->boardKey(event); });
+
+    m_files = new FileActions(this, page, m_board);
+    m_menu = new BoardMenu(this, m_kind, page, m_board->canvas());
+    connect(m_menu, &BoardMenu::saveChosen, m_files, &FileActions::askSavePath);
+    connect(m_menu, &BoardMenu::printChosen, m_files, &FileActions::askPrint);
+    connect(m_menu, &BoardMenu::openChosen, this, &PageWindow::openRequested);
+    connect(m_menu, &BoardMenu::resumeChosen, this, &PageWindow::resumeRequested);
+    connect(m_menu, &BoardMenu::scaleChosen, this, &PageWindow::scaleRequested);
+    connect(m_menu, &BoardMenu::languageChosen, this, &PageWindow::languageRequested);
+}
+
+void PageWindow::connectCodeBox(models::Page &page)
+{
+    models::Page *p = &page;
+    CodeEdit *code = m_common.txtVai;
     code->setStepByStepAllowed([p] { return !p->state().busy; });
-    connect(p, &models::Page::stateChanged, this, &PageWindow::showState);
+    // While the child's code runs step by step, the program shown stays as it is.
+    const auto showReadOnly = [p, code] { code->setReadOnly(p->state().codeReadOnly); };
+    connect(p, &models::Page::stateChanged, code, showReadOnly);
+    showReadOnly();
     connect(code, &CodeEdit::stepByStepRequested, this, [p] { p->runCode(); });
     connect(code, &CodeEdit::tooLong, this, [p] {
         p->tell(translated(
             QT_TRANSLATE_NOOP("Guscino", "Il programma è troppo lungo: al massimo 4.194.304 lettere.")));
     });
-    connect(m_txtVai->document(), &QTextDocument::contentsChanged, this, [this, p] {
+    connect(code->document(), &QTextDocument::contentsChanged, this, [this, p] {
         if (!m_code->writing())
             p->codeEdited();
     });
-    connect(button("cmdCanc"), &QPushButton::clicked, this, [p] { p->cancellaCodice(); });
-    m_board->setKeyHandler([this, p](QKeyEvent *event) { return boardKey(*p, event); });
+}
+
+void PageWindow::describeBoard(models::Page &page)
+{
+    models::Page *p = &page;
     // The turtle's point follows its markers: the arrow comes and goes as they move.
     m_offBoard = new OffBoardArrow(m_board->canvas());
     m_markers->setAppliedListener([this, p] {
@@ -284,373 +301,126 @@ void PageWindow::connectCommon(models::Page &page)
             .arg(translated(headings[static_cast<int>(heading)]))
             .arg(e.linesDrawn());
     });
-    connect(button("Command3"), &QPushButton::clicked, this, &PageWindow::endRequested);
-    connect(button("Command4"), &QPushButton::clicked, this, &PageWindow::switchRequested);
-    buildFileActions(page);
 }
 
-void PageWindow::buildFileActions(models::Page &page)
+QComboBox *PageWindow::selector() const
 {
-    m_page = &page;
-    m_menu = new QMenu(this);
-    m_menu->setObjectName(QStringLiteral("boardMenu"));
-    showText(m_menu, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "menu della lavagna"));
-    auto action = [this](const char *name, Text text, const QKeySequence &keys) {
-        auto *a = new QAction(this);
-        showText(a, TextRole::Text, text);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setShortcut(keys);
-        a->setShortcutVisibleInContextMenu(true);
-        addAction(a); // the shortcut works while the page has the focus
-        m_menu->addAction(a);
-        return a;
-    };
-    //: Takes back the last command (undo).
-    m_undo = action("annulla", QT_TRANSLATE_NOOP("Guscino", "Annulla"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    //: Does again the command just taken back (redo).
-    m_redo = action(
-        "ripeti", QT_TRANSLATE_NOOP("Guscino", "Rifai"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-    m_menu->addSeparator();
-    m_save = action(
-        "salva", QT_TRANSLATE_NOOP("Guscino", "Salva il disegno…"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    m_open = action(
-        "apri", QT_TRANSLATE_NOOP("Guscino", "Apri un disegno…"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    m_resume = new QAction(this);
-    //: Opens again the work this page had when the program last ended.
-    showText(m_resume, TextRole::Text, QT_TRANSLATE_NOOP("Guscino", "Riprendi l'ultimo disegno"));
-    m_resume->setObjectName(QStringLiteral("riprendi"));
-    m_menu->addAction(m_resume);
-    m_earlier = m_menu->addMenu(QString());
-    m_earlier->setObjectName(QStringLiteral("disegniDiPrima"));
-    //: The board menu's entry that lists the page's earlier kept works by day and time.
-    showText(m_earlier->menuAction(), TextRole::Text, QT_TRANSLATE_NOOP("Guscino", "Disegni di prima"));
-    m_print = action("stampa", QT_TRANSLATE_NOOP("Guscino", "Stampa…"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(m_undo, &QAction::triggered, this, [this] { m_page->undo(); });
-    connect(m_redo, &QAction::triggered, this, [this] { m_page->redo(); });
-    connect(m_save, &QAction::triggered, this, &PageWindow::askSavePath);
-    connect(m_open, &QAction::triggered, this, &PageWindow::openRequested);
-    connect(m_print, &QAction::triggered, this, &PageWindow::askPrint);
-    connect(m_resume, &QAction::triggered, this, [this] {
-        const std::vector<LastWork> works = lastWorks(m_kind);
-        if (!m_page->busy() && !works.empty())
-            Q_EMIT resumeRequested(works.front().path);
-    });
-    m_menu->addSeparator();
-    m_larger = action("piuGrande", QT_TRANSLATE_NOOP("Guscino", "Finestra più grande"),
-        QKeySequence(Qt::CTRL | Qt::Key_Plus));
-    m_larger->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    m_smaller = action("piuPiccola", QT_TRANSLATE_NOOP("Guscino", "Finestra più piccola"),
-        QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    m_smaller->setEnabled(false); // at 1×
-    auto *normal = new QAction(this);
-    normal->setObjectName(QStringLiteral("normale"));
-    normal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-    addAction(normal);
-    connect(m_larger, &QAction::triggered, this, [this] { Q_EMIT scaleRequested(1); });
-    connect(m_smaller, &QAction::triggered, this, [this] { Q_EMIT scaleRequested(-1); });
-    connect(normal, &QAction::triggered, this, [this] { Q_EMIT scaleRequested(0); });
-    buildLanguageMenu();
-    // While the menu shows, what cannot act is greyed; the shortcuts look for themselves.
-    connect(m_menu, &QMenu::aboutToShow, this, [this] { enableActions(true); });
-    connect(m_menu, &QMenu::aboutToHide, this, [this] { enableActions(false); });
-    showState();
-
-    // The keys reach the page whatever control has the focus: a child who has clicked a
-    // button goes on typing F. Only an application-wide filter sees them before a button
-    // takes the arrows for moving the focus.
-    QCoreApplication::instance()->installEventFilter(this);
-
-    QWidget *canvas = m_board->canvas();
-    canvas->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(canvas, &QWidget::customContextMenuRequested, this,
-        [this, canvas](const QPoint &at) { m_menu->popup(canvas->mapToGlobal(at)); });
+    return m_common.cmbRuota;
 }
 
-void PageWindow::buildLanguageMenu()
+QPlainTextEdit *PageWindow::codeBox() const
 {
-    m_menu->addSeparator();
-    m_languages = m_menu->addMenu(QString());
-    m_languages->setObjectName(QStringLiteral("lingua"));
-    //: The board menu's entry that lists the languages, each in its own name.
-    showText(m_languages->menuAction(), TextRole::Text, QT_TRANSLATE_NOOP("Guscino", "Lingua"));
-    auto *group = new QActionGroup(m_languages);
-    for (const Language &language : languages()) {
-        const QString code = QString::fromLatin1(language.code);
-        if (!hasCatalogue(code))
-            continue;
-        // Each language in its own name, so that a child finds theirs whatever is shown.
-        QAction *a = m_languages->addAction(QString::fromUtf8(language.ownName));
-        a->setObjectName(QStringLiteral("lingua-") + code);
-        a->setCheckable(true);
-        group->addAction(a);
-        connect(a, &QAction::triggered, this, [this, code] { Q_EMIT languageRequested(code); });
-    }
-    connect(m_languages, &QMenu::aboutToShow, this, [this] {
-        const QString shown = QStringLiteral("lingua-") + languageShown();
-        for (QAction *a : m_languages->actions())
-            a->setChecked(a->objectName() == shown);
-    });
+    return m_common.txtVai;
+}
+
+QMenu *PageWindow::boardMenu() const
+{
+    return m_menu->menu();
+}
+
+void PageWindow::addToBoardMenu(QAction *action)
+{
+    m_menu->addAfterSave(action);
+}
+
+void PageWindow::addTypingControl(QWidget *control)
+{
+    m_keys->addTypingControl(control);
+}
+
+bool PageWindow::saveTo(const QString &path)
+{
+    return m_files->saveTo(path);
+}
+
+models::OpenAnswer PageWindow::open(const DrawingFile &file)
+{
+    return m_files->open(file);
+}
+
+void PageWindow::printOn(QPrinter &printer)
+{
+    m_files->printOn(printer);
+}
+
+void PageWindow::setDrawingsFolder(const QString &folder)
+{
+    m_files->setDrawingsFolder(folder);
+}
+
+QString PageWindow::drawingsFolder() const
+{
+    return m_files->drawingsFolder();
+}
+
+void PageWindow::removePrinting()
+{
+    m_menu->removePrinting();
 }
 
 void PageWindow::lockLanguage()
 {
-    if (m_languages != nullptr)
-        m_languages->menuAction()->setEnabled(false);
-}
-
-void PageWindow::enableActions(bool onlyWhatCanAct)
-{
-    const models::Page::State &state = m_page->state();
-    m_undo->setEnabled(!onlyWhatCanAct || state.canUndo);
-    m_redo->setEnabled(!onlyWhatCanAct || state.canRedo);
-    // Whether there is a last work to take up again is the folder's to say, asked as the
-    // menu opens.
-    const bool free = !state.busy && !state.messageOpen;
-    std::vector<LastWork> works;
-    if (onlyWhatCanAct) {
-        works = lastWorks(m_kind);
-        listEarlier(works);
-    }
-    m_resume->setEnabled(!onlyWhatCanAct || (free && !works.empty()));
-    m_earlier->menuAction()->setEnabled(!onlyWhatCanAct || (free && works.size() > 1));
-}
-
-void PageWindow::listEarlier(const std::vector<LastWork> &works)
-{
-    m_earlier->clear();
-    // By day and time in the page's language; the seconds only where two share a minute.
-    const QLocale locale;
-    const auto minute = [](const QDateTime &t) { return t.toString(QStringLiteral("yyyyMMddHHmm")); };
-    for (std::size_t i = 1; i < works.size(); ++i) {
-        const QDateTime &time = works[i].time;
-        const bool shared = minute(works[i - 1].time) == minute(time)
-            || (i + 1 < works.size() && minute(works[i + 1].time) == minute(time));
-        const QString label = locale.toString(time.date(), QLocale::LongFormat) + QStringLiteral(", ")
-            + (shared ? locale.toString(time.time(), QStringLiteral("HH:mm:ss"))
-                      : locale.toString(time.time(), QLocale::ShortFormat));
-        QAction *a = m_earlier->addAction(label);
-        a->setObjectName(QStringLiteral("disegnoDiPrima-%1").arg(i));
-        connect(a, &QAction::triggered, this, [this, path = works[i].path] {
-            if (!m_page->busy() && QFileInfo::exists(path))
-                Q_EMIT resumeRequested(path);
-        });
-    }
-}
-
-void PageWindow::showState()
-{
-    const models::Page::State &state = m_page->state();
-    // While the child's code runs step by step, the program shown stays as it is.
-    m_txtVai->setReadOnly(state.codeReadOnly);
-    // Nothing is saved, opened or printed while a run goes on or a message waits: greyed
-    // in the menu, and their shortcuts do nothing, so no handler needs a check of its own.
-    const bool free = !state.busy && !state.messageOpen;
-    for (QAction *a : {m_save, m_open, m_print}) {
-        if (a != nullptr)
-            a->setEnabled(free);
-    }
+    m_menu->lockLanguage();
 }
 
 void PageWindow::setScaleSteps(bool larger, bool smaller)
 {
-    // Greyed in the menu, and their shortcuts do nothing, where no step is left.
-    m_larger->setEnabled(larger);
-    m_smaller->setEnabled(smaller);
+    m_menu->setScaleSteps(larger, smaller);
 }
 
 void PageWindow::setScale(Scale scale)
 {
-    if (scale == m_scale && !m_laidOut)
-        return; // at 1× the page stays as it was built
-    m_scale = scale;
-    m_laidOut = true;
-    layOutPage();
+    m_scaling->setScale(scale);
 }
 
-void PageWindow::layOutPage()
+Scale PageWindow::scale() const
 {
-    const QSize shown = m_scale.screen(m_client);
-    if (m_wholeScreen) {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        const QSize around = size() - shown;
-        layOut(this, m_scale, QPoint(std::max(0, around.width() / 2), std::max(0, around.height() / 2)));
-    } else {
-        layOut(this, m_scale);
-        setFixedSize(shown);
-        centreOnScreen();
-    }
-    m_lblsito->adjustSize();
+    return m_scaling->scale();
 }
 
 void PageWindow::setWholeScreen(bool wholeScreen)
 {
-    m_wholeScreen = wholeScreen;
-    child("Command3")->setVisible(!wholeScreen);
-    m_lblsito->setVisible(!wholeScreen);
-    m_laidOut = true;
-    layOutPage();
+    m_scaling->setWholeScreen(wholeScreen);
+}
+
+bool PageWindow::wholeScreen() const
+{
+    return m_scaling->wholeScreen();
+}
+
+void PageWindow::centreOnScreen()
+{
+    m_scaling->centreOnScreen();
+}
+
+QPoint PageWindow::placeIn(QSize frame, const QRect &area)
+{
+    return PageScaling::placeIn(frame, area);
 }
 
 void PageWindow::present()
 {
-    if (m_wholeScreen)
+    if (wholeScreen())
         showFullScreen();
     else
         show();
 }
 
+void PageWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    m_scaling->moved();
+}
+
 void PageWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (m_wholeScreen)
-        layOutPage();
-}
-
-QString PageWindow::drawingsFolder() const
-{
-    if (!m_folder.isEmpty() && QDir(m_folder).exists())
-        return m_folder;
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
-    return folder;
-}
-
-files::Links PageWindow::linksAt(const QString &path) const
-{
-    // Every child of a class can write into its folder: a link planted there under a
-    // drawing's name would make one child's save replace whatever of another's it points to.
-    if (m_folder.isEmpty())
-        return files::Links::FollowToRegularFile;
-    const QString classFolder = QFileInfo(m_folder).canonicalFilePath();
-    const QString folder = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
-    if (classFolder.isEmpty() || folder.isEmpty())
-        return files::Links::FollowToRegularFile;
-    const bool inClassFolder = folder == classFolder
-        || folder.startsWith(classFolder.endsWith(u'/') ? classFolder : classFolder + u'/');
-    return inClassFolder ? files::Links::Refuse : files::Links::FollowToRegularFile;
-}
-
-void PageWindow::askSavePath()
-{
-    auto *dialog = SaveDialog::proposing(this, drawingsFolder(), QDateTime::currentDateTime());
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &path) { saveTo(path); });
-    dialog->open();
-}
-
-bool PageWindow::saveTo(const QString &path)
-{
-    if (m_page->busy())
-        return false;
-    const DrawingFile file {m_page->drawing(), m_board->board().image()};
-    if (file.drawing.code.size() > maxCodeLength) {
-        m_page->tell(
-            translated(QT_TRANSLATE_NOOP("Guscino", "Il programma è troppo lungo per essere salvato.")));
-        return false;
-    }
-    const files::WriteError error = writeDrawing(path, file, linksAt(path));
-    if (error == files::WriteError::None)
-        return true;
-    m_page->tell(error == files::WriteError::NoSpace
-            ? translated(QT_TRANSLATE_NOOP("Guscino",
-                  "Il disco è pieno: il disegno non si può salvare. Libera spazio o scegli un'altra "
-                  "cartella."))
-            : translated(QT_TRANSLATE_NOOP(
-                  "Guscino", "Il disegno non si può salvare qui: scegli un'altra cartella.")));
-    return false;
-}
-
-models::OpenAnswer PageWindow::open(const DrawingFile &file)
-{
-    const auto picture = m_board->board().pictureFrom(file.picture);
-    return m_page->open(file.drawing, picture.get());
-}
-
-void PageWindow::removePrinting()
-{
-    delete m_print; // leaves the menu and the page with it
-    m_print = nullptr;
-}
-
-void PageWindow::askPrint()
-{
-    if (m_print == nullptr || !m_print->isEnabled())
-        return;
-    if (!m_printer)
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    auto *dialog = new QPrintDialog(m_printer.get(), this);
-    dialog->setObjectName(QStringLiteral("printDialog"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(static_cast<QDialog *>(dialog), &QDialog::accepted, this, [this] { printOn(*m_printer); });
-    dialog->open();
-}
-
-void PageWindow::printOn(QPrinter &printer)
-{
-    const PrintedDrawing drawing {windowTitle(),
-        QLocale().toString(QDate::currentDate(), QLocale::LongFormat), m_board->board().image(),
-        m_page->drawing().code};
-    // A PDF is made whole in memory and then written as a drawing is saved, so that a
-    // full disk leaves no half file and says so.
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        const files::WriteError error
-            = printToPdf(printer.outputFileName(), printer.pageLayout(), printer.resolution(), drawing);
-        if (error != files::WriteError::None)
-            m_page->tell(error == files::WriteError::NoSpace
-                    ? translated(QT_TRANSLATE_NOOP("Guscino",
-                          "Il disco è pieno: il PDF non si può salvare. Libera spazio o scegli un'altra "
-                          "cartella."))
-                    : translated(QT_TRANSLATE_NOOP(
-                          "Guscino", "Il PDF non si può salvare qui: scegli un'altra cartella.")));
-        return;
-    }
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        m_page->tell(translated(QT_TRANSLATE_NOOP("Guscino", "Il disegno non si può stampare.")));
-        return;
-    }
-    const QRect page(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
-    paintDrawing(painter, page, drawing, [&printer] { return printer.newPage(); });
-    painter.end();
-}
-
-bool PageWindow::boardKey(models::Page &page, QKeyEvent *event)
-{
-    // The board is a keyboard for the commands too: F, f, C, + and - act as their
-    // buttons do; Backspace and Ctrl+Z take the last command back, Shift+Backspace,
-    // Ctrl+Shift+Z and Ctrl+Y give it back.
-    const bool backspace = event->key() == Qt::Key_Backspace;
-    if ((backspace && event->modifiers() == Qt::NoModifier) || event->matches(QKeySequence::Undo)) {
-        page.undo();
-        return true;
-    }
-    if ((backspace && event->modifiers() == Qt::ShiftModifier) || event->matches(QKeySequence::Redo)
-        || event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) {
-        page.redo();
-        return true;
-    }
-    if ((event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0) {
-        // The arrows, for a child who cannot read the letters yet: the direction on the
-        // screen, drawing; with Shift without drawing.
-        static constexpr std::pair<Qt::Key, Heading> arrows[] {{Qt::Key_Up, Heading::Up},
-            {Qt::Key_Down, Heading::Down}, {Qt::Key_Right, Heading::Right}, {Qt::Key_Left, Heading::Left}};
-        for (const auto &[key, heading] : arrows) {
-            if (event->key() == key) {
-                page.arrow(heading, !(event->modifiers() & Qt::ShiftModifier));
-                return true;
-            }
-        }
-    }
-    const QString text = event->text();
-    return text.size() == 1 && (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0
-        && page.key(text.front());
+    m_scaling->resized();
 }
 
 void PageWindow::showHighlight(std::optional<qsizetype> position)
 {
-    QPlainTextEdit *code = m_txtVai;
+    QPlainTextEdit *code = m_common.txtVai;
     QTextCursor end(code->document());
     end.movePosition(QTextCursor::End);
     const qsizetype length = code->document()->characterCount() - 1;
@@ -675,51 +445,16 @@ void PageWindow::showHighlight(std::optional<qsizetype> position)
     code->ensureCursorVisible();
 }
 
-void PageWindow::setStacking(const QStringList &topmostFirst)
+void PageWindow::setStacking(const QList<QWidget *> &topmostFirst)
 {
-    for (auto it = topmostFirst.crbegin(); it != topmostFirst.crend(); ++it) {
-        if (auto *widget = findChild<QWidget *>(*it, Qt::FindDirectChildrenOnly))
-            widget->raise();
-    }
+    for (auto it = topmostFirst.crbegin(); it != topmostFirst.crend(); ++it)
+        (*it)->raise();
 }
 
 void PageWindow::setFocusOrder(const QList<QWidget *> &order)
 {
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
-}
-
-void PageWindow::centreOnScreen()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr)
-        return;
-    move(placeIn(frameGeometry().size(), screen->availableGeometry()));
-    // Before the first display the window manager's frame is not known yet: the window
-    // is centred again once it is.
-    m_centreWhenFramed = !isVisible() || frameGeometry().size() == size();
-}
-
-QPoint PageWindow::placeIn(QSize frame, const QRect &area)
-{
-    // Centred in the area that panels leave free; a window taller or wider than that
-    // area keeps its title bar and top-left corner inside it.
-    QRect placed(QPoint(0, 0), frame);
-    placed.moveCenter(area.center());
-    placed.moveTop(std::max(placed.top(), area.top()));
-    placed.moveLeft(std::max(placed.left(), area.left()));
-    return placed.topLeft();
-}
-
-void PageWindow::moveEvent(QMoveEvent *event)
-{
-    QWidget::moveEvent(event);
-    if (m_centreWhenFramed && isVisible() && frameGeometry().size() != size()) {
-        m_centreWhenFramed = false;
-        centreOnScreen();
-        m_centreWhenFramed = false;
-        Q_EMIT framed();
-    }
 }
 
 void PageWindow::changeEvent(QEvent *event)
@@ -731,7 +466,7 @@ void PageWindow::changeEvent(QEvent *event)
 
 void PageWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_wholeScreen) {
+    if (wholeScreen()) {
         // At the whiteboard only the documented key chord ends the program.
         event->ignore();
         return;
@@ -740,69 +475,6 @@ void PageWindow::closeEvent(QCloseEvent *event)
     // the program running with no window.
     event->accept();
     Q_EMIT endRequested();
-}
-
-void PageWindow::showLinkLook(bool pointedAt)
-{
-    // Every pointer movement asks for a look; restyling only on a change keeps moves cheap.
-    if (m_linkPointedAt == pointedAt)
-        return;
-    m_linkPointedAt = pointedAt;
-    setLabelColour(m_lblsito, pointedAt ? QColor(255, 0, 0) : QColor(0, 0, 255));
-    QFont font = m_lblsito->font();
-    font.setBold(pointedAt);
-    m_lblsito->setFont(font);
-    m_lblsito->adjustSize();
-}
-
-void PageWindow::mouseMoveEvent(QMouseEvent *event)
-{
-    // Moves over other controls reach the window too; only the bare background counts.
-    if (childAt(event->position().toPoint()) == nullptr)
-        showLinkLook(false);
-    QWidget::mouseMoveEvent(event);
-}
-
-bool PageWindow::pageKey(QObject *receiver, QKeyEvent *event)
-{
-    // Once for each key, at the control that has the focus: a key it does not take goes
-    // on to its parents, and comes by here again.
-    QWidget *focus = QApplication::focusWidget();
-    if (m_page == nullptr || focus == nullptr || receiver != focus || focus->window() != this)
-        return false;
-    // Escape stops a run from anywhere, the code box included: it is read-only then.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_page->busy()) {
-        stopRun();
-        return true;
-    }
-    for (QWidget *typing : std::as_const(m_typing)) {
-        if (typing == focus || typing->isAncestorOf(focus))
-            return false;
-    }
-    return boardKey(*m_page, event);
-}
-
-bool PageWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress)
-        return pageKey(watched, static_cast<QKeyEvent *>(event));
-    if (watched == m_lblsito) {
-        if (event->type() == QEvent::MouseMove) {
-            showLinkLook(true);
-            return true;
-        }
-        if (event->type() == QEvent::MouseButtonPress)
-            return true; // so that the release, the click, comes back here
-        if (event->type() == QEvent::MouseButtonRelease
-            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
-            && m_lblsito->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint())) {
-            // The address shown is the address opened; whether the desktop manages to
-            // open it is the desktop's business.
-            QDesktopServices::openUrl(QUrl(m_lblsito->text()));
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace guscino::ui

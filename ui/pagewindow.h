@@ -4,17 +4,14 @@
 #include "files/safefile.h"
 #include "models/page.h"
 #include "ui/boardwidget.h"
-#include "ui/lastwork.h"
 #include "ui/layout.h"
 #include "ui/pagecontrols.h"
 #include "ui/texts.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 class QAction;
 class QComboBox;
@@ -26,8 +23,13 @@ class QPushButton;
 
 namespace guscino::ui {
 
+class BoardMenu;
+class CodeEdit;
 struct DrawingFile;
+class FileActions;
 class OffBoardArrow;
+class PageKeys;
+class PageScaling;
 class SignCombo;
 
 // Where a page puts the controls that both pages have, in twips.
@@ -42,9 +44,23 @@ struct CommonLayout {
     QPoint frameTopLeft, frameBottomLeft, frameBottomRight, frameTopRight; // the green frame, open at the top
 };
 
+// The controls that both pages have, as their builders made them.
+struct CommonControls {
+    QLabel *label11 = nullptr, *label7 = nullptr, *label2 = nullptr, *label3 = nullptr;
+    QLabel *label4 = nullptr, *label1 = nullptr, *label10 = nullptr;
+    QLabel *image1 = nullptr, *imgOrario = nullptr, *imgAnti = nullptr, *lblsito = nullptr;
+    QWidget *line1 = nullptr, *line2 = nullptr, *line3 = nullptr;
+    SignCombo *cmbRuota = nullptr;
+    QPushButton *cmdRuota = nullptr, *command1 = nullptr, *command2 = nullptr, *cmdCancella = nullptr;
+    QPushButton *cmdVai = nullptr, *cmdCanc = nullptr, *command3 = nullptr, *command4 = nullptr;
+    CodeEdit *txtVai = nullptr;
+};
+
 // What the two page windows share: the light green window with a fixed client area, the
 // rotation and drawing commands, the code box and its buttons, the footer with the link,
-// and the engine that all of them drive. Each page builds its own boards and extras.
+// and the engine that all of them drive. Each page builds its own boards and extras. The
+// window composes the parts that have a job of their own: the board's menu, the file
+// actions, the keys, the link (a label that handles itself) and the scaling.
 class PageWindow : public QWidget {
     Q_OBJECT
 
@@ -59,8 +75,8 @@ public:
     OffBoardArrow *offBoardArrow() const { return m_offBoard; }
     MarkerLayer *markers() const { return m_markers; }
     QComboBox *selector() const;
-    QPlainTextEdit *codeBox() const { return m_txtVai; }
-    QLabel *link() const { return m_lblsito; }
+    QPlainTextEdit *codeBox() const;
+    QLabel *link() const { return m_common.lblsito; }
     // Centres the window with its frame in the screen's free area. Called before the
     // first display, it centres again once the window manager has framed the window.
     void centreOnScreen();
@@ -68,7 +84,7 @@ public:
     static QPoint placeIn(QSize frame, const QRect &area);
 
     // The board's menu: undo, redo, save, open, print.
-    QMenu *boardMenu() const { return m_menu; }
+    QMenu *boardMenu() const;
     // Saves the page's drawing as `path`, a path the user chose, telling the child when
     // it cannot. A link at `path` is followed to a regular file, except in the class
     // folder (see setDrawingsFolder), where it is refused. True when the file stands whole.
@@ -88,7 +104,7 @@ public:
     // the screen's free area again, or, in the whiteboard mode, the page stands at that
     // size in the middle of the screen.
     void setScale(Scale scale);
-    Scale scale() const { return m_scale; }
+    Scale scale() const;
     // The page's size at 1×, without its frame.
     QSize clientAtOne() const { return m_client; }
     // Whether "Finestra più grande" and "Finestra più piccola" can act now.
@@ -96,12 +112,12 @@ public:
     // The whiteboard mode: the page fills the screen, FINE and the information link are
     // gone, and closing the window by its frame does nothing.
     void setWholeScreen(bool wholeScreen);
-    bool wholeScreen() const { return m_wholeScreen; }
+    bool wholeScreen() const;
     // Shows the page, full screen in the whiteboard mode.
     void present();
     // The folder proposed for saving and opening drawings, when it exists; empty: the
     // user's Pictures folder.
-    void setDrawingsFolder(const QString &folder) { m_folder = folder; }
+    void setDrawingsFolder(const QString &folder);
     QString drawingsFolder() const;
 
 Q_SIGNALS:
@@ -123,85 +139,55 @@ protected:
 
     // Builds the shared controls; `board` is the board the turtle stands on.
     void buildCommon(const CommonLayout &d, BoardWidget *board);
+    const CommonControls &common() const { return m_common; }
     // What the page's engine acts on, once every control exists; `upper` only on the
     // model page.
     PageLinks links(Board *upper);
-    // Connects each shared control to its page method.
+    // Connects each shared control to its page method, and makes the parts that act on
+    // the page.
     void connectCommon(models::Page &page);
-    // Stacks the named controls, the first on top of all.
-    void setStacking(const QStringList &topmostFirst);
+    // `action` stands after "Salva il disegno…" in the board's menu.
+    void addToBoardMenu(QAction *action);
+    // Stacks the controls, the first on top of all.
+    void setStacking(const QList<QWidget *> &topmostFirst);
     void setFocusOrder(const QList<QWidget *> &order);
     // A control where typing is typing: keys pressed there are its own, not commands.
-    void addTypingControl(QWidget *control) { m_typing.append(control); }
+    void addTypingControl(QWidget *control);
     // Escape: the page's run under way stops.
     virtual void stopRun() = 0;
     // Marks the command at `position` of the code box as the one being carried out, and
     // scrolls to it; none takes the mark away and puts the caret at the end.
     void showHighlight(std::optional<qsizetype> position);
 
-    QWidget *child(const char *name) const;
-    QPushButton *button(const char *name) const;
-
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void showLinkLook(bool pointedAt);
-    void buildFileActions(models::Page &page);
-    void enableActions(bool onlyWhatCanAct);
-    // "Disegni di prima": the last works after the newest, the newest first.
-    void listEarlier(const std::vector<LastWork> &works);
-    void buildLanguageMenu();
-    // The page's state on the code box and the menu's actions.
-    void showState();
-    void askSavePath();
-    // How a save at `path` treats a link standing there: followed, except in the class folder.
-    files::Links linksAt(const QString &path) const;
-    void askPrint();
-    void layOutPage();
-    bool boardKey(models::Page &page, QKeyEvent *event);
-    // A key on its way to any control of this window: the commands' keys play unless a
-    // typing control has the focus.
-    bool pageKey(QObject *receiver, QKeyEvent *event);
+    void buildRotation(const CommonLayout &d);
+    void buildDrawingCommands(const CommonLayout &d);
+    void buildCodeArea(const CommonLayout &d);
+    void buildFooter(const CommonLayout &d);
+    void connectCodeBox(models::Page &page);
+    void describeBoard(models::Page &page);
 
     PageKind m_kind;
+    QSize m_client;
     BoardWidget *m_board = nullptr;
     MarkerLayer *m_markers = nullptr;
     OffBoardArrow *m_offBoard = nullptr;
-    SignCombo *m_cmbRuota = nullptr;
-    QPlainTextEdit *m_txtVai = nullptr;
-    QLabel *m_imgAnti = nullptr;
-    QLabel *m_imgOrario = nullptr;
-    QLabel *m_lblsito = nullptr;
+    CommonControls m_common;
     std::unique_ptr<ComboSelector> m_selector;
     std::unique_ptr<PlainTextCodeBox> m_code;
     std::unique_ptr<PictureIndicators> m_indicators;
     std::unique_ptr<DialogMessageBox> m_messages;
-    std::optional<bool> m_linkPointedAt; // none until the pointer first moves over the page
-    bool m_centreWhenFramed = false;
-    models::Page *m_page = nullptr;
-    QList<QWidget *> m_typing;
-    QMenu *m_menu = nullptr;
-    QAction *m_undo = nullptr;
-    QAction *m_redo = nullptr;
-    QAction *m_save = nullptr;
-    QAction *m_open = nullptr;
-    QAction *m_resume = nullptr;
-    QMenu *m_earlier = nullptr; // "Disegni di prima"
-    QAction *m_print = nullptr;
-    QAction *m_larger = nullptr;
-    QAction *m_smaller = nullptr;
-    QMenu *m_languages = nullptr;
-    std::unique_ptr<QPrinter> m_printer;
-    QSize m_client;
-    Scale m_scale;
-    bool m_laidOut = false; // at another scale or in the whiteboard mode since the start
-    bool m_wholeScreen = false;
-    QString m_folder;
+    // The parts: the scaling made with the controls (buildCommon), the others once the
+    // page exists (connectCommon).
+    BoardMenu *m_menu = nullptr;
+    FileActions *m_files = nullptr;
+    PageKeys *m_keys = nullptr;
+    PageScaling *m_scaling = nullptr;
 };
 
 } // namespace guscino::ui

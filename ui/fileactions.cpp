@@ -1,0 +1,130 @@
+#include "ui/fileactions.h"
+
+#include "ui/boardwidget.h"
+#include "ui/drawingfile.h"
+#include "ui/printing.h"
+#include "ui/savedialog.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QWidget>
+
+namespace guscino::ui {
+
+FileActions::FileActions(QWidget *window, models::Page &page, BoardWidget *board)
+    : QObject(window)
+    , m_window(window)
+    , m_page(page)
+    , m_board(board)
+{ }
+
+FileActions::~FileActions() = default;
+
+QString FileActions::drawingsFolder() const
+{
+    if (!m_folder.isEmpty() && QDir(m_folder).exists())
+        return m_folder;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    return folder;
+}
+
+files::Links FileActions::linksAt(const QString &path) const
+{
+    // Every child of a class can write into its folder: a link planted there under a
+    // drawing's name would make one child's save replace whatever of another's it points to.
+    if (m_folder.isEmpty())
+        return files::Links::FollowToRegularFile;
+    const QString classFolder = QFileInfo(m_folder).canonicalFilePath();
+    const QString folder = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+    if (classFolder.isEmpty() || folder.isEmpty())
+        return files::Links::FollowToRegularFile;
+    const bool inClassFolder = folder == classFolder
+        || folder.startsWith(classFolder.endsWith(u'/') ? classFolder : classFolder + u'/');
+    return inClassFolder ? files::Links::Refuse : files::Links::FollowToRegularFile;
+}
+
+void FileActions::tellWriteError(files::WriteError error, const WriteMessages &messages)
+{
+    if (error != files::WriteError::None)
+        m_page.tell(translated(error == files::WriteError::NoSpace ? messages.noSpace : messages.elsewhere));
+}
+
+void FileActions::askSavePath()
+{
+    auto *dialog = SaveDialog::proposing(m_window, drawingsFolder(), QDateTime::currentDateTime());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &path) { saveTo(path); });
+    dialog->open();
+}
+
+bool FileActions::saveTo(const QString &path)
+{
+    if (m_page.busy())
+        return false;
+    const DrawingFile file {m_page.drawing(), m_board->board().image()};
+    if (file.drawing.code.size() > maxCodeLength) {
+        m_page.tell(
+            translated(QT_TRANSLATE_NOOP("Guscino", "Il programma è troppo lungo per essere salvato.")));
+        return false;
+    }
+    const files::WriteError error = writeDrawing(path, file, linksAt(path));
+    tellWriteError(error,
+        {QT_TRANSLATE_NOOP("Guscino",
+             "Il disco è pieno: il disegno non si può salvare. Libera spazio o scegli un'altra "
+             "cartella."),
+            QT_TRANSLATE_NOOP("Guscino", "Il disegno non si può salvare qui: scegli un'altra cartella.")});
+    return error == files::WriteError::None;
+}
+
+models::OpenAnswer FileActions::open(const DrawingFile &file)
+{
+    const auto picture = m_board->board().pictureFrom(file.picture);
+    return m_page.open(file.drawing, picture.get());
+}
+
+void FileActions::askPrint()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    auto *dialog = new QPrintDialog(m_printer.get(), m_window);
+    dialog->setObjectName(QStringLiteral("printDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(static_cast<QDialog *>(dialog), &QDialog::accepted, this, [this] { printOn(*m_printer); });
+    dialog->open();
+}
+
+void FileActions::printOn(QPrinter &printer)
+{
+    const PrintedDrawing drawing {m_window->windowTitle(),
+        QLocale().toString(QDate::currentDate(), QLocale::LongFormat), m_board->board().image(),
+        m_page.drawing().code};
+    // A PDF is made whole in memory and then written as a drawing is saved, so that a
+    // full disk leaves no half file and says so.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        tellWriteError(
+            printToPdf(printer.outputFileName(), printer.pageLayout(), printer.resolution(), drawing),
+            {QT_TRANSLATE_NOOP("Guscino",
+                 "Il disco è pieno: il PDF non si può salvare. Libera spazio o scegli un'altra "
+                 "cartella."),
+                QT_TRANSLATE_NOOP("Guscino", "Il PDF non si può salvare qui: scegli un'altra cartella.")});
+        return;
+    }
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        m_page.tell(translated(QT_TRANSLATE_NOOP("Guscino", "Il disegno non si può stampare.")));
+        return;
+    }
+    const QRect page(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    paintDrawing(painter, page, drawing, [&printer] { return printer.newPage(); });
+    painter.end();
+}
+
+} // namespace guscino::ui
