@@ -223,9 +223,9 @@ void ModelWindow::connectModels()
     enableSaveModel();
 }
 
-void ModelWindow::setModelSettings(const QString &extraFolder, models::StarsMode stars)
+void ModelWindow::setModelSettings(const models::ModelLibrary &library, models::StarsMode stars)
 {
-    m_page->setModelFolders(models::ModelFolders::fromEnvironment(extraFolder));
+    m_library = &library;
     if (stars != m_stars->mode())
         m_stars = std::make_unique<models::Stars>(stars);
 }
@@ -252,7 +252,7 @@ void ModelWindow::openChooser()
     // One chooser at a time; one that has just closed, not yet deleted, counts as gone.
     if (m_page->state().messageOpen || (m_chooser && m_chooser->isVisible()))
         return;
-    m_page->loadCatalogue();
+    m_page->setCatalogue(m_library->read());
     m_stars->reload();
     const int shown = m_page->shownInCatalogue() ? m_page->modello() : 0;
     auto *chooser = new ModelChooser(this, m_page->catalogue(), shown,
@@ -268,9 +268,9 @@ void ModelWindow::askSaveModel()
     const std::optional<QString> program = m_page->programToSave();
     if (!program)
         return;
-    auto *dialog = new ModelSaveDialog(this, *program, models::ModelFolders::fromEnvironment().user);
+    auto *dialog = new ModelSaveDialog(this, *program, m_library->folders().user);
     // The new model comes in turn at once.
-    connect(dialog, &ModelSaveDialog::saved, this, [this] { m_page->loadCatalogue(); });
+    connect(dialog, &ModelSaveDialog::saved, this, [this] { m_page->setCatalogue(m_library->read()); });
     dialog->open();
 }
 
@@ -311,6 +311,7 @@ void ModelWindow::stopRun()
 
 void ModelWindow::load()
 {
+    m_page->setCatalogue(m_library->read());
     m_page->load();
 }
 

@@ -111,7 +111,8 @@ void Shell::start(const settings::Settings &settings)
         : Scale {std::min<int>(settings.scala.quarters, largest.quarters)};
     static constexpr models::StarsMode starModes[] {
         models::StarsMode::Kept, models::StarsMode::Session, models::StarsMode::Off};
-    m_model->setModelSettings(settings.modelli, starModes[static_cast<int>(settings.stelle)]);
+    m_library.setExtraFolder(settings.modelli);
+    m_model->setModelSettings(m_library, starModes[static_cast<int>(settings.stelle)]);
     m_model->load();
     showScale();
     // The model page is loaded in any case; shown later, its first display prepares its boards.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/moves.h"
+#include "models/modellibrary.h"
 #include "settings/settings.h"
 #include "ui/layout.h"
 
@@ -87,6 +88,8 @@ private:
     void refit();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // Where the model page's catalogue is read from; it outlives the windows.
+    models::ModelLibrary m_library;
     std::unique_ptr<ModelWindow> m_model;
     std::unique_ptr<FreeWindow> m_free;
     bool m_ending = false;

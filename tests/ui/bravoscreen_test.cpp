@@ -1,4 +1,4 @@
-#include "models/catalogue.h"
+#include "tests/support/catalogue.h"
 #include "tests/support/ownhome.h"
 #include "tests/support/screen.h"
 #include "ui/modelwindow.h"
@@ -54,7 +54,7 @@ void BravoScreenTest::celebratesAndGoes()
     // The square of model 1 with F, and RUOTA with "-" chosen from the list.
     window.selector()->setCurrentIndex(1);
     Q_EMIT window.selector()->activated(1);
-    const QString square = models::modelText(1);
+    const QString square = test::modelText(1);
     for (qsizetype i = 0; i + 1 < square.size(); ++i)
         click(square.at(i) == u'F' ? "Command1" : "cmdRuota");
     QTest::qWait(300);

@@ -1,4 +1,4 @@
-#include "models/catalogue.h"
+#include "tests/support/catalogue.h"
 #include "tests/support/fulldisk.h"
 #include "tests/support/messages.h"
 #include "tests/support/ownhome.h"
