@@ -65,11 +65,11 @@ public:
     // A star for the model with this program, written at once in Kept mode. Nothing in
     // Off mode. Never waits: when another copy holds the lock it returns Busy and the
     // star waits, in memory, for the next save() or add().
-    Saved add(const QString &program);
+    [[nodiscard]] Saved add(const QString &program);
     // Writes the stars not yet in the file, joined with what the file holds now. A write
     // that fails is one line on standard error, and is tried again by the next add() or
     // save() and at the end.
-    Saved save();
+    [[nodiscard]] Saved save();
     bool unsaved() const { return m_unsaved; }
     files::WriteError writeError() const { return m_writeError; }
 

@@ -297,7 +297,9 @@ bool Shell::openFile(const QString &path)
         return false;
     PageWindow *from = shownPage();
     models::OpenAnswer answer = models::OpenAnswer::NotADrawing;
-    if (const auto file = readDrawing(path, &answer)) {
+    if (const DrawingRead file = readDrawing(path); !file) {
+        answer = file.reason();
+    } else {
         const bool free = file->drawing.page == PageKind::Free;
         if (free)
             makeFreePage();
