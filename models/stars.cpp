@@ -79,7 +79,8 @@ bool putAside(const QString &path)
 class WriteLock {
 public:
     explicit WriteLock(const QString &path)
-        : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, 0600))
+        : m_fd(::open(QFile::encodeName(path).constData(),
+              O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, 0600))
     {
         if (m_fd < 0)
             return; // the write that follows will say what is wrong with the folder
@@ -153,6 +154,9 @@ Stars::Stars(StarsMode mode, QString file)
 {
     if (m_mode == StarsMode::Kept)
         m_stars = readStars(m_file).stars;
+    m_retry.setSingleShot(true);
+    m_retry.setInterval(retryMs);
+    m_retry.callOnTimeout([this] { retry(); });
 }
 
 Stars::~Stars()
@@ -186,6 +190,18 @@ Stars::Saved Stars::add(const QString &program)
     if (m_stars.insert(program).second)
         m_unsaved = true;
     return save();
+}
+
+void Stars::give(const QString &program)
+{
+    if (add(program) == Saved::Busy)
+        m_retry.start();
+}
+
+void Stars::retry()
+{
+    if (m_unsaved && save() == Saved::Busy)
+        m_retry.start();
 }
 
 Stars::Saved Stars::save()

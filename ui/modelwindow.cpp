@@ -169,10 +169,8 @@ void ModelWindow::connectModels()
 {
     models::ModelPage *p = m_page.get();
     m_stars = std::make_unique<models::Stars>(models::StarsMode::Kept);
-    m_starsRetry.setSingleShot(true);
-    m_starsRetry.setInterval(250);
-    connect(&m_starsRetry, &QTimer::timeout, this, &ModelWindow::saveStars);
-    connect(p, &models::ModelPage::starEarned, this, &ModelWindow::giveStar);
+    connect(
+        p, &models::ModelPage::starEarned, this, [this](const QString &program) { m_stars->give(program); });
     connect(p, &models::ModelPage::modelShown, this, &ModelWindow::showModelTip);
     // The model board says which model it shows.
     m_upper->setDescriber([p] {
@@ -287,18 +285,6 @@ void ModelWindow::showModelTip()
         tip = translated(QT_TRANSLATE_NOOP("Guscino", "Modello fuori dal catalogo: %1"))
                   .arg(modelName(p.shownName()));
     m_upper->canvas()->setToolTip(tip);
-}
-
-void ModelWindow::giveStar(const QString &program)
-{
-    if (m_stars->add(program) == models::Stars::Saved::Busy)
-        m_starsRetry.start();
-}
-
-void ModelWindow::saveStars()
-{
-    if (m_stars->unsaved() && m_stars->save() == models::Stars::Saved::Busy)
-        m_starsRetry.start();
 }
 
 void ModelWindow::stopRun()

@@ -9,7 +9,6 @@
 #include "ui/pagewindow.h"
 
 #include <QPointer>
-#include <QTimer>
 
 #include <array>
 #include <memory>
@@ -69,8 +68,6 @@ private:
     // The upper board's tooltip names the model shown.
     void showModelTip();
     void connectModels();
-    void giveStar(const QString &program);
-    void saveStars();
 
     // The controls that showView() sets, found once.
     struct ViewControls {
@@ -91,8 +88,6 @@ private:
     models::ModelLibrary m_ownLibrary;
     const models::ModelLibrary *m_library = &m_ownLibrary;
     std::unique_ptr<models::Stars> m_stars;
-    // Another copy of the program writing the stars just now: they are written again later.
-    QTimer m_starsRetry;
     QMenu *m_upperMenu = nullptr;
     QPointer<ModelChooser> m_chooser;
     bool m_shown = false;
