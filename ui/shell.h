@@ -80,8 +80,12 @@ private:
     void askOpen();
     // Shows the program in `code` and keeps the choice in the user's settings.
     void chooseLanguage(const QString &code);
+    // Keeps `key` of `chosen`, the one member set, in the user's settings file.
+    void keepSetting(QStringView key, const settings::Settings &chosen);
     void connectPage(PageWindow *page);
     void makeFreePage();
+    // What the settings read at start change in a page window: the one place for both.
+    void applySettings(PageWindow *page);
     PageWindow *shownPage() const;
     void present(PageWindow *page);
     void showScale();
