@@ -16,10 +16,10 @@ class FreeWindow final : public PageWindow {
     Q_OBJECT
 
 public:
-    // The step-by-step run's clock and timer are the real ones unless a test gives its own.
     // The page's size at 1×, without its frame.
     static constexpr QSize clientSize {747, 551};
 
+    // The step-by-step run's clock and timer are the real ones unless a test gives its own.
     explicit FreeWindow(models::Clock *clock = nullptr, models::Timer *timer = nullptr);
 
     // At the page's first showing.

@@ -24,10 +24,10 @@ class ModelWindow final : public PageWindow {
     Q_OBJECT
 
 public:
-    // The program's credit, after " - di " in both titles.
     // The page's size at 1×, without its frame.
     static constexpr QSize clientSize {792, 553};
 
+    // The program's credit, after " - di " in both titles.
     static QString credit();
 
     // The page's clock and the timers of its replay and its step run are the real ones
