@@ -65,13 +65,11 @@ void BravoScreenTest::celebratesAndGoes()
 
     click("Command1"); // the last side
     QTRY_VERIFY(window.bravo()->celebrating());
-    QTest::qWait(500);
-    QVERIFY2(differences(window) > 2000, "BRAVO! shows over the lower board");
+    QTRY_VERIFY2(differences(window) > 2000, "BRAVO! shows over the lower board");
 
     // About three seconds later it has gone, and the drawing is as it was.
     QTRY_VERIFY_WITH_TIMEOUT(!window.bravo()->celebrating(), 4000);
-    QTest::qWait(200);
-    QCOMPARE(differences(window), 0);
+    QTRY_COMPARE(differences(window), 0);
     QCOMPARE(window.codeBox()->toPlainText(), code + QStringLiteral("F"));
     QVERIFY(window.board()->board().image() != drawing); // the last side, drawn
     QCOMPARE(window.engine().posx(), 12);

@@ -123,10 +123,9 @@ void ResumeScreenTest::finishedAfterAFreshStart()
     }
     QTRY_COMPARE(model()->codeBox()->toPlainText(), QStringLiteral("FFFFFFFFF-FFFFFFFFF-"));
     QCOMPARE(model()->page().modello(), 1);
-    QTest::qWait(200);
     // On the screen: the right side drawn, the left one not yet.
+    QTRY_COMPARE(screenShot().pixel(onScreen(board, QPoint(120, 60))), qRgb(255, 0, 0));
     QImage shot = screenShot();
-    QCOMPARE(shot.pixel(onScreen(board, QPoint(120, 60))), qRgb(255, 0, 0));
     QCOMPARE(shot.pixel(onScreen(board, QPoint(12, 60))), qRgb(200, 200, 200));
     QVERIFY(!model()->bravo()->celebrating());
 
