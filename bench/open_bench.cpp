@@ -3,6 +3,7 @@
 // file allowed. Printed beside the bound it must stay within: the file's size plus one
 // board picture (517 × 445 pixels of 4 bytes), as a ratio.
 #include "bench/heapcount.h"
+#include "tests/support/drawings.h"
 #include "tests/support/ownhome.h"
 #include "tests/support/pngfiles.h"
 #include "ui/drawingfile.h"
@@ -55,16 +56,9 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QTemporaryDir dir;
 
-    ui::DrawingFile good;
-    good.drawing.page = PageKind::Free;
-    good.drawing.lato = 20;
-    good.drawing.x = 40;
-    good.drawing.y = 20;
-    good.drawing.selector = QStringLiteral("+");
+    ui::DrawingFile good = goodDrawing(PageKind::Free);
     for (int i = 0; i < 40000; ++i)
         good.drawing.code += QChar(u"FF+Ff-FC"[(i * 5 + i / 7) % 8]);
-    good.picture = QImage(517, 445, QImage::Format_RGB32);
-    good.picture.fill(Qt::white);
     for (int x = 0; x < 517; x += 20)
         for (int y = 0; y < 445; ++y)
             good.picture.setPixel(x, y, qRgb(200, 200, 200));

@@ -1,6 +1,6 @@
 #include "board/imageboard.h"
 
-#include "engine/spans.h"
+#include "board/spans.h"
 
 #include <QPen>
 

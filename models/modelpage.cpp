@@ -1,6 +1,5 @@
 #include "models/modelpage.h"
 
-#include "models/catalogue.h"
 #include "models/modelcatalogue.h"
 #include "models/modelfile.h"
 
@@ -10,19 +9,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace guscino::models {
-
-namespace {
-
-// The 25 models a drawing saved before models were kept by their program names by number.
-const ModelCatalogue &builtInModels()
-{
-    static const ModelCatalogue models = ModelCatalogue::builtIn();
-    return models;
-}
-
-} // namespace
 
 ModelPage::ModelPage(PageLinks links, Clock &clock, Timer &replayTimer, Timer &stepTimer)
     : Page(PageKind::Models, links)
@@ -36,12 +25,12 @@ void ModelPage::load()
     m_cursore = 1;
     m_ritardo = 0.5f;
     m_engine.load();
-    loadCatalogue();
+    Q_EMIT modelShown();
 }
 
-void ModelPage::loadCatalogue()
+void ModelPage::setCatalogue(ModelCatalogue catalogue)
 {
-    m_catalogue = ModelCatalogue::load(m_folders);
+    m_catalogue = std::move(catalogue);
     if (!m_program.isEmpty()) {
         // The model shown keeps its number when it has moved; the count follows it, so
         // that the next CLICCA QUI still shows the one after it.
@@ -289,7 +278,7 @@ bool ModelPage::takes(const Drawing &drawing) const
     // A drawing saved before models were kept by their program names its model by its
     // number alone, one of the 25 built-in ones.
     if (drawing.modelProgram.isEmpty())
-        return drawing.modello >= 0 && drawing.modello <= modelCount && drawing.modelName.isEmpty();
+        return drawing.modello >= 0 && drawing.modello <= builtInModelCount && drawing.modelName.isEmpty();
     return drawing.modello >= 0 && checkModelName(drawing.modelName).problem == ModelProblem::None
         && checkModelProgram(drawing.modelProgram).problem == ModelProblem::None;
 }
@@ -297,11 +286,13 @@ bool ModelPage::takes(const Drawing &drawing) const
 void ModelPage::putBack(const Drawing &drawing, const BoardPicture &picture)
 {
     m_fermo = true;
-    if (!drawing.modelProgram.isEmpty())
+    if (!drawing.modelProgram.isEmpty()) {
         showSavedModel(drawing.modelName, drawing.modelProgram);
-    else if (drawing.modello != 0)
-        showSavedModel(builtInModels().model(drawing.modello).name, modelText(drawing.modello));
-    else {
+    } else if (drawing.modello != 0) {
+        // Every catalogue begins with the built-in models, which never change.
+        const CatalogueModel &model = m_catalogue.model(drawing.modello);
+        showSavedModel(model.name, model.program);
+    } else {
         m_modello = 0;
         m_contatore = 0;
         m_name.clear();

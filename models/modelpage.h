@@ -55,12 +55,11 @@ public:
     // QUI goes on after it. Nothing for a number outside the catalogue.
     void choose(int number);
 
-    // Where the teachers' models are looked for; read at the next loadCatalogue().
-    void setModelFolders(const ModelFolders &folders) { m_folders = folders; }
-    // Reads the catalogue afresh (at load and each time the chooser opens), so that a
-    // file copied in during a lesson appears. The model shown keeps its place when the
-    // new catalogue still has its program.
-    void loadCatalogue();
+    // The catalogue CLICCA QUI and the chooser go through, handed afresh whenever the
+    // model files have been read again (at start, each time the chooser opens). The model
+    // shown keeps its place when the new catalogue still has its program. Until then the
+    // page has the 25 built-in models.
+    void setCatalogue(ModelCatalogue catalogue);
     const ModelCatalogue &catalogue() const { return m_catalogue; }
     // The program and the name of the model on the upper board; empty before the first.
     const QString &shownProgram() const { return m_program; }
@@ -147,7 +146,6 @@ private:
     CodeRun m_codeRun;
     CodeRun m_replay;
 
-    ModelFolders m_folders = ModelFolders::fromEnvironment();
     ModelCatalogue m_catalogue = ModelCatalogue::builtIn();
     // A copy of the model shown, which HELP replays and a star is given for, whatever
     // happens to the catalogue meanwhile.

@@ -154,6 +154,9 @@ Stars::Stars(StarsMode mode, QString file)
 {
     if (m_mode == StarsMode::Kept)
         m_stars = readStars(m_file).stars;
+    m_retry.setSingleShot(true);
+    m_retry.setInterval(retryMs);
+    m_retry.callOnTimeout([this] { retry(); });
 }
 
 Stars::~Stars()
@@ -187,6 +190,18 @@ Stars::Saved Stars::add(const QString &program)
     if (m_stars.insert(program).second)
         m_unsaved = true;
     return save();
+}
+
+void Stars::give(const QString &program)
+{
+    if (add(program) == Saved::Busy)
+        m_retry.start();
+}
+
+void Stars::retry()
+{
+    if (m_unsaved && save() == Saved::Busy)
+        m_retry.start();
 }
 
 Stars::Saved Stars::save()

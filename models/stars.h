@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QTimer>
 
 #include <set>
 
@@ -65,11 +66,16 @@ public:
     // A star for the model with this program, written at once in Kept mode. Nothing in
     // Off mode. Never waits: when another copy holds the lock it returns Busy and the
     // star waits, in memory, for the next save() or add().
-    Saved add(const QString &program);
+    [[nodiscard]] Saved add(const QString &program);
+    // A star a finished copy has earned, as add() gives it; while another copy holds the
+    // lock it is tried again every retryMs from the event loop until it is written, so
+    // that no window has to look after it.
+    void give(const QString &program);
+    static constexpr int retryMs = 250;
     // Writes the stars not yet in the file, joined with what the file holds now. A write
     // that fails is one line on standard error, and is tried again by the next add() or
     // save() and at the end.
-    Saved save();
+    [[nodiscard]] Saved save();
     bool unsaved() const { return m_unsaved; }
     files::WriteError writeError() const { return m_writeError; }
 
@@ -79,12 +85,14 @@ public:
 
 private:
     QString lockFile() const;
+    void retry();
 
     StarsMode m_mode;
     QString m_file;
     std::set<QString> m_stars;
     bool m_unsaved = false;
     files::WriteError m_writeError = files::WriteError::None;
+    QTimer m_retry;
 };
 
 // What a stars file's bytes hold: the stars of the lines that can be read, and whether

@@ -145,12 +145,14 @@ std::optional<SaveResult> refusal(const QStringList &locked, const Change &chang
 // writing of the file is held by a lock file beside it. The lock is only tried, never
 // waited for: while another copy holds it the answer is Busy and nothing changes (a lock
 // left by a copy that died is taken over at once).
-SaveResult save(const QString &path, const QStringList &locked, const QString &key, const QString &value);
+[[nodiscard]] SaveResult save(
+    const QString &path, const QStringList &locked, const QString &key, const QString &value);
 // Several keys in one read and one write, under one lock. A change that is not a key's
 // value, or that `locked` holds, stops them all with its answer before anything is
 // written. With `waitMs`, a busy lock is waited for that long (for the program's end,
 // when no window is left to hold up).
-SaveResult save(const QString &path, const QStringList &locked, const QList<Change> &changes, int waitMs = 0);
+[[nodiscard]] SaveResult save(
+    const QString &path, const QStringList &locked, const QList<Change> &changes, int waitMs = 0);
 
 // The commented system file: every key commented out, with its values, its default and
 // its explanation.

@@ -30,7 +30,7 @@ public:
     // Saved when written now; Busy when it waits for the other copy (written soon, and
     // written() says how); Locked or BadValue, and nothing kept, when the change cannot be
     // made; Unreadable, TooLarge or Failed when the write failed (the file stands as before).
-    SaveResult set(const QString &key, const QString &value);
+    [[nodiscard]] SaveResult set(const QString &key, const QString &value);
     bool waiting() const { return !m_waiting.isEmpty(); }
 
     // How long a busy file is left before the next try.

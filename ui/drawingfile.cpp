@@ -91,12 +91,11 @@ QByteArray encodeDrawing(const DrawingFile &file)
     return bytes;
 }
 
-std::optional<DrawingFile> decodeDrawing(const QByteArray &bytes, models::OpenAnswer *why)
+DrawingRead decodeDrawing(const QByteArray &bytes)
 {
-    if (why != nullptr)
-        *why = models::OpenAnswer::NotADrawing;
+    const files::Failure notADrawing {models::OpenAnswer::NotADrawing};
     if (bytes.size() > maxDrawingFileBytes)
-        return std::nullopt;
+        return notADrawing;
     // Every chunk is checked, and the texts read, before a decoder sees anything: the
     // image reader gets the picture's own chunks only, already found whole.
     PngLimits limits;
@@ -105,20 +104,17 @@ std::optional<DrawingFile> decodeDrawing(const QByteArray &bytes, models::OpenAn
     limits.maxTextLength = maxCodeLength;
     const auto png = checkPng(bytes, limits);
     if (!png)
-        return std::nullopt;
+        return notADrawing;
     const auto text = [&](const QString &key) { return png->texts.value(key); };
     // A later version may have other keys: its number alone is read.
-    if (const auto version = readInt16(text(keyFormat)); version && *version > formatVersion) {
-        if (why != nullptr)
-            *why = models::OpenAnswer::Newer;
-        return std::nullopt;
-    }
+    if (const auto version = readInt16(text(keyFormat)); version && *version > formatVersion)
+        return files::Failure {models::OpenAnswer::Newer};
     for (const QString &key :
         {keyFormat, keyPage, keyCode, keyLato, keyX, keyY, keyHeading, keyIndicator, keySelector, keyModel})
         if (!png->texts.contains(key))
-            return std::nullopt;
+            return notADrawing;
     if (text(keyFormat) != format)
-        return std::nullopt;
+        return notADrawing;
 
     DrawingFile file;
     models::Drawing &d = file.drawing;
@@ -128,7 +124,7 @@ std::optional<DrawingFile> decodeDrawing(const QByteArray &bytes, models::OpenAn
     else if (page == freePage)
         d.page = PageKind::Free;
     else
-        return std::nullopt;
+        return notADrawing;
     const auto lato = readInt16(text(keyLato));
     const auto x = readInt16(text(keyX));
     const auto y = readInt16(text(keyY));
@@ -136,9 +132,9 @@ std::optional<DrawingFile> decodeDrawing(const QByteArray &bytes, models::OpenAn
     const auto model = readInt16(text(keyModel));
     const QString indicator = text(keyIndicator);
     if (!lato || !x || !y || !heading || *heading < 0 || *heading > 3 || !model)
-        return std::nullopt;
+        return notADrawing;
     if (indicator != QStringLiteral("+") && indicator != QStringLiteral("-"))
-        return std::nullopt;
+        return notADrawing;
     d.lato = *lato;
     d.x = *x;
     d.y = *y;
@@ -148,14 +144,14 @@ std::optional<DrawingFile> decodeDrawing(const QByteArray &bytes, models::OpenAn
     d.selector = text(keySelector);
     d.code = text(keyCode);
     if (d.selector.size() > maxSelectorLength || d.code.size() > maxCodeLength)
-        return std::nullopt;
+        return notADrawing;
     // Both or neither: a drawing saved before models were kept has neither.
     if (png->texts.contains(keyModelName) != png->texts.contains(keyModelProgram))
-        return std::nullopt;
+        return notADrawing;
     d.modelName = text(keyModelName);
     d.modelProgram = text(keyModelProgram);
     if (png->texts.contains(keyModelProgram) && d.modelProgram.isEmpty())
-        return std::nullopt;
+        return notADrawing;
     // A value of a later version still says that HELP was used: no star it did not earn.
     d.helped = png->texts.contains(keyHelp);
     d.guided = text(keyHelp) == helpOnBoard;
@@ -168,7 +164,7 @@ std::optional<DrawingFile> decodeDrawing(const QByteArray &bytes, models::OpenAn
     reader.setAllocationLimit(allocationLimitMb);
     QImage image;
     if (!reader.read(&image) || image.isNull() || image.size() != QSize(png->width, png->height))
-        return std::nullopt;
+        return notADrawing;
     file.picture = image.convertToFormat(QImage::Format_RGB32);
     return file;
 }
@@ -187,14 +183,12 @@ files::WriteError writeDrawing(const QString &path, const DrawingFile &file, fil
     return files::writeWhole(path, bytes, links);
 }
 
-std::optional<DrawingFile> readDrawing(const QString &path, models::OpenAnswer *why)
+DrawingRead readDrawing(const QString &path)
 {
-    if (why != nullptr)
-        *why = models::OpenAnswer::NotADrawing;
     const files::ReadResult read = files::readWhole(path, maxDrawingFileBytes);
     if (read.error != files::ReadError::None)
-        return std::nullopt;
-    return decodeDrawing(read.bytes, why);
+        return files::Failure {models::OpenAnswer::NotADrawing};
+    return decodeDrawing(read.bytes);
 }
 
 } // namespace guscino::ui

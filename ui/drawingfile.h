@@ -1,13 +1,12 @@
 #pragma once
 
+#include "files/result.h"
 #include "files/safefile.h"
 #include "models/drawing.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QString>
-
-#include <optional>
 
 namespace guscino::ui {
 
@@ -28,15 +27,18 @@ inline constexpr qsizetype maxCodeLength = 4 * 1024 * 1024;
 // The PNG bytes of a drawing.
 QByteArray encodeDrawing(const DrawingFile &file);
 
-// A drawing read back from PNG bytes: nothing when the bytes are no drawing of this
+// A drawing read from a file or from bytes, or why not: Newer for a drawing of a later
+// format version, NotADrawing for anything else.
+using DrawingRead = files::Result<DrawingFile, models::OpenAnswer>;
+
+// A drawing read back from PNG bytes: a refusal when the bytes are no drawing of this
 // program or not the whole of one (another picture; a chunk damaged, cut short, dropped
 // or with a length it does not have; a key missing; a NUL in a text; text with wrong or
 // out-of-range values; more than the bounds above). Nothing is allocated for what a
-// header declares before it is checked against the bytes there are. `why`, when given,
-// says Newer for a drawing of a later format version, NotADrawing otherwise. The values
+// header declares before it is checked against the bytes there are. The values
 // are checked against the page's rules, and the picture's size against its board, by
 // the page that opens it (models::Page::open).
-std::optional<DrawingFile> decodeDrawing(const QByteArray &bytes, models::OpenAnswer *why = nullptr);
+[[nodiscard]] DrawingRead decodeDrawing(const QByteArray &bytes);
 
 // Writes the file through a temporary one that takes its place only once it is whole,
 // synced to the disk: on a full disk, a quota, a folder without permission or an I/O
@@ -49,8 +51,8 @@ std::optional<DrawingFile> decodeDrawing(const QByteArray &bytes, models::OpenAn
     const QString &path, const DrawingFile &file, files::Links links = files::Links::Refuse);
 
 // Reads a regular file of at most maxDrawingFileBytes, never blocking on a FIFO or a
-// device; nothing when it cannot be read, is something else or larger, or is no drawing,
-// with `why` as decodeDrawing gives it.
-std::optional<DrawingFile> readDrawing(const QString &path, models::OpenAnswer *why = nullptr);
+// device; NotADrawing when it cannot be read or is something else or larger, and what
+// decodeDrawing answers otherwise.
+[[nodiscard]] DrawingRead readDrawing(const QString &path);
 
 } // namespace guscino::ui

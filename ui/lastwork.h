@@ -40,13 +40,13 @@ std::vector<LastWork> lastWorks(PageKind kind);
 // Every file appears whole under its name: the drawing is written whole under a hidden
 // name first, then given its name by a link that never replaces a file. The oldest beyond
 // lastWorksKept are then removed.
-files::WriteError keepLastWork(
+[[nodiscard]] files::WriteError keepLastWork(
     PageKind kind, const DrawingFile &file, const QDateTime &now = QDateTime::currentDateTime());
 
 // Keeps the page's drawing so, when it holds anything of the child's (code or a stroke); a
 // page with nothing on it keeps nothing, nor does one that shows the newest kept work as
 // it was. False when the file could not be written: the caller ends all the same.
-bool keepLastWork(PageWindow &page);
+[[nodiscard]] bool keepLastWork(PageWindow &page);
 
 // SIGTERM and SIGHUP (a logout, a shutdown, the terminal closed) as a Qt signal, in the
 // event loop: the system's signal handler only writes a byte into a pipe that the loop

@@ -182,10 +182,8 @@ void ModelWindow::connectModels()
 {
     models::ModelPage *p = m_page.get();
     m_stars = std::make_unique<models::Stars>(models::StarsMode::Kept);
-    m_starsRetry.setSingleShot(true);
-    m_starsRetry.setInterval(250);
-    connect(&m_starsRetry, &QTimer::timeout, this, &ModelWindow::saveStars);
-    connect(p, &models::ModelPage::starEarned, this, &ModelWindow::giveStar);
+    connect(
+        p, &models::ModelPage::starEarned, this, [this](const QString &program) { m_stars->give(program); });
     connect(p, &models::ModelPage::modelShown, this, &ModelWindow::showModelTip);
     // The model board says which model it shows.
     m_upper->setDescriber([p] {
@@ -235,9 +233,9 @@ void ModelWindow::connectModels()
     enableSaveModel();
 }
 
-void ModelWindow::setModelSettings(const QString &extraFolder, models::StarsMode stars)
+void ModelWindow::setModelSettings(const models::ModelLibrary &library, models::StarsMode stars)
 {
-    m_page->setModelFolders(models::ModelFolders::fromEnvironment(extraFolder));
+    m_library = &library;
     if (stars != m_stars->mode())
         m_stars = std::make_unique<models::Stars>(stars);
 }
@@ -264,7 +262,7 @@ void ModelWindow::openChooser()
     // One chooser at a time; one that has just closed, not yet deleted, counts as gone.
     if (m_page->state().messageOpen || (m_chooser && m_chooser->isVisible()))
         return;
-    m_page->loadCatalogue();
+    m_page->setCatalogue(m_library->read());
     m_stars->reload();
     const int shown = m_page->shownInCatalogue() ? m_page->modello() : 0;
     auto *chooser = new ModelChooser(this, m_page->catalogue(), shown,
@@ -280,9 +278,9 @@ void ModelWindow::askSaveModel()
     const std::optional<QString> program = m_page->programToSave();
     if (!program)
         return;
-    auto *dialog = new ModelSaveDialog(this, *program, models::ModelFolders::fromEnvironment().user);
+    auto *dialog = new ModelSaveDialog(this, *program, m_library->folders().user);
     // The new model comes in turn at once.
-    connect(dialog, &ModelSaveDialog::saved, this, [this] { m_page->loadCatalogue(); });
+    connect(dialog, &ModelSaveDialog::saved, this, [this] { m_page->setCatalogue(m_library->read()); });
     dialog->open();
 }
 
@@ -301,18 +299,6 @@ void ModelWindow::showModelTip()
     m_upper->canvas()->setToolTip(tip);
 }
 
-void ModelWindow::giveStar(const QString &program)
-{
-    if (m_stars->add(program) == models::Stars::Saved::Busy)
-        m_starsRetry.start();
-}
-
-void ModelWindow::saveStars()
-{
-    if (m_stars->unsaved() && m_stars->save() == models::Stars::Saved::Busy)
-        m_starsRetry.start();
-}
-
 void ModelWindow::stopRun()
 {
     // As STOP does, while there is something to stop: HELP's replay or the child's code
@@ -323,6 +309,7 @@ void ModelWindow::stopRun()
 
 void ModelWindow::load()
 {
+    m_page->setCatalogue(m_library->read());
     m_page->load();
 }
 

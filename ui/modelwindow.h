@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/modellibrary.h"
 #include "models/modelpage.h"
 #include "models/qttiming.h"
 #include "models/stars.h"
@@ -8,7 +9,6 @@
 #include "ui/pagewindow.h"
 
 #include <QPointer>
-#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -44,9 +44,10 @@ public:
     BoardWidget *upperBoard() const { return m_upper; }
     BravoWidget *bravo() const { return m_bravo; }
 
-    // The settings of the teachers' models, before load(): a folder read after the usual
-    // ones (empty: none), and how the stars are kept.
-    void setModelSettings(const QString &extraFolder, models::StarsMode stars);
+    // Before load(): the library the page's catalogue is read through (the shell's; a
+    // window made alone reads through one of its own, from the environment), and how the
+    // stars are kept. The library outlives the window.
+    void setModelSettings(const models::ModelLibrary &library, models::StarsMode stars);
     const models::Stars *stars() const { return m_stars.get(); }
     // The upper board's menu: "Scegli il modello…".
     QMenu *upperMenu() const { return m_upperMenu; }
@@ -70,8 +71,6 @@ private:
     // The upper board's tooltip names the model shown.
     void showModelTip();
     void connectModels();
-    void giveStar(const QString &program);
-    void saveStars();
 
     // The page's own controls, as their builders made them.
     struct ModelControls {
@@ -95,9 +94,9 @@ private:
     models::QtTimer m_qtStepTimer;
     // Made in the constructor, once the boards are there; it lives as long as the window.
     std::unique_ptr<models::ModelPage> m_page;
+    models::ModelLibrary m_ownLibrary;
+    const models::ModelLibrary *m_library = &m_ownLibrary;
     std::unique_ptr<models::Stars> m_stars;
-    // Another copy of the program writing the stars just now: they are written again later.
-    QTimer m_starsRetry;
     QMenu *m_upperMenu = nullptr;
     QPointer<ModelChooser> m_chooser;
     bool m_shown = false;

@@ -36,7 +36,7 @@ QRect boardPlace(const QRect &page, QSize board, int headerHeight);
 // Writes the drawing as a PDF file at `path`, on pages of `layout` at `resolution` dots
 // per inch, only once the whole PDF is made: on failure the file that stood at `path`
 // is left as it was. Says why it failed, or WriteError::None.
-files::WriteError printToPdf(
+[[nodiscard]] files::WriteError printToPdf(
     const QString &path, const QPageLayout &layout, int resolution, const PrintedDrawing &drawing);
 
 } // namespace guscino::ui

@@ -67,11 +67,20 @@ void Shell::chooseLanguage(const QString &code)
     if (m_languageLocked || m_ending)
         return;
     showLanguage(code);
-    // Kept for the next start, through the same writer as the window size: while another
-    // copy of the program writes the file, a moment later.
+    settings::Settings chosen;
+    chosen.lingua = languageShown();
+    keepSetting(u"lingua", chosen);
+}
+
+void Shell::keepSetting(QStringView key, const settings::Settings &chosen)
+{
+    // Written now, or, while another copy of the program writes the file, a moment later:
+    // the pages never wait for it. The value is written as the table of keys writes it.
     if (!m_settingsWriter)
         return;
-    const settings::SaveResult result = m_settingsWriter->set(QStringLiteral("lingua"), languageShown());
+    const settings::Key *row = settings::findKey(key);
+    Q_ASSERT(row != nullptr);
+    const settings::SaveResult result = m_settingsWriter->set(key.toString(), row->format(chosen));
     if (result != settings::SaveResult::Saved && result != settings::SaveResult::Busy)
         settingsNotSaved();
 }
@@ -85,24 +94,18 @@ Shell::~Shell()
 void Shell::start(const settings::Settings &settings)
 {
     m_printing = settings.stampa;
-    if (!m_printing)
-        m_model->removePrinting();
     m_languageLocked = settings.bloccate.contains(QStringLiteral("lingua"));
-    if (m_languageLocked)
-        m_model->lockLanguage();
     m_folder = settings.cartella;
-    m_model->setDrawingsFolder(m_folder);
+    m_wholeScreen = settings.schermoIntero;
+    applySettings(m_model.get());
+    if (m_wholeScreen)
+        qApp->installEventFilter(this);
     m_scaleLocked = settings.bloccate.contains(QStringLiteral("scala"));
     m_settingsWriter = std::make_unique<settings::Writer>(settings);
     connect(m_settingsWriter.get(), &settings::Writer::written, this, [](settings::SaveResult result) {
         if (result != settings::SaveResult::Saved)
             settingsNotSaved();
     });
-    m_wholeScreen = settings.schermoIntero;
-    if (m_wholeScreen) {
-        m_model->setWholeScreen(true);
-        qApp->installEventFilter(this);
-    }
     // At the whiteboard the pages start as large as they fit; elsewhere at the size kept,
     // or the largest that fits when that one does not.
     const Scale largest = largestScale();
@@ -111,7 +114,8 @@ void Shell::start(const settings::Settings &settings)
         : Scale {std::min<int>(settings.scala.quarters, largest.quarters)};
     static constexpr models::StarsMode starModes[] {
         models::StarsMode::Kept, models::StarsMode::Session, models::StarsMode::Off};
-    m_model->setModelSettings(settings.modelli, starModes[static_cast<int>(settings.stelle)]);
+    m_library.setExtraFolder(settings.modelli);
+    m_model->setModelSettings(m_library, starModes[static_cast<int>(settings.stelle)]);
     m_model->load();
     showScale();
     // The model page is loaded in any case; shown later, its first display prepares its boards.
@@ -119,6 +123,17 @@ void Shell::start(const settings::Settings &settings)
         showFreePage();
     else
         present(m_model.get());
+}
+
+void Shell::applySettings(PageWindow *page)
+{
+    if (!m_printing)
+        page->removePrinting();
+    if (m_languageLocked)
+        page->lockLanguage();
+    page->setDrawingsFolder(m_folder);
+    if (m_wholeScreen)
+        page->setWholeScreen(true);
 }
 
 Scale Shell::largestScale() const
@@ -153,16 +168,11 @@ void Shell::stepScale(int step)
         return;
     m_scale = wanted;
     showScale();
-    if (m_wholeScreen || !m_settingsWriter)
+    if (m_wholeScreen)
         return; // the whiteboard starts as large as it fits in any case
     settings::Settings chosen;
     chosen.scala = settings::Scale {.fit = false, .quarters = static_cast<qint16>(wanted.quarters)};
-    const QString value = settings::findKey(u"scala")->format(chosen);
-    // Written now, or, while another copy of the program writes the file, a moment later:
-    // the pages never wait for it.
-    const settings::SaveResult result = m_settingsWriter->set(QStringLiteral("scala"), value);
-    if (result != settings::SaveResult::Saved && result != settings::SaveResult::Busy)
-        settingsNotSaved();
+    keepSetting(u"scala", chosen);
 }
 
 void Shell::refit()
@@ -255,15 +265,9 @@ void Shell::makeFreePage()
     if (m_free)
         return;
     m_free = std::make_unique<FreeWindow>();
-    if (!m_printing)
-        m_free->removePrinting();
-    if (m_languageLocked)
-        m_free->lockLanguage();
+    applySettings(m_free.get());
     connectPage(m_free.get());
     connect(m_free.get(), &PageWindow::switchRequested, this, &Shell::showModelPage);
-    m_free->setDrawingsFolder(m_folder);
-    if (m_wholeScreen)
-        m_free->setWholeScreen(true);
     m_free->load();
     showScale();
     m_free->centreOnScreen();
@@ -296,7 +300,9 @@ bool Shell::openFile(const QString &path)
         return false;
     PageWindow *from = shownPage();
     models::OpenAnswer answer = models::OpenAnswer::NotADrawing;
-    if (const auto file = readDrawing(path, &answer)) {
+    if (const DrawingRead file = readDrawing(path); !file) {
+        answer = file.reason();
+    } else {
         const bool free = file->drawing.page == PageKind::Free;
         if (free)
             makeFreePage();

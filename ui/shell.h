@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/moves.h"
+#include "models/modellibrary.h"
 #include "settings/settings.h"
 #include "ui/layout.h"
 
@@ -79,14 +80,20 @@ private:
     void askOpen();
     // Shows the program in `code` and keeps the choice in the user's settings.
     void chooseLanguage(const QString &code);
+    // Keeps `key` of `chosen`, the one member set, in the user's settings file.
+    void keepSetting(QStringView key, const settings::Settings &chosen);
     void connectPage(PageWindow *page);
     void makeFreePage();
+    // What the settings read at start change in a page window: the one place for both.
+    void applySettings(PageWindow *page);
     PageWindow *shownPage() const;
     void present(PageWindow *page);
     void showScale();
     void refit();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // Where the model page's catalogue is read from; it outlives the windows.
+    models::ModelLibrary m_library;
     std::unique_ptr<ModelWindow> m_model;
     std::unique_ptr<FreeWindow> m_free;
     bool m_ending = false;

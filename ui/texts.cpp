@@ -50,45 +50,12 @@ void show(QObject *target, TextRole role, const QStringList &kept)
     target->setProperty(shownIn(role), text);
 }
 
-constexpr const char *modelNames[] = {
-    QT_TRANSLATE_NOOP("Modelli", "Il quadrato"),
-    QT_TRANSLATE_NOOP("Modelli", "La valle"),
-    QT_TRANSLATE_NOOP("Modelli", "Il rettangolo"),
-    QT_TRANSLATE_NOOP("Modelli", "La scaletta"),
-    QT_TRANSLATE_NOOP("Modelli", "I trattini"),
-    QT_TRANSLATE_NOOP("Modelli", "La valle a gradini"),
-    QT_TRANSLATE_NOOP("Modelli", "La croce"),
-    QT_TRANSLATE_NOOP("Modelli", "Il rombo"),
-    QT_TRANSLATE_NOOP("Modelli", "La buca"),
-    QT_TRANSLATE_NOOP("Modelli", "Due quadrati"),
-    QT_TRANSLATE_NOOP("Modelli", "Le cornici"),
-    QT_TRANSLATE_NOOP("Modelli", "Due quadretti"),
-    QT_TRANSLATE_NOOP("Modelli", "Quattro quadretti"),
-    QT_TRANSLATE_NOOP("Modelli", "Il gancio"),
-    QT_TRANSLATE_NOOP("Modelli", "La chiocciola"),
-    QT_TRANSLATE_NOOP("Modelli", "La spirale"),
-    QT_TRANSLATE_NOOP("Modelli", "Il labirinto"),
-    QT_TRANSLATE_NOOP("Modelli", "La chiave"),
-    QT_TRANSLATE_NOOP("Modelli", "L'aeroplano"),
-    QT_TRANSLATE_NOOP("Modelli", "Il pesce"),
-    QT_TRANSLATE_NOOP("Modelli", "Il robot"),
-    QT_TRANSLATE_NOOP("Modelli", "Il camion"),
-    QT_TRANSLATE_NOOP("Modelli", "Il dinosauro"),
-    QT_TRANSLATE_NOOP("Modelli", "Il coccodrillo"),
-    QT_TRANSLATE_NOOP("Modelli", "Il coccodrillo con i denti"),
-};
-
 } // namespace
 
 QString modelName(const QString &name)
 {
     const QByteArray source = name.toUtf8();
     return QCoreApplication::translate("Modelli", source.constData());
-}
-
-std::span<const char *const> builtInModelNames()
-{
-    return modelNames;
 }
 
 QString translated(Text text)

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <span>
-
 class QObject;
 
 namespace guscino::ui {
@@ -33,8 +31,6 @@ QString translated(Text text);
 // texts of the program under the context "Modelli"; a teacher's own name is shown as
 // written. Files keep the name as written, so that they read the same in any language.
 QString modelName(const QString &name);
-// The built-in models' names as their files write them, in the catalogue's order.
-std::span<const char *const> builtInModelNames();
 
 // ButtonName is a button's accessible name: its caption without the blanks around it.
 enum class TextRole : quint8 { Text, ToolTip, AccessibleName, WindowTitle, ButtonName };

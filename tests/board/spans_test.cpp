@@ -1,5 +1,5 @@
 #include "board/imageboard.h"
-#include "engine/spans.h"
+#include "board/spans.h"
 #include "tests/support/imagepages.h"
 #include "tests/support/ownhome.h"
 

@@ -1,5 +1,5 @@
-#include "models/catalogue.h"
 #include "models/freepage.h"
+#include "tests/support/catalogue.h"
 #include "tests/support/modelfixture.h"
 #include "tests/support/ownhome.h"
 
@@ -363,7 +363,7 @@ void CodeRunTest::replayHoldsBehindAMessage()
     QCOMPARE(heldAtStep, 1);
     // Then on from step 2 to the end of model 1's 39 commands, half a second apart.
     QCOMPARE(f.timer.steps, 39);
-    QCOMPARE(f.code(), models::modelText(1));
+    QCOMPARE(f.code(), test::modelText(1));
     QVERIFY(std::abs(f.clock.time - f.timer.begin - (5.0 + 38 * 0.5)) < 1e-6);
     QVERIFY(f.controls.restingState());
 }

@@ -1,5 +1,5 @@
-#include "models/catalogue.h"
 #include "models/modelcatalogue.h"
+#include "tests/support/catalogue.h"
 #include "tests/support/ownhome.h"
 
 #include <QDir>
@@ -62,11 +62,11 @@ void ModelCatalogueTest::builtInAreTodaysModels()
     QSet<QString> names;
     for (int number = 1; number <= 25; ++number) {
         const CatalogueModel &model = catalogue.model(number);
-        QCOMPARE(model.program, modelText(number));
+        QCOMPARE(model.program, guscino::test::modelText(number));
         QCOMPARE(model.origin, ModelOrigin::BuiltIn);
         QVERIFY(!model.name.isEmpty());
         names.insert(model.name);
-        QCOMPARE(catalogue.numberOf(modelText(number)), number);
+        QCOMPARE(catalogue.numberOf(guscino::test::modelText(number)), number);
     }
     QCOMPARE(names.size(), 25);
     QCOMPARE(catalogue.model(1).name, QStringLiteral("Il quadrato"));
@@ -124,7 +124,7 @@ void ModelCatalogueTest::foldersInOrderAndReplaced()
     QCOMPARE(catalogue.skipped().front().path, in("user", "c.modello"));
     QCOMPARE(catalogue.skipped().front().text(), QStringLiteral("c.modello: manca il codice («codice: …»)"));
     for (int number = 1; number <= 25; ++number)
-        QCOMPARE(catalogue.model(number).program, modelText(number));
+        QCOMPARE(catalogue.model(number).program, guscino::test::modelText(number));
 }
 
 void ModelCatalogueTest::skipsBadFiles_data()
@@ -171,7 +171,7 @@ void ModelCatalogueTest::skipsBadFiles()
     QVERIFY(skipped.text().startsWith(QStringLiteral("m.modello: ")));
     QVERIFY(skipped.text().size() > 20);
     for (int number = 1; number <= 25; ++number)
-        QCOMPARE(catalogue.model(number).program, modelText(number));
+        QCOMPARE(catalogue.model(number).program, guscino::test::modelText(number));
 }
 
 // Hidden files, editors' copies and other names are no models; a FIFO or a dangling link
@@ -232,7 +232,8 @@ void ModelCatalogueTest::numbersGoRound()
 {
     QTemporaryDir dir;
     put(dir.filePath(QStringLiteral("a.modello")), modelBytes(QStringLiteral("Uno"), QStringLiteral("F")));
-    put(dir.filePath(QStringLiteral("b.modello")), modelBytes(QStringLiteral("Due"), modelText(3)));
+    put(dir.filePath(QStringLiteral("b.modello")),
+        modelBytes(QStringLiteral("Due"), guscino::test::modelText(3)));
     ModelFolders folders;
     folders.user = dir.path();
     const ModelCatalogue catalogue = ModelCatalogue::load(folders);
@@ -243,7 +244,7 @@ void ModelCatalogueTest::numbersGoRound()
     QCOMPARE(catalogue.next(27), 1);
     QCOMPARE(catalogue.next(40), 1);
     QCOMPARE(catalogue.numberOf(QStringLiteral("F")), 26);
-    QCOMPARE(catalogue.numberOf(modelText(3)), 3); // the first with that program
+    QCOMPARE(catalogue.numberOf(guscino::test::modelText(3)), 3); // the first with that program
     QCOMPARE(catalogue.numberOf(QStringLiteral("FFF")), std::nullopt);
 }
 

@@ -1,6 +1,6 @@
 #include "engine/program.h"
-#include "models/catalogue.h"
 #include "models/modelfile.h"
+#include "tests/support/catalogue.h"
 #include "tests/support/modelfixture.h"
 #include "tests/support/ownhome.h"
 
@@ -280,7 +280,7 @@ void ModelFileTest::everyRefusalHasItsOwnText()
 void ModelFileTest::roomAgreesWithTheEngine_data()
 {
     QTest::addColumn<QString>("program");
-    for (int number = 1; number <= modelCount; ++number)
+    for (int number = 1; number <= builtInModelCount; ++number)
         QTest::addRow("model %d", number) << modelText(number);
     const auto row = [](const char *name, const QString &program) { QTest::newRow(name) << program; };
     row("42 right", QString(42, u'F'));

@@ -38,7 +38,7 @@ void ModelRequestTest::catalogue_data()
         {21, 2, 2, 8}, {42, 5, 2, 16}, {40, 8, 6, 32}, {39, 7, 6, 31}, {119, 9, 9, 100}, {107, 11, 11, 67},
         {45, 4, 10, 28}, {84, 11, 9, 48}, {76, 11, 7, 38}, {86, 8, 8, 48}, {91, 8, 8, 46}, {170, 24, 11, 94},
         {149, 24, 11, 87}, {205, 24, 11, 105}};
-    for (int i = 1; i <= models::modelCount; ++i) {
+    for (int i = 1; i <= models::builtInModelCount; ++i) {
         const Figures &m = figures[i - 1];
         QTest::addRow("model %d", i) << i << m.length << m.right << m.down << m.strokes;
     }
@@ -56,7 +56,7 @@ void ModelRequestTest::catalogue()
     models::ModelPageSeam::setContatore(f.page, std::int16_t(number - 1));
     f.page.cliccaQui();
 
-    const QString &text = models::modelText(number);
+    const QString &text = test::modelText(number);
     QCOMPARE(text.size(), length);
     // No model repeats: each stands for as many commands as it has letters.
     QCOMPARE(program::commandCount(text), std::uint64_t(length));

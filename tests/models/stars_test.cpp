@@ -150,6 +150,7 @@ private Q_SLOTS:
     void aReallyFullDisk();
     void sessionAndOff();
     void waitsForAnotherWriter();
+    void aGivenStarIsTriedAgain();
     void endWritesWhatWaits();
     void twoWritersLoseNothing();
     void twoProgramsLoseNothing();
@@ -378,6 +379,33 @@ void StarsTest::waitsForAnotherWriter()
 
     QCOMPARE(stars.save(), Stars::Saved::Done);
     QVERIFY(!stars.unsaved());
+    QCOMPARE(Stars(StarsMode::Kept, path).all(), (std::set<QString> {square, valley}));
+}
+
+// A star given while another copy holds the lock is written by itself once the lock is
+// free, from the event loop, with nobody calling save().
+void StarsTest::aGivenStarIsTriedAgain()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("stelle.txt"));
+    Stars stars(StarsMode::Kept, path);
+    stars.give(square);
+    QVERIFY(!stars.unsaved());
+
+    const int fd = ::open(QFile::encodeName(dir.filePath(QStringLiteral("stelle.lock"))).constData(), O_RDWR);
+    QVERIFY(fd >= 0);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    QCOMPARE(::fcntl(fd, F_OFD_SETLK, &lock), 0);
+    stars.give(valley);
+    QVERIFY(stars.unsaved() && stars.has(valley));
+    // Still held after a few tries: still waiting.
+    QTest::qWait(3 * Stars::retryMs);
+    QVERIFY(stars.unsaved());
+    ::close(fd);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!stars.unsaved(), 10 * Stars::retryMs);
     QCOMPARE(Stars(StarsMode::Kept, path).all(), (std::set<QString> {square, valley}));
 }
 

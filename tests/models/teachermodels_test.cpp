@@ -1,5 +1,6 @@
-#include "models/catalogue.h"
 #include "models/modelfile.h"
+#include "models/modellibrary.h"
+#include "tests/support/catalogue.h"
 #include "tests/support/modelfixture.h"
 #include "tests/support/modelseam.h"
 #include "tests/support/ownhome.h"
@@ -92,9 +93,9 @@ void TeacherModelsTest::builtInsAsToday()
     for (int number = 1; number <= 25; ++number) {
         f.page.cliccaQui();
         QCOMPARE(f.page.modello(), number);
-        QCOMPARE(f.page.shownProgram(), models::modelText(number));
+        QCOMPARE(f.page.shownProgram(), test::modelText(number));
         auto today = PageFixture::modelPage();
-        today->engine.drawModel(models::modelText(number));
+        today->engine.drawModel(test::modelText(number));
         QVERIFY2(f.engineFixture.upper.image() == today->upper.image(), qPrintable(QString::number(number)));
     }
     f.page.cliccaQui();
@@ -159,14 +160,14 @@ void TeacherModelsTest::catalogueReadAgain()
     QSignalSpy shown(&f.page, &models::ModelPage::modelShown);
     QCOMPARE(f.page.catalogue().size(), 25);
     addModel(QStringLiteral("scala.modello"), QStringLiteral("La scala"), stairs);
-    f.page.loadCatalogue();
+    f.page.setCatalogue(models::ModelLibrary().read());
     QCOMPARE(f.page.catalogue().size(), 26);
     f.page.choose(26);
     QVERIFY(shown.count() >= 2);
     QVERIFY(f.page.shownInCatalogue());
 
     QVERIFY(QFile::remove(m_data->filePath(QStringLiteral("guscino/modelli/scala.modello"))));
-    f.page.loadCatalogue();
+    f.page.setCatalogue(models::ModelLibrary().read());
     QCOMPARE(f.page.catalogue().size(), 25);
     QVERIFY(!f.page.shownInCatalogue());
     QCOMPARE(f.page.shownProgram(), stairs);

@@ -104,7 +104,7 @@ QString problemNow(const QString &root, std::set<QString> &seenStars)
     // The other copy may remove the oldest between the listing and the reading.
     const QDir folder(lastWorksFolder(root));
     for (const QString &name : folder.entryList(QDir::Files, QDir::Name)) {
-        const std::optional<ui::DrawingFile> work = ui::readDrawing(folder.filePath(name));
+        const ui::DrawingRead work = ui::readDrawing(folder.filePath(name));
         if (!work && !QFileInfo::exists(folder.filePath(name)))
             continue;
         if (!work || work->drawing.code.isEmpty()
@@ -252,7 +252,7 @@ void TwoCopiesTest::everyFileWholeNothingLost()
     for (const QString &k : kept)
         QVERIFY2(name.match(k).hasMatch(), qPrintable(k));
     kept.sort();
-    const std::optional<ui::DrawingFile> work = ui::readDrawing(lastWorksFolder(root) + u'/' + kept.last());
+    const ui::DrawingRead work = ui::readDrawing(lastWorksFolder(root) + u'/' + kept.last());
     if (!work)
         QFAIL("the last work is not read back");
     QVERIFY(work->drawing.code == QString(rounds, u'F') || work->drawing.code == QString(rounds, u'f'));

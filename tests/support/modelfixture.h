@@ -1,7 +1,8 @@
 #pragma once
 
-#include "models/catalogue.h"
+#include "models/modellibrary.h"
 #include "models/modelpage.h"
+#include "tests/support/catalogue.h"
 #include "tests/support/pages.h"
 #include "tests/support/replayfakes.h"
 
@@ -16,6 +17,8 @@ struct ModelFixture {
     ModelFixture()
         : page(engineFixture.links(), clock, timer, timer.second)
     {
+        // As the window does: the catalogue read through a library, then the Load.
+        page.setCatalogue(models::ModelLibrary().read());
         page.load();
         page.firstDisplay();
     }

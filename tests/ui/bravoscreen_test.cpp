@@ -1,4 +1,4 @@
-#include "models/catalogue.h"
+#include "tests/support/catalogue.h"
 #include "tests/support/ownhome.h"
 #include "tests/support/screen.h"
 #include "ui/modelwindow.h"
@@ -54,7 +54,7 @@ void BravoScreenTest::celebratesAndGoes()
     // The square of model 1 with F, and RUOTA with "-" chosen from the list.
     window.selector()->setCurrentIndex(1);
     Q_EMIT window.selector()->activated(1);
-    const QString square = models::modelText(1);
+    const QString square = test::modelText(1);
     for (qsizetype i = 0; i + 1 < square.size(); ++i)
         click(square.at(i) == u'F' ? "Command1" : "cmdRuota");
     QTest::qWait(300);
@@ -65,13 +65,11 @@ void BravoScreenTest::celebratesAndGoes()
 
     click("Command1"); // the last side
     QTRY_VERIFY(window.bravo()->celebrating());
-    QTest::qWait(500);
-    QVERIFY2(differences(window) > 2000, "BRAVO! shows over the lower board");
+    QTRY_VERIFY2(differences(window) > 2000, "BRAVO! shows over the lower board");
 
     // About three seconds later it has gone, and the drawing is as it was.
     QTRY_VERIFY_WITH_TIMEOUT(!window.bravo()->celebrating(), 4000);
-    QTest::qWait(200);
-    QCOMPARE(differences(window), 0);
+    QTRY_COMPARE(differences(window), 0);
     QCOMPARE(window.codeBox()->toPlainText(), code + QStringLiteral("F"));
     QVERIFY(window.board()->board().image() != drawing); // the last side, drawn
     QCOMPARE(window.engine().posx(), 12);

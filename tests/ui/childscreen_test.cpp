@@ -320,8 +320,7 @@ void ChildScreenTest::undoAfterAFreshStart()
     } else {
         QVERIFY(realClick(button(window, free ? "cmdGriglia" : qPrintable(press))));
     }
-    QTest::qWait(100);
-    QVERIFY(window->board()->board().image() != work || window->codeBox()->toPlainText() != code);
+    QTRY_VERIFY(window->board()->board().image() != work || window->codeBox()->toPlainText() != code);
     const QImage upperAfter = free ? QImage() : model()->upperBoard()->board().image();
     const std::int16_t modelloAfter = free ? std::int16_t {0} : model()->page().modello();
 

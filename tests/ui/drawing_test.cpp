@@ -1,4 +1,5 @@
-#include "models/catalogue.h"
+#include "tests/support/catalogue.h"
+#include "tests/support/drawings.h"
 #include "tests/support/fulldisk.h"
 #include "tests/support/messages.h"
 #include "tests/support/ownhome.h"
@@ -118,15 +119,9 @@ QString *answerNextMessage(QObject *context)
 // Files that are not a whole drawing, each made from a real one.
 void addHostileFiles()
 {
-    ui::DrawingFile good;
-    good.drawing.page = PageKind::Models;
-    good.drawing.lato = 12;
+    ui::DrawingFile good = goodDrawing(PageKind::Models);
     good.drawing.x = 24;
-    good.drawing.y = 12;
-    good.drawing.selector = QStringLiteral("+");
     good.drawing.code = QStringLiteral("FF+FF");
-    good.picture = QImage(517, 229, QImage::Format_RGB32);
-    good.picture.fill(Qt::white);
     const QByteArray bytes = ui::encodeDrawing(good);
     QVERIFY(ui::decodeDrawing(bytes).has_value());
     const QList<Chunk> chunks = chunksOf(bytes);
@@ -447,15 +442,8 @@ void DrawingTest::badFilesChangeNothing_data()
     QTest::addColumn<QByteArray>("bytes");
 
     // A good drawing of the free page, to spoil.
-    ui::DrawingFile good;
-    good.drawing.page = PageKind::Free;
-    good.drawing.lato = 20;
-    good.drawing.x = 40;
-    good.drawing.y = 20;
-    good.drawing.selector = QStringLiteral("+");
+    ui::DrawingFile good = goodDrawing(PageKind::Free);
     good.drawing.code = QStringLiteral("FF");
-    good.picture = QImage(517, 445, QImage::Format_RGB32);
-    good.picture.fill(Qt::white);
     const QByteArray bytes = ui::encodeDrawing(good);
     QVERIFY(ui::decodeDrawing(bytes).has_value());
 
@@ -598,13 +586,7 @@ void DrawingTest::notARegularFile()
 void DrawingTest::newerVersion_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    ui::DrawingFile good;
-    good.drawing.page = PageKind::Models;
-    good.drawing.lato = 12;
-    good.drawing.x = good.drawing.y = 12;
-    good.drawing.selector = QStringLiteral("+");
-    good.picture = QImage(517, 229, QImage::Format_RGB32);
-    good.picture.fill(Qt::white);
+    const ui::DrawingFile good = goodDrawing(PageKind::Models);
     // A picture with `texts`, beside those of a drawing of this version or alone.
     auto withTexts = [&](const QList<std::pair<QString, QString>> &texts, bool keepOthers) {
         QImage image = good.picture;

@@ -65,8 +65,7 @@ void DrawingScreenTest::saveAndOpenByHand()
 
     // AGGIORNA wipes the board; Ctrl+O with the path brings the drawing back on screen.
     QVERIFY(realClick(page->findChild<QPushButton *>(QStringLiteral("cmdGriglia"))));
-    QTest::qWait(200);
-    QCOMPARE(screenShot().pixel(onScreen(board, QPoint(30, 12))), qRgb(200, 200, 200));
+    QTRY_COMPARE(screenShot().pixel(onScreen(board, QPoint(30, 12))), qRgb(200, 200, 200));
     QVERIFY(realClick(board, QPoint(300, 150)));
     QVERIFY(realKey(QStringLiteral("ctrl+o")));
     QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));

@@ -51,8 +51,7 @@ void FreeScreenTest::drawAtTheEdgeAndComeBack()
     QCOMPARE(free->engine().posx(), 500);
 
     QVERIFY(realClick(widget(free, "Command4"))); // INDIETRO
-    QTest::qWait(200);
-    QVERIFY(shell.modelWindow()->isVisible() && !free->isVisible());
+    QTRY_VERIFY(shell.modelWindow()->isVisible() && !free->isVisible());
     QVERIFY(realClick(widget(shell.modelWindow(), "Command4")));
     QVERIFY(QTest::qWaitForWindowExposed(free));
     QTest::qWait(300);

@@ -1,3 +1,4 @@
+#include "tests/support/catalogue.h"
 #include "tests/support/ownhome.h"
 #include "tests/support/widgets.h"
 #include "ui/application.h"
@@ -545,17 +546,19 @@ void LanguagesTest::qtsOwnTextsFollow()
 
 void LanguagesTest::builtInModelNamesAreTexts()
 {
-    // A built-in model whose name is not in the list would stay Italian in every language.
-    const std::span<const char *const> names = ui::builtInModelNames();
+    // The names as the files write them, and each one translated: a name the catalogues
+    // lack would stay Italian in every language.
     const QDir models(QStringLiteral(":/modelli"));
     const QStringList files = models.entryList({QStringLiteral("*.modello")}, QDir::Files, QDir::Name);
-    QCOMPARE(files.size(), static_cast<qsizetype>(names.size()));
+    QCOMPARE(files.size(), static_cast<qsizetype>(test::builtInModels));
+    ui::showLanguage(QStringLiteral("en"));
     for (qsizetype i = 0; i < files.size(); ++i) {
         QFile file(models.filePath(files.at(i)));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = file.readAll().split('\n');
-        QCOMPARE(QString::fromUtf8(lines.value(1)),
-            QStringLiteral("nome: ") + QString::fromUtf8(names[static_cast<std::size_t>(i)]));
+        const QString name = QString::fromUtf8(test::modelName(static_cast<int>(i) + 1));
+        QCOMPARE(QString::fromUtf8(lines.value(1)), QStringLiteral("nome: ") + name);
+        QVERIFY2(ui::modelName(name) != name, qPrintable(name));
     }
     ui::showLanguage(QStringLiteral("fr"));
     QCOMPARE(ui::modelName(QStringLiteral("Il quadrato")), QStringLiteral("Le carré"));

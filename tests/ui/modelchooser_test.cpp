@@ -1,5 +1,5 @@
-#include "models/catalogue.h"
 #include "settings/settings.h"
+#include "tests/support/catalogue.h"
 #include "tests/support/ownhome.h"
 #include "tests/support/widgets.h"
 #include "ui/modelchooser.h"
@@ -229,7 +229,7 @@ void ModelChooserTest::screenReaderNames()
     QFile starFile(QDir(folder).filePath(QStringLiteral("stelle.txt")));
     QVERIFY(starFile.open(QIODevice::WriteOnly));
     const QByteArray starText
-        = "guscino-stelle 1\n" + models::modelText(3).toUtf8() + "\n" + stairs.toUtf8() + "\n";
+        = "guscino-stelle 1\n" + test::modelText(3).toUtf8() + "\n" + stairs.toUtf8() + "\n";
     QCOMPARE(starFile.write(starText), starText.size());
     starFile.close();
 
@@ -560,7 +560,7 @@ void ModelChooserTest::damagedStarsLoseNothing()
     QVERIFY(QDir().mkpath(folder));
     QFile damaged(QDir(folder).filePath(QStringLiteral("stelle.txt")));
     QVERIFY(damaged.open(QIODevice::WriteOnly));
-    const QByteArray text = "guscino-stelle 1\n" + models::modelText(1).toUtf8() + "\n\xff\xfe\n";
+    const QByteArray text = "guscino-stelle 1\n" + test::modelText(1).toUtf8() + "\n\xff\xfe\n";
     QCOMPARE(damaged.write(text), text.size());
     damaged.close();
 
@@ -575,15 +575,15 @@ void ModelChooserTest::damagedStarsLoseNothing()
     // The next star keeps the damaged file beside, as it was, and writes a fresh one with
     // both stars.
     w->page().choose(2);
-    copy(models::modelText(2));
+    copy(test::modelText(2));
     QVERIFY(w->bravo()->celebrating());
     QVERIFY(damaged.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = damaged.readAll().split('\n');
     damaged.close();
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines[0], "guscino-stelle 1");
-    QVERIFY(lines.contains(models::modelText(1).toUtf8()));
-    QVERIFY(lines.contains(models::modelText(2).toUtf8()));
+    QVERIFY(lines.contains(test::modelText(1).toUtf8()));
+    QVERIFY(lines.contains(test::modelText(2).toUtf8()));
     QCOMPARE(lines[3], "");
     QFile aside(damaged.fileName() + QStringLiteral(".rovinato"));
     QVERIFY(aside.open(QIODevice::ReadOnly));

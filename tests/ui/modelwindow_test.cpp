@@ -1,4 +1,4 @@
-#include "models/catalogue.h"
+#include "tests/support/catalogue.h"
 #include "tests/support/controls.h"
 #include "tests/support/messages.h"
 #include "tests/support/ownhome.h"
@@ -398,7 +398,7 @@ void ModelWindowTest::replayAnswersClicksDuringItsWaits()
     timed.timer.run();
     QCOMPARE(clicks, 1);
     QCOMPARE(w.page().ritardo(), 0.6f);
-    QCOMPARE(w.codeBox()->toPlainText(), models::modelText(1));
+    QCOMPARE(w.codeBox()->toPlainText(), test::modelText(1));
     QCOMPARE(w.board()->board().image().pixel(18, 12), qRgb(255, 0, 0));
 }
 
@@ -431,7 +431,7 @@ void ModelWindowTest::replayedLetterIsHighlighted()
     // After STOP the mark is gone and the caret stands at the end.
     QVERIFY(code->extraSelections().isEmpty());
     QCOMPARE(code->textCursor().position(), code->document()->characterCount() - 1);
-    QCOMPARE(code->toPlainText(), models::modelText(1).left(12));
+    QCOMPARE(code->toPlainText(), test::modelText(1).left(12));
 }
 
 void ModelWindowTest::typedSignLeavesThePicture_data()

@@ -52,8 +52,7 @@ void PasteScreenTest::pastingNothingIsHarmless()
 
     // Still alive, and still drawing.
     QVERIFY(realClick(m_window->findChild<QPushButton *>(QStringLiteral("Command1"))));
-    QTest::qWait(100);
-    QCOMPARE(m_window->codeBox()->toPlainText(), QStringLiteral("F"));
+    QTRY_COMPARE(m_window->codeBox()->toPlainText(), QStringLiteral("F"));
     const QImage shot = screenShot();
     QCOMPARE(shot.pixel(onScreen(m_window->board()->canvas(), QPoint(18, 12))), qRgb(255, 0, 0));
 }

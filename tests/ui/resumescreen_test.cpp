@@ -1,6 +1,6 @@
 #include "files/xdg.h"
-#include "models/catalogue.h"
 #include "models/stars.h"
+#include "tests/support/catalogue.h"
 #include "tests/support/ownhome.h"
 #include "tests/support/screen.h"
 #include "ui/bravowidget.h"
@@ -124,10 +124,9 @@ void ResumeScreenTest::finishedAfterAFreshStart()
     }
     QTRY_COMPARE(model()->codeBox()->toPlainText(), QStringLiteral("FFFFFFFFF-FFFFFFFFF-"));
     QCOMPARE(model()->page().modello(), 1);
-    QTest::qWait(200);
     // On the screen: the right side drawn, the left one not yet.
+    QTRY_COMPARE(screenShot().pixel(onScreen(board, QPoint(120, 60))), qRgb(255, 0, 0));
     QImage shot = screenShot();
-    QCOMPARE(shot.pixel(onScreen(board, QPoint(120, 60))), qRgb(255, 0, 0));
     QCOMPARE(shot.pixel(onScreen(board, QPoint(12, 60))), qRgb(200, 200, 200));
     QVERIFY(!model()->bravo()->celebrating());
 
@@ -147,7 +146,7 @@ void ResumeScreenTest::finishedAfterAFreshStart()
             differ += shot.pixel(onScreen(board, QPoint(x, y))) != picture.pixel(x, y) ? 1 : 0;
     QVERIFY2(differ > 500, "BRAVO! shows over the lower board");
     // The star is in the user's file, unless HELP was used for this model.
-    QCOMPARE(models::Stars(models::StarsMode::Kept).has(models::modelText(1)), !helped);
+    QCOMPARE(models::Stars(models::StarsMode::Kept).has(test::modelText(1)), !helped);
     QTRY_VERIFY_WITH_TIMEOUT(!model()->bravo()->celebrating(), 5000);
     m_shell.reset();
 }

@@ -1,4 +1,4 @@
-#include "models/catalogue.h"
+#include "tests/support/catalogue.h"
 #include "tests/support/messages.h"
 #include "tests/support/modelseam.h"
 #include "tests/support/ownhome.h"
@@ -174,7 +174,7 @@ void ShellTest::switchingDuringAReplay()
     QTest::mouseClick(button(model, "cmdPasso"), Qt::LeftButton); // the first step, then the waits
     m_timer->run();
     QVERIFY(freeAnswered);
-    QCOMPARE(model->codeBox()->toPlainText(), models::modelText(1));
+    QCOMPARE(model->codeBox()->toPlainText(), test::modelText(1));
     QVERIFY(button(model, "cmdPasso")->isVisibleTo(model));
     settle();
     QVERIFY(model->isVisible());
@@ -282,7 +282,7 @@ void ShellTest::fineDuringAReplayEndsAtOnce()
     QVERIFY(!m_timer->pending());
     QCOMPARE(codeAtFine, QStringLiteral("FFF"));
     QCOMPARE(model->codeBox()->toPlainText(), codeAtFine);
-    QVERIFY(codeAtFine.size() < models::modelText(1).size());
+    QVERIFY(codeAtFine.size() < test::modelText(1).size());
     QVERIFY(!model->isVisible());
 }
 

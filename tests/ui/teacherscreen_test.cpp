@@ -324,8 +324,7 @@ void TeacherScreenTest::saveChooseCopyAndStartAgain()
     QCOMPARE(page->page().modello(), 26);
     QCOMPARE(upper->toolTip(), QStringLiteral("Modello 26 di 26: La casetta"));
     QVERIFY(page->codeBox()->toPlainText().isEmpty());
-    QTest::qWait(200);
-    QCOMPARE(screenShot().pixel(onScreen(upper, QPoint(30, 12))), modelGreen);
+    QTRY_COMPARE(screenShot().pixel(onScreen(upper, QPoint(30, 12))), modelGreen);
     QCOMPARE(screenShot().pixel(onScreen(upper, QPoint(60, 30))), modelGreen);
     const QString upperPicture = dir.filePath(QStringLiteral("upper.png"));
     QVERIFY(page->upperBoard()->board().image().save(upperPicture));

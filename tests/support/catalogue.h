@@ -1,14 +1,22 @@
-#include "models/catalogue.h"
+#pragma once
+
+#include <QString>
 
 #include <array>
+#include <cstddef>
 
-namespace guscino::models {
+namespace guscino::test {
 
-namespace {
+// The 25 built-in models as the program must find them in its model files, written here
+// apart from those files: what the tests compare the catalogue with, so that a typo in a
+// file shows. Each text is a program of F, f, + and - that the turtle draws from home
+// heading right, never beyond 24 cells to the right or 11 cells down.
+inline constexpr int builtInModels = 25;
 
-const std::array<QString, modelCount> &catalogue()
+// The text of built-in model `number`, 1 to 25.
+inline const QString &modelText(int number)
 {
-    static const std::array<QString, modelCount> texts {
+    static const std::array<QString, builtInModels> texts {
         QStringLiteral("FFFFFFFFF-FFFFFFFFF-FFFFFFFFF-FFFFFFFFF"),
         QStringLiteral("FF-F+FF-F+FF+F-FF+F-"),
         QStringLiteral("FFFFFFFF-FFFF-FFFFFFFF-FFFF"),
@@ -45,14 +53,40 @@ const std::array<QString, modelCount> &catalogue()
                        "FFF+F-F+F+FFFF+F-F+FF+FFFFFFF-F-FF-FFFF-FFFFFFFFF-FF-FFFFFF+F-F+FFF+F+F-FF+F-FF+"
                        "F-FF+F-fF+F+F+F-f+F+FFF+F-F-FFF-FF-FF-F+FFF+FFF"),
     };
-    return texts;
+    return texts.at(static_cast<std::size_t>(number - 1));
 }
 
-} // namespace
-
-const QString &modelText(int number)
+// The Italian name of built-in model `number`, 1 to 25, as its file writes it.
+inline const char *modelName(int number)
 {
-    return catalogue().at(static_cast<std::size_t>(number - 1));
+    static constexpr std::array<const char *, builtInModels> names {
+        "Il quadrato",
+        "La valle",
+        "Il rettangolo",
+        "La scaletta",
+        "I trattini",
+        "La valle a gradini",
+        "La croce",
+        "Il rombo",
+        "La buca",
+        "Due quadrati",
+        "Le cornici",
+        "Due quadretti",
+        "Quattro quadretti",
+        "Il gancio",
+        "La chiocciola",
+        "La spirale",
+        "Il labirinto",
+        "La chiave",
+        "L'aeroplano",
+        "Il pesce",
+        "Il robot",
+        "Il camion",
+        "Il dinosauro",
+        "Il coccodrillo",
+        "Il coccodrillo con i denti",
+    };
+    return names.at(static_cast<std::size_t>(number - 1));
 }
 
-} // namespace guscino::models
+} // namespace guscino::test

@@ -1,4 +1,4 @@
-#include "engine/spans.h"
+#include "board/spans.h"
 
 #include <algorithm>
 
