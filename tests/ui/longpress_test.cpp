@@ -22,6 +22,7 @@ class LongPressTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase();
+    void cleanupTestCase();
     void cleanup();
     void heldStillOpensTheMenu_data();
     void heldStillOpensTheMenu();
@@ -71,6 +72,13 @@ Scene sceneFor(Which board)
 void LongPressTest::initTestCase()
 {
     m_touch = QTest::createTouchDevice();
+}
+
+void LongPressTest::cleanupTestCase()
+{
+    // Qt keeps the devices it is given, but never deletes them.
+    delete m_touch;
+    m_touch = nullptr;
 }
 
 void LongPressTest::cleanup()
