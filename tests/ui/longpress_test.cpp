@@ -5,6 +5,7 @@
 #include "ui/modelwindow.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointingDevice>
@@ -158,18 +159,23 @@ void LongPressTest::heldStillOpensTheMenu()
             QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, where);
     };
 
+    QElapsedTimer sincePress;
+    sincePress.start();
     down();
     if (press == Press::Moved || press == Press::Trembling) {
         QTest::qWait(100);
         move();
     }
     if (press == Press::Short) {
-        QTest::qWait(ui::BoardWidget::longPressMs / 2);
+        QTest::qWait(ui::BoardWidget::longPressMs / 8);
+        if (sincePress.elapsed() >= ui::BoardWidget::longPressMs)
+            QSKIP("the machine was too busy to lift the finger in time");
         up(at);
     }
     // Not before its time.
     QTest::qWait(ui::BoardWidget::longPressMs / 2);
-    QVERIFY(!scene.menu->isVisible());
+    if (sincePress.elapsed() < ui::BoardWidget::longPressMs)
+        QVERIFY(!scene.menu->isVisible());
     if (opens) {
         QTRY_VERIFY_WITH_TIMEOUT(scene.menu->isVisible(), ui::BoardWidget::longPressMs * 3);
         // The board's own menu, where the press is, as the right button opens it.

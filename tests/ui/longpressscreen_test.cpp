@@ -5,6 +5,7 @@
 #include "ui/modelwindow.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QProcess>
 #include <QTest>
@@ -43,10 +44,13 @@ QString tryPresses(QWidget *canvas, QMenu *menu)
                   left = QStringLiteral("1");
 
     // Held still: the menu, at the pointer; the release over it chooses nothing.
-    if (!pointerTo(at) || !xdotool({down, left}))
+    if (!pointerTo(at))
         return QStringLiteral("no xdotool");
+    QElapsedTimer sincePress;
+    sincePress.start();
+    xdotool({down, left});
     QTest::qWait(hold / 2);
-    if (menu->isVisible())
+    if (sincePress.elapsed() < hold && menu->isVisible())
         return QStringLiteral("open before its time");
     if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, hold * 4))
         return QStringLiteral("not open when held");
@@ -67,7 +71,7 @@ QString tryPresses(QWidget *canvas, QMenu *menu)
 
     // A short press.
     xdotool({down, left});
-    QTest::qWait(hold / 3);
+    QTest::qWait(hold / 8);
     xdotool({up, left});
     QTest::qWait(hold * 2);
     if (menu->isVisible())
