@@ -4,12 +4,33 @@
 #include "ui/layout.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyleHints>
 
 namespace guscino::ui {
+
+namespace {
+
+// Whether an open message (or any modal window) keeps input from `widget`'s window, as
+// it keeps the right button's menu from opening there.
+bool blockedByModal(const QWidget *widget)
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (modal == nullptr || modal->window() == widget->window())
+        return false;
+    if (modal->windowModality() == Qt::ApplicationModal)
+        return true;
+    const QWidget *owner = modal->parentWidget();
+    return owner != nullptr && owner->window() == widget->window();
+}
+
+} // namespace
 
 class BoardWidget::Canvas final : public QWidget {
 public:
@@ -21,6 +42,9 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_StaticContents);
         setFocusPolicy(Qt::StrongFocus);
+        m_hold.setSingleShot(true);
+        m_hold.setInterval(longPressMs);
+        connect(&m_hold, &QTimer::timeout, this, &Canvas::held);
     }
 
 protected:
@@ -44,6 +68,39 @@ protected:
             QWidget::keyPressEvent(event);
     }
 
+    // A touch reaches the board only as the mouse events Qt makes of it, so a finger and
+    // the left button are one and the same here, and a touch is handled once.
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && event->buttons() == Qt::LeftButton) {
+            m_pressedAt = event->position().toPoint();
+            m_hold.start();
+        } else {
+            m_hold.stop();
+        }
+        QWidget::mousePressEvent(event);
+    }
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        // A few of the page's pixels, as far as the desktop lets a press wander before it
+        // becomes a drag: a finger is never quite still.
+        const int still = static_cast<int>(
+            QGuiApplication::styleHints()->startDragDistance() * m_owner->m_scale.factor());
+        if (m_hold.isActive() && (event->position().toPoint() - m_pressedAt).manhattanLength() > still)
+            m_hold.stop();
+        QWidget::mouseMoveEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        m_hold.stop();
+        QWidget::mouseReleaseEvent(event);
+    }
+    void hideEvent(QHideEvent *event) override
+    {
+        m_hold.stop();
+        QWidget::hideEvent(event);
+    }
+
     // The frame around shows where the keyboard is.
     void focusInEvent(QFocusEvent *event) override
     {
@@ -57,8 +114,20 @@ protected:
     }
 
 private:
+    // Held long enough: the board's menu, through the very event the right button sends,
+    // so that whoever opens it for the right button opens it here, at the press.
+    void held()
+    {
+        if (blockedByModal(this))
+            return;
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, m_pressedAt, mapToGlobal(m_pressedAt));
+        QCoreApplication::sendEvent(this, &menu);
+    }
+
     BoardWidget *m_owner;
     ImageBoard &m_board;
+    QTimer m_hold;
+    QPoint m_pressedAt;
 };
 
 BoardWidget::BoardWidget(QWidget *parent, const char *name, QRect outer, Text accessibleName)

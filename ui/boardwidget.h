@@ -22,11 +22,15 @@ namespace guscino::ui {
 // the board's QImage to the screen. The image is the only record of the strokes, so they
 // survive the window being covered, minimised or hidden. At a larger scale the image stays
 // at 1× (what is saved, printed and taken back does not change) and each of its pixels is
-// shown as a block, the frame too.
+// shown as a block, the frame too. A finger or the left button held still on the
+// drawing area for `longPressMs` opens its menu as the right button does: many
+// interactive whiteboards have no right button.
 class BoardWidget final : public QFrame, public Scaled {
     Q_OBJECT
 
 public:
+    static constexpr int longPressMs = 800;
+
     // `outer` is the whole control with its frame; the drawing area is 4 pixels smaller.
     BoardWidget(QWidget *parent, const char *name, QRect outer, Text accessibleName);
 
