@@ -28,7 +28,7 @@ void FreePage::runCode()
         return;
     setView(View {std::nullopt, true});
     m_codeRun.start(text,
-        {[this](qsizetype position, QChar command) {
+        {[this](qsizetype position, Command command) {
              m_engine.runUnrecorded(command);
              setView(View {position, true});
          },

@@ -145,36 +145,28 @@ void PageWindow::buildCommon(const CommonLayout &d, BoardWidget *board)
     //: Stands left of the button it points to; the room is as small as the Italian words.
     makeLabel(this, "Label7(1)", QT_TRANSLATE_NOOP("Guscino", "POI PREMI"), d.label7, verdana(8.25),
         {.fore = darkGreenText});
-    makeButton(this, "cmdRuota", QT_TRANSLATE_NOOP("Guscino", "RUOTA"), d.cmdRuota, QColor(255, 255, 0),
-        verdana(8.25), QT_TRANSLATE_NOOP("Guscino", "La tartaruga ruota"));
+    const CommandRow &turn = rowOf(Command::TurnAnticlockwise);
+    makeButton(this, "cmdRuota", turn.caption, d.cmdRuota, QColor(255, 255, 0), verdana(8.25), turn.toolTip);
 
     // Drawing commands, each with its instruction to the right.
     const LabelLook instruction {.fore = darkGreenText, .alignment = Qt::AlignRight | Qt::AlignTop};
     // The command letters are the same in every language: only their tips and names change.
     auto *commandF = makeFixedButton(
         this, "Command1", QStringLiteral("F"), d.command1, QColor(128, 255, 128), verdana(8.25));
-    showText(commandF, TextRole::ToolTip, QT_TRANSLATE_NOOP("Guscino", "Avanza e disegna"));
-    //: Screen reader's name of the button F; the letter stays.
-    showText(commandF, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "F, avanza e disegna"));
-    makeLabel(this, "Label2", QT_TRANSLATE_NOOP("Guscino", "AVANZA E DISEGNA"), d.label2, verdana(8.25),
-        instruction);
+    showText(commandF, TextRole::ToolTip, rowOf(Command::Draw).toolTip);
+    showText(commandF, TextRole::AccessibleName, rowOf(Command::Draw).accessibleName);
+    makeLabel(this, "Label2", rowOf(Command::Draw).caption, d.label2, verdana(8.25), instruction);
     // "F" and "f" sound alike when spoken: the names tell them apart.
     auto *commandf = makeFixedButton(
         this, "Command2", QStringLiteral("f"), d.command2, QColor(255, 255, 128), verdana(8.25));
-    showText(commandf, TextRole::ToolTip, QT_TRANSLATE_NOOP("Guscino", "Avanza senza lasciare traccia"));
-    //: Screen reader's name of the button f: "small f" tells it from F, which sounds the same.
-    showText(
-        commandf, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "f piccola, avanza senza traccia"));
-    makeLabel(this, "Label3", QT_TRANSLATE_NOOP("Guscino", "AVANZA SENZA TRACCIA"), d.label3, verdana(8.25),
-        instruction);
+    showText(commandf, TextRole::ToolTip, rowOf(Command::Move).toolTip);
+    showText(commandf, TextRole::AccessibleName, rowOf(Command::Move).accessibleName);
+    makeLabel(this, "Label3", rowOf(Command::Move).caption, d.label3, verdana(8.25), instruction);
     auto *commandC = makeFixedButton(
         this, "cmdCancella", QStringLiteral("C"), d.cmdCancella, QColor(255, 255, 255), verdana(8.25));
-    //: Tool tip of the button C.
-    showText(commandC, TextRole::ToolTip, QT_TRANSLATE_NOOP("Guscino", "Cancella "));
-    //: Screen reader's name of the button C; the letter stays.
-    showText(commandC, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "C, cancella la linea"));
-    makeLabel(this, "Label4", QT_TRANSLATE_NOOP("Guscino", "CANCELLA LA LINEA"), d.label4, verdana(8.25),
-        instruction);
+    showText(commandC, TextRole::ToolTip, rowOf(Command::Erase).toolTip);
+    showText(commandC, TextRole::AccessibleName, rowOf(Command::Erase).accessibleName);
+    makeLabel(this, "Label4", rowOf(Command::Erase).caption, d.label4, verdana(8.25), instruction);
 
     // Frame around the command areas, open at the top.
     makeFrameLine(this, "Line1", d.frameTopLeft, d.frameBottomLeft, 5, frameGreen);
@@ -239,9 +231,9 @@ PageLinks PageWindow::links(Board *upper)
 void PageWindow::connectCommon(models::Page &page)
 {
     models::Page *p = &page;
-    connect(button("Command1"), &QPushButton::clicked, this, [p] { p->commandF(); });
-    connect(button("Command2"), &QPushButton::clicked, this, [p] { p->commandf(); });
-    connect(button("cmdCancella"), &QPushButton::clicked, this, [p] { p->commandC(); });
+    connect(button("Command1"), &QPushButton::clicked, this, [p] { p->command(Command::Draw); });
+    connect(button("Command2"), &QPushButton::clicked, this, [p] { p->command(Command::Move); });
+    connect(button("cmdCancella"), &QPushButton::clicked, this, [p] { p->command(Command::Erase); });
     connect(button("cmdRuota"), &QPushButton::clicked, this, [p] { p->ruota(); });
     connect(m_cmbRuota, &SignCombo::chosenFromList, this, [p] { p->selectorChosen(); });
     // Shift+click on VAI runs the program step by step.

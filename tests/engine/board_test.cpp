@@ -135,7 +135,7 @@ void BoardTest::widthExactMultiple()
     SelectorFake selector;
     CodeBoxFake code;
     MessageBoxFake messages;
-    Engine e(PageKind::Models, PageLinks {lower, &upper, markers, indicators, selector, code, messages});
+    Engine e(PageKind::Models, EngineLinks {lower, &upper, markers, indicators, selector, code});
     e.load();
     QCOMPARE(e.preparalavagna(ResetVariant::ModelResize), ResetResult::Done);
     QCOMPARE(e.maxx(), 516);
@@ -159,7 +159,7 @@ void BoardTest::aggiornaWipesOnlyTheLowerBoard()
     auto page = PageFixture::modelPage();
     page->code.current = QStringLiteral("typed");
     page->selector.current = QStringLiteral("-");
-    page->engine.commandF();
+    page->engine.command(Command::Draw);
     page->engine.drawModel(QStringLiteral("F"));
     const Raster upperBefore = page->upper.image().copy();
 
@@ -190,7 +190,7 @@ void BoardTest::unusableSizesChangeNothing()
     QFETCH(int, result);
 
     auto page = PageFixture::freePage(20);
-    page->engine.commandF();
+    page->engine.command(Command::Draw);
     const Raster before = page->lower.image().copy();
     QCOMPARE(page->engine.preparalavagna(ResetVariant::Griglia, std::int16_t(lato)), ResetResult(result));
     QCOMPARE(page->lower.image(), before);

@@ -220,8 +220,8 @@ void CodeRunTest::commandsEndTheRun()
         switch (press) {
         case Press::KeyF: QVERIFY(f.page.key(u'F')); break;
         case Press::KeyPlus: QVERIFY(f.page.key(u'+')); break;
-        case Press::ButtonF: f.page.commandF(); break;
-        case Press::ButtonC: f.page.commandC(); break;
+        case Press::ButtonF: f.page.command(Command::Draw); break;
+        case Press::ButtonC: f.page.command(Command::Erase); break;
         case Press::Ruota: f.page.ruota(); break;
         case Press::Vai: f.page.vai(); break;
         case Press::Cancella: f.page.cancellaCodice(); break;
@@ -301,7 +301,7 @@ void CodeRunTest::freePageHoldsBehindAMessage()
     int heldAt = 0;
     timer.at(0.2, [&] { QVERIFY(!page.griglia(QStringLiteral("0"))); }); // the size message
     timer.at(1.0, [&] {
-        page.commandF(); // behind the message: nothing
+        page.command(Command::Draw); // behind the message: nothing
         QVERIFY(page.state().messageOpen);
     });
     timer.at(3.0, [&] {

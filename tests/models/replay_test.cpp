@@ -236,7 +236,7 @@ void ReplayTest::buttonsBetweenSteps()
 {
     auto f = withModel1();
     f->timer.at(0.2, [&] {
-        f->page.commandf(); // recorded, and the replay goes on from there
+        f->page.command(Command::Move); // recorded, and the replay goes on from there
         f->page.cancellaCodice();
     });
     f->timer.onStep(3, [&] { f->page.stop(); });
