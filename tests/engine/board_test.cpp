@@ -56,6 +56,8 @@ private Q_SLOTS:
     void aggiornaWipesOnlyTheLowerBoard();
     void unusableSizesChangeNothing_data();
     void unusableSizesChangeNothing();
+    void drawProgramDrawsAsTheModelRequest_data();
+    void drawProgramDrawsAsTheModelRequest();
 };
 
 void BoardTest::modelPageResize()
@@ -197,6 +199,30 @@ void BoardTest::unusableSizesChangeNothing()
     QCOMPARE(page->engine.lato(), 20);
     QCOMPARE(page->engine.posx(), 40);
     QCOMPARE(page->lower.penWidth(), 1);
+}
+
+void BoardTest::drawProgramDrawsAsTheModelRequest_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("model 1") << QStringLiteral("FFFFFFFFF-FFFFFFFFF-FFFFFFFFF-FFFFFFFFF");
+    QTest::newRow("model 5, dashed") << QStringLiteral("fFfFFfFF");
+    QTest::newRow("model 12, a turn first") << QStringLiteral("-F+F-F+F+F+F-F+F--fff");
+    QTest::newRow("repeated") << QStringLiteral("4(3(F)-)");
+    // C draws as F on a model's board; past the right edge nothing is drawn, and the
+    // turtle comes back.
+    QTest::newRow("C and the edge") << QStringLiteral("FCF") + QString(50, u'F') + QStringLiteral("--")
+            + QString(45, u'f') + QStringLiteral("-FF");
+    QTest::newRow("nothing") << QString();
+}
+
+void BoardTest::drawProgramDrawsAsTheModelRequest()
+{
+    QFETCH(QString, program);
+    auto page = PageFixture::modelPage();
+    page->engine.drawModel(program);
+    RasterBoard alone(boardWidth, modelBoardHeight);
+    drawProgram(alone, program, colours::modelGreen);
+    QVERIFY(alone.image() == page->upper.image());
 }
 
 GUSCINO_TEST_GUILESS_MAIN(BoardTest)
