@@ -19,7 +19,7 @@ void FreePage::setView(const View &view)
     Q_EMIT viewChanged();
 }
 
-void FreePage::runCode()
+void FreePage::eseguiPassoPasso()
 {
     if (!takesInput() || m_codeRun.running())
         return;

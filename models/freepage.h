@@ -42,7 +42,7 @@ public:
     // recorded, the code box read-only. stopCode() (Escape) ends it after its wait; a
     // command button, a command key, VAI or CANCELLA IL CODICE
     // at once, then acts; end() at once, for good.
-    void runCode() override;
+    void eseguiPassoPasso() override;
     void stopCode();
     void end() { m_codeRun.cancel(); }
     const View &view() const { return m_view; }

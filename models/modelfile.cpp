@@ -56,7 +56,8 @@ bool isRepetition(QChar c)
 
 bool allowedInProgram(int version, QChar c)
 {
-    if (c == u'F' || c == u'f' || c == u'+' || c == u'-')
+    // Every command but C, which the check refuses first with its own reason.
+    if (const std::optional<Command> command = commandOf(c); command && command != Command::Erase)
         return true;
     return version >= 2 && isRepetition(c);
 }
@@ -322,7 +323,7 @@ QString commandsOf(QStringView code)
     qsizetype open = 0;
     for (qsizetype i = 0; i < code.size(); ++i) {
         const QChar c = code.at(i);
-        if (c == u'F' || c == u'f' || c == u'+' || c == u'-' || c == u'C') {
+        if (isCommandLetter(c)) {
             commands.append(c);
         } else if (c == u'(') {
             // The count is the digits right before the bracket, blanks or tabs between.

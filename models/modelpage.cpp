@@ -272,13 +272,13 @@ void ModelPage::help()
              // Positions count in 16 bits like the rest of the page; a model's program is
              // at most 4096 commands long.
              m_cursore = static_cast<std::int16_t>(position + 1);
-             esegui(command);
+             replayStep(command);
          },
             [this] { return static_cast<double>(m_ritardo); }, [this] { finishReplay(); }});
     updateState();
 }
 
-void ModelPage::esegui(Command command)
+void ModelPage::replayStep(Command command)
 {
     m_engine.replayStep(command);
     // The step and its mark in one view, so that the window follows once per step.
@@ -396,7 +396,7 @@ void ModelPage::end()
     m_replay.cancel();
 }
 
-void ModelPage::runCode()
+void ModelPage::eseguiPassoPasso()
 {
     if (!takesInput() || m_ended || m_replay.running() || m_codeRun.running())
         return;

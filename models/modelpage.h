@@ -99,7 +99,7 @@ public:
     // wait, HELP replaces it, CLICCA QUI ends it after its wait; a command button, a
     // command key, VAI or CANCELLA IL CODICE ends it at once,
     // then acts. Nothing during a guided replay.
-    void runCode() override;
+    void eseguiPassoPasso() override;
 
     // The model shown goes with the drawing, by its number, name and program; opening
     // one draws that model again on the upper board (see showSavedModel).
@@ -145,7 +145,7 @@ private:
     // AGGIORNA's reset and halt, without keeping what it takes away.
     void clearLower();
     // One step of the replay: the command at `m_cursore` in red, marked in the code box.
-    void esegui(Command command);
+    void replayStep(Command command);
     void finishReplay();
     // The view of `mode`, with the mark and the step of the run under way.
     View viewFor(Mode mode) const;

@@ -73,7 +73,7 @@ public:
     void ruota();
     void vai();
     // Shift+VAI, or "Esegui passo passo": the code box's program step by step.
-    virtual void runCode() = 0;
+    virtual void eseguiPassoPasso() = 0;
     void selectorChosen(); // a sign chosen from the list
     void cancellaCodice(); // CANCELLA IL CODICE, which also ends a step-by-step run at once
     // A key pressed on the board: the command letters play as command() with Source::Key.

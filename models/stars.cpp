@@ -79,7 +79,8 @@ bool putAside(const QString &path)
 class WriteLock {
 public:
     explicit WriteLock(const QString &path)
-        : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, 0600))
+        : m_fd(::open(QFile::encodeName(path).constData(),
+              O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, 0600))
     {
         if (m_fd < 0)
             return; // the write that follows will say what is wrong with the folder

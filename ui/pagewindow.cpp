@@ -239,14 +239,14 @@ void PageWindow::connectCommon(models::Page &page)
     // Shift+click on VAI runs the program step by step.
     connect(button("cmdVai"), &QPushButton::clicked, this, [p] {
         if (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)
-            p->runCode();
+            p->eseguiPassoPasso();
         else
             p->vai();
     });
     auto *code = static_cast<CodeEdit *>(m_txtVai);
     code->setStepByStepAllowed([p] { return !p->state().busy; });
     connect(p, &models::Page::stateChanged, this, &PageWindow::showState);
-    connect(code, &CodeEdit::stepByStepRequested, this, [p] { p->runCode(); });
+    connect(code, &CodeEdit::stepByStepRequested, this, [p] { p->eseguiPassoPasso(); });
     connect(code, &CodeEdit::tooLong, this, [p] {
         p->tell(translated(
             QT_TRANSLATE_NOOP("Guscino", "Il programma è troppo lungo: al massimo 4.194.304 lettere.")));

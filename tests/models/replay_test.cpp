@@ -401,7 +401,7 @@ void ReplayTest::viewFollowsTheMode()
         else if (click == u"code")
             f.engineFixture.code.current = QStringLiteral("FFF");
         else if (click == u"run")
-            f.page.runCode();
+            f.page.eseguiPassoPasso();
     }
     const models::ModelPage::View &view = f.page.view();
     QCOMPARE(int(f.page.mode()), mode);
