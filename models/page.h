@@ -6,10 +6,21 @@
 #include <QObject>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace guscino {
+
+// A message with a single OK button, the window's: the page tells the child through it.
+// It runs no event loop of its own: show() returns at once with the message open, and
+// `closed` (when given) runs from the event loop once the child has closed it. Whoever
+// shows one decides what waits for it.
+class MessageBox {
+public:
+    virtual ~MessageBox() = default;
+    virtual void show(const QString &text, std::function<void()> closed) = 0;
+};
 
 // What a page needs of its window: what its engine acts on, and the window's message box,
 // through which the page tells the child what went wrong.
