@@ -112,13 +112,15 @@ constexpr bool isCommandLetter(QChar c)
     return commandOf(c).has_value();
 }
 
-// The switch and the rows say the same.
+// The switch and the rows say the same, and each row is one thing: a move, a turn, or
+// neither.
 static_assert([] {
     for (std::size_t i = 0; i < commandRows.size(); ++i) {
         const CommandRow &row = commandRows[i];
         if (static_cast<std::size_t>(row.command) != i || commandOf(QChar(row.letter)) != row.command)
             return false;
-        if (row.moves != (row.turn == Turn::None))
+        // A turn stays on its cell; a trace is left only by a move.
+        if ((row.turn != Turn::None && row.moves) || (row.trace != Trace::None && !row.moves))
             return false;
     }
     return true;

@@ -52,6 +52,8 @@ void drawProgram(Board &board, const QString &text, Rgb pen)
         case Turn::Clockwise: turtle.turn(clockwiseSequence()); return;
         case Turn::None: break;
         }
+        if (!row.moves)
+            return;
         // On a model's board C draws as F does: its grey pen is the child's board's.
         Segment drawn {};
         if (turtle.forward(row.trace != Trace::None, drawn))
@@ -255,6 +257,8 @@ void Engine::perform(Command command, bool blue)
     case Turn::Clockwise: m_moves.turn(m_orario); return;
     case Turn::None: break;
     }
+    if (!row.moves)
+        return;
     switch (row.trace) {
     case Trace::None: {
         // `selezionaSenzaTraccia`: the move draws nothing.

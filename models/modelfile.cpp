@@ -151,6 +151,8 @@ ModelRefusal checkModelProgram(QStringView program, int version)
         case Turn::Clockwise: turtle.turn(clockwiseSequence()); return;
         case Turn::None: break;
         }
+        if (!row.moves)
+            return;
         const int x = turtle.posx() - 1, y = turtle.posy() - 1;
         Segment drawn {};
         (void)turtle.forward(row.trace != Trace::None, drawn);
