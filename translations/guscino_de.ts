@@ -817,7 +817,7 @@ einen gesperrten Schlüssel zählt nicht).
     <message>
         <source>cancella</source>
         <extracomment>The word a voice says when the turtle erases one square forward (command C).</extracomment>
-        <translation>weg</translation>
+        <translation>löschen</translation>
     </message>
     <message>
         <source>sinistra</source>

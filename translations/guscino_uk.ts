@@ -817,7 +817,7 @@ una chiave bloccata non conta).
     <message>
         <source>cancella</source>
         <extracomment>The word a voice says when the turtle erases one square forward (command C).</extracomment>
-        <translation>стерти</translation>
+        <translation>зітри</translation>
     </message>
     <message>
         <source>sinistra</source>
