@@ -251,37 +251,33 @@ void Engine::forward(Pen pen)
 
 void Engine::perform(Command command, bool blue)
 {
-    const CommandRow &row = rowOf(command);
-    switch (row.turn) {
-    case Turn::Anticlockwise: m_moves.turn(m_antiorario); return;
-    case Turn::Clockwise: m_moves.turn(m_orario); return;
-    case Turn::None: break;
-    }
-    if (!row.moves)
-        return;
-    switch (row.trace) {
-    case Trace::None: {
-        // `selezionaSenzaTraccia`: the move draws nothing.
-        Segment none {};
-        (void)m_moves.forward(false, none);
-        return;
-    }
-    case Trace::Line:
+    // What each row's move, trace or turn does, by the command itself: every command of a
+    // run of a million comes here, and one switch is what it costs.
+    switch (command) {
+    case Command::Draw:
         m_links.lower.setPenColor(blue ? colours::templateBlue : colours::drawRed);
         m_links.lower.setPenWidth(1);
         forward(blue ? Pen::Template : Pen::Draw);
-        return;
-    case Trace::Erase:
+        break;
+    case Command::Move: {
+        // `selezionaSenzaTraccia`: the move draws nothing.
+        Segment none {};
+        (void)m_moves.forward(false, none);
+        break;
+    }
+    case Command::Erase:
         m_links.lower.setPenColor(colours::gridGrey);
         m_links.lower.setPenWidth(1);
         forward(Pen::Erase);
-        return;
+        break;
+    case Command::TurnAnticlockwise: m_moves.turn(m_antiorario); break;
+    case Command::TurnClockwise: m_moves.turn(m_orario); break;
     }
 }
 
 void Engine::give(Command command, StepStart start)
 {
-    const bool blue = rowOf(command).trace == Trace::Line && m_guida && m_kind == PageKind::Models;
+    const bool blue = command == Command::Draw && m_guida && m_kind == PageKind::Models;
     pushStep(command, blue, start);
     if (m_modo == Modo::Manual && rowOf(command).recorded)
         m_links.code.append(letterOf(command));
@@ -365,11 +361,6 @@ void Engine::turn(bool plus, StepStart start)
         start.selector = selectorNow();
     showSign(plus);
     give(m_sign ? Command::TurnAnticlockwise : Command::TurnClockwise, start);
-}
-
-void Engine::runCommand(Command command)
-{
-    runCommand(command, StepStart {});
 }
 
 void Engine::runCommand(Command command, StepStart start)

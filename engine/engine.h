@@ -114,7 +114,7 @@ public:
 
     // The command table every runner uses, as the mode records or not: F, f and C as
     // their buttons; "+" and "-" set the selector's text and run RUOTA.
-    void runCommand(Command command);
+    void runCommand(Command command) { runCommand(command, StepStart {}); }
     // The guided replay's template pass: the commands `text` stands for, each through the
     // command table as runCommand() runs it, in one run.
     void runTemplate(const QString &text);

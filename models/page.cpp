@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 namespace guscino::models {
 
 Page::Page(PageKind kind, PageLinks links)
@@ -131,10 +133,11 @@ bool Page::runnable(const QString &text)
 
 bool Page::key(QChar c)
 {
-    const std::optional<Command> given = commandOf(c);
-    if (!given)
+    const auto row = std::find_if(
+        commandRows.begin(), commandRows.end(), [c](const CommandRow &r) { return QChar(r.key) == c; });
+    if (row == commandRows.end())
         return false;
-    command(*given, Source::Key);
+    command(row->command, Source::Key);
     return true;
 }
 

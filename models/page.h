@@ -87,8 +87,8 @@ public:
     virtual void eseguiPassoPasso() = 0;
     void selectorChosen(); // a sign chosen from the list
     void cancellaCodice(); // CANCELLA IL CODICE, which also ends a step-by-step run at once
-    // A key pressed on the board: the command letters play as command() with Source::Key.
-    // False when the key is no command.
+    // A key pressed on the board: the key of a command's row plays it as command() with
+    // Source::Key. False when the key is no command's.
     bool key(QChar c);
     // An arrow key: one cell in `direction` on the screen, drawing when `draws` (see
     // Engine::arrow); also ending a step-by-step run first.
