@@ -366,10 +366,12 @@ void Engine::turn(bool plus, StepStart start)
 void Engine::runCommand(Command command, StepStart start)
 {
     const Run run(*this);
-    switch (rowOf(command).turn) {
-    case Turn::Anticlockwise: turn(true, start); break;
-    case Turn::Clockwise: turn(false, start); break;
-    case Turn::None: give(command, start); break;
+    switch (command) {
+    case Command::TurnAnticlockwise: turn(true, start); break;
+    case Command::TurnClockwise: turn(false, start); break;
+    case Command::Draw:
+    case Command::Move:
+    case Command::Erase: give(command, start); break;
     }
 }
 
