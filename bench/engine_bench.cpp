@@ -60,8 +60,8 @@ void measure(const char *name, PageKind kind, const QString &program, int runs)
     RecordingBoard recording(517, height);
     RecordingBoard recordingUpper(517, 229);
     Engine recorder(kind,
-        PageLinks {recording, kind == PageKind::Models ? &recordingUpper : nullptr, c.markers, c.indicators,
-            c.selector, c.code, c.messages});
+        EngineLinks {recording, kind == PageKind::Models ? &recordingUpper : nullptr, c.markers, c.indicators,
+            c.selector, c.code});
     recorder.load();
     prepare(recorder, kind);
     recording.segments.clear();
@@ -71,8 +71,8 @@ void measure(const char *name, PageKind kind, const QString &program, int runs)
 
     ImageBoard lower(517, height), upper(517, 229);
     Engine engine(kind,
-        PageLinks {lower, kind == PageKind::Models ? &upper : nullptr, c.markers, c.indicators, c.selector,
-            c.code, c.messages});
+        EngineLinks {
+            lower, kind == PageKind::Models ? &upper : nullptr, c.markers, c.indicators, c.selector, c.code});
     engine.load();
     std::size_t drawn = 0;
     const auto vai = [&] {
@@ -113,8 +113,7 @@ void measureRepeated(int runs)
     const QString writtenOut = QStringLiteral("FF-f").repeated(262144);
     Controls c;
     ImageBoard lower(517, 229), upper(517, 229);
-    Engine engine(
-        PageKind::Models, PageLinks {lower, &upper, c.markers, c.indicators, c.selector, c.code, c.messages});
+    Engine engine(PageKind::Models, EngineLinks {lower, &upper, c.markers, c.indicators, c.selector, c.code});
     engine.load();
     const auto vaiOf = [&](const QString &text) {
         return [&engine, &lower, &c, &text] {
@@ -140,8 +139,7 @@ void measurePlain(const char *name, const QString &program, bool first, int runs
     Controls c;
     const std::vector<char> commands = writtenOut(program);
     ImageBoard lower(517, 229), upper(517, 229);
-    Engine kept(
-        PageKind::Models, PageLinks {lower, &upper, c.markers, c.indicators, c.selector, c.code, c.messages});
+    Engine kept(PageKind::Models, EngineLinks {lower, &upper, c.markers, c.indicators, c.selector, c.code});
     kept.load();
     const auto vai = [&] {
         std::unique_ptr<ImageBoard> newLower, newUpper;
@@ -152,8 +150,7 @@ void measurePlain(const char *name, const QString &program, bool first, int runs
             newLower = std::make_unique<ImageBoard>(517, 229);
             newUpper = std::make_unique<ImageBoard>(517, 229);
             made = std::make_unique<Engine>(PageKind::Models,
-                PageLinks {
-                    *newLower, newUpper.get(), c.markers, c.indicators, c.selector, c.code, c.messages});
+                EngineLinks {*newLower, newUpper.get(), c.markers, c.indicators, c.selector, c.code});
             made->load();
             board = newLower.get();
             engine = made.get();
@@ -206,8 +203,7 @@ int main(int argc, char *argv[])
 
     Controls c;
     ImageBoard board(517, 445);
-    Engine engine(
-        PageKind::Free, PageLinks {board, nullptr, c.markers, c.indicators, c.selector, c.code, c.messages});
+    Engine engine(PageKind::Free, EngineLinks {board, nullptr, c.markers, c.indicators, c.selector, c.code});
     engine.load();
     std::vector<double> resets;
     for (int i = 0; i < 71; ++i) {

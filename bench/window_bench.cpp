@@ -136,8 +136,8 @@ std::vector<bench::Segment> segmentsOf(PageKind kind, const QString &program)
     test::CodeBoxFake code;
     test::MessageBoxFake messages;
     Engine engine(kind,
-        PageLinks {lower, kind == PageKind::Models ? &upper : nullptr, markers, indicators, selector, code,
-            messages});
+        EngineLinks {
+            lower, kind == PageKind::Models ? &upper : nullptr, markers, indicators, selector, code});
     engine.load();
     if (kind == PageKind::Free)
         (void)engine.preparalavagna(ResetVariant::Griglia, 12);

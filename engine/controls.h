@@ -4,7 +4,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 
 namespace guscino {
 
@@ -49,15 +48,6 @@ public:
     // Appends one letter at the end of the text, wherever the caret stands. Called once
     // per recorded command, so it must not rebuild the whole text.
     virtual void append(QChar letter) = 0;
-};
-
-// A message with a single OK button. It runs no event loop of its own: show() returns at
-// once with the message open, and `closed` (when given) runs from the event loop once the
-// child has closed it. Whoever shows one decides what waits for it.
-class MessageBox {
-public:
-    virtual ~MessageBox() = default;
-    virtual void show(const QString &text, std::function<void()> closed) = 0;
 };
 
 } // namespace guscino

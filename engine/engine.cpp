@@ -1,7 +1,5 @@
 #include "engine/engine.h"
 
-#include <QCoreApplication>
-
 #include "engine/numbers.h"
 #include "engine/program.h"
 
@@ -11,12 +9,59 @@ namespace {
 
 const QString plusSign = QStringLiteral("+");
 const QString minusSign = QStringLiteral("-");
-const QString anticlockwiseSequence = QStringLiteral("2031");
-const QString clockwiseSequence = QStringLiteral("2130");
+
+// Each grid line is drawn once over its whole length: the same picture as crossing every
+// cell, for a fraction of the segments. `extent` is the board's.
+void gridLines(Board &board, std::int16_t lato, Extent extent)
+{
+    for (int x = 0; x <= extent.width; x += lato) {
+        const auto fx = static_cast<float>(x);
+        board.line(fx, 0, fx, board.height());
+    }
+    for (int y = 0; y <= extent.height; y += lato) {
+        const auto fy = static_cast<float>(y);
+        board.line(0, fy, board.width(), fy);
+    }
+}
 
 } // namespace
 
-Engine::Engine(PageKind kind, PageLinks links)
+void drawProgram(Board &board, const QString &text, Rgb pen)
+{
+    const std::optional<Extent> extent = extentOf(board);
+    if (!extent || modelLato > largestLatoOn(board))
+        return;
+    // As CLICCA QUI prepares the upper board.
+    board.setPenColor(colours::gridGrey);
+    board.clear();
+    board.setPenWidth(1);
+    gridLines(board, modelLato, *extent);
+    board.setPenWidth(3);
+    board.point(modelLato, modelLato, colours::drawRed);
+
+    UnseenMarkers markers;
+    Moves turtle(PageKind::Models, markers);
+    turtle.setGrid(modelLato, *extent);
+    turtle.goHome();
+    board.setPenColor(pen);
+    board.setPenWidth(3);
+    program::walk(text, [&](Command command) {
+        const CommandRow &row = rowOf(command);
+        switch (row.turn) {
+        case Turn::Anticlockwise: turtle.turn(anticlockwiseSequence()); return;
+        case Turn::Clockwise: turtle.turn(clockwiseSequence()); return;
+        case Turn::None: break;
+        }
+        if (!row.moves)
+            return;
+        // On a model's board C draws as F does: its grey pen is the child's board's.
+        Segment drawn {};
+        if (turtle.forward(row.trace != Trace::None, drawn))
+            board.line(drawn.x1, drawn.y1, drawn.x2, drawn.y2);
+    });
+}
+
+Engine::Engine(PageKind kind, EngineLinks links)
     : m_kind(kind)
     , m_links(links)
     , m_moves(kind, links.markers)
@@ -34,8 +79,8 @@ void Engine::load()
 
 void Engine::resetSequences()
 {
-    m_orario = clockwiseSequence;
-    m_antiorario = anticlockwiseSequence;
+    m_orario = clockwiseSequence();
+    m_antiorario = anticlockwiseSequence();
 }
 
 ResetResult Engine::preparalavagna(ResetVariant variant, std::int16_t lato)
@@ -65,20 +110,9 @@ ResetResult Engine::preparalavagna(ResetVariant variant, std::int16_t lato)
     }
     m_moves.setGrid(newLato, extent);
 
-    // Each grid line is drawn once over its whole length: the same picture as crossing
-    // every cell, for a fraction of the segments.
-    for (int x = 0; x <= extent.width; x += newLato) {
-        const auto fx = static_cast<float>(x);
-        target.line(fx, 0, fx, target.height());
-        if (alsoUpper)
-            m_links.upper->line(fx, 0, fx, m_links.upper->height());
-    }
-    for (int y = 0; y <= extent.height; y += newLato) {
-        const auto fy = static_cast<float>(y);
-        target.line(0, fy, target.width(), fy);
-        if (alsoUpper)
-            m_links.upper->line(0, fy, m_links.upper->width(), fy);
-    }
+    gridLines(target, newLato, extent);
+    if (alsoUpper)
+        gridLines(*m_links.upper, newLato, extent);
 
     // The start dot, 3 × 3. The pen stays 3 wide: every drawing sets its own pen anew.
     target.setPenWidth(3);
@@ -159,9 +193,7 @@ void Engine::drawModel(const QString &text)
     if (preparalavagna(ResetVariant::CliccaQui) == ResetResult::Done) {
         m_links.upper->setPenColor(colours::modelGreen);
         m_links.upper->setPenWidth(3);
-        program::Cursor cursor(text);
-        while (cursor.next())
-            runCommand(cursor.command());
+        program::walk(text, [this](Command command) { runCommand(command); });
     }
     m_modo = Modo::Manual;
     // The child's strokes counted again against the new model.
@@ -219,6 +251,8 @@ void Engine::forward(Pen pen)
 
 void Engine::perform(Command command, bool blue)
 {
+    // What each row's move, trace or turn does, by the command itself: every command of a
+    // run of a million comes here, and one switch is what it costs.
     switch (command) {
     case Command::Draw:
         m_links.lower.setPenColor(blue ? colours::templateBlue : colours::drawRed);
@@ -241,40 +275,39 @@ void Engine::perform(Command command, bool blue)
     }
 }
 
-void Engine::give(Command command)
+void Engine::give(Command command, StepStart start)
 {
     const bool blue = command == Command::Draw && m_guida && m_kind == PageKind::Models;
-    pushStep(command, blue);
-    if (m_modo == Modo::Manual)
+    pushStep(command, blue, start);
+    if (m_modo == Modo::Manual && rowOf(command).recorded)
         m_links.code.append(letterOf(command));
     perform(command, blue);
 }
 
-void Engine::commandF()
+void Engine::command(Command command, bool withPrevious)
 {
-    give(Command::Draw);
+    const Turn turn = rowOf(command).turn;
+    if (turn == Turn::None) {
+        give(command, StepStart {std::nullopt, std::nullopt, withPrevious});
+        return;
+    }
+    // The sign chosen from the list, and RUOTA with it: the indicator follows the sign,
+    // and the selector is not read back.
+    const StepStart start {m_anticlockwise, selectorNow(), withPrevious};
+    const bool plus = turn == Turn::Anticlockwise;
+    showSign(plus);
+    setIndicator(plus);
+    give(command, start);
 }
 
-void Engine::commandf()
-{
-    give(Command::Move);
-}
-
-void Engine::commandC()
-{
-    give(Command::Erase);
-}
-
-void Engine::ruota()
+TurnResult Engine::ruota()
 {
     const QString text = m_links.selector.text();
-    if (text == plusSign)
-        give(Command::TurnAnticlockwise);
-    else if (text == minusSign)
-        give(Command::TurnClockwise);
-    else
-        //: RUOTA's message: + and - are the turning signs, the same in every language.
-        m_links.messages.show(QCoreApplication::translate("Guscino", "si può inserire solo + o -"), {});
+    const Command turn = text == plusSign ? Command::TurnAnticlockwise : Command::TurnClockwise;
+    if (text != plusSign && text != minusSign)
+        return TurnResult {};
+    give(turn);
+    return TurnResult {turn};
 }
 
 void Engine::selectorClicked()
@@ -320,54 +353,50 @@ std::uint16_t Engine::selectorNow()
     return m_history.textIndex(m_runs > 0 ? m_runText : m_links.selector.text());
 }
 
-void Engine::turn(bool plus)
+void Engine::turn(bool plus, StepStart start)
 {
     // RUOTA as it reads the selector, on the sign just shown: inside a run the selector
     // holds it only once the run is over.
-    const bool first = !m_selectorBeforeStep;
-    if (first)
-        m_selectorBeforeStep = selectorNow();
+    if (!start.selector)
+        start.selector = selectorNow();
     showSign(plus);
-    give(m_sign ? Command::TurnAnticlockwise : Command::TurnClockwise);
-    if (first)
-        m_selectorBeforeStep.reset();
+    give(m_sign ? Command::TurnAnticlockwise : Command::TurnClockwise, start);
 }
 
-void Engine::runCommand(QChar c)
+void Engine::runCommand(Command command, StepStart start)
 {
-    const auto command = commandOf(c);
-    if (!command)
-        return;
     const Run run(*this);
-    switch (*command) {
-    case Command::TurnAnticlockwise:
-    case Command::TurnClockwise: turn(*command == Command::TurnAnticlockwise); break;
-    default: give(*command); break;
+    switch (command) {
+    case Command::TurnAnticlockwise: turn(true, start); break;
+    case Command::TurnClockwise: turn(false, start); break;
+    case Command::Draw:
+    case Command::Move:
+    case Command::Erase: give(command, start); break;
     }
 }
 
 void Engine::runTemplate(const QString &text)
 {
     const Run run(*this);
-    program::Cursor cursor(text);
-    while (cursor.next())
-        runCommand(cursor.command());
+    program::walk(text, [this](Command command) { runCommand(command); });
 }
 
-void Engine::vai()
+RunResult Engine::check(const QString &text)
+{
+    return program::runnable(text) ? RunResult::Ran : RunResult::TooMany;
+}
+
+RunResult Engine::vai()
 {
     const QString text = m_links.code.text();
-    if (!program::runnable(text)) {
-        m_links.messages.show(program::tooManyMessage(), {});
-        return;
-    }
+    if (check(text) == RunResult::TooMany)
+        return RunResult::TooMany;
     const Run run(*this);
     const Modo kept = m_modo;
     m_modo = Modo::Running;
-    program::Cursor cursor(text);
-    while (cursor.next())
-        runCommand(cursor.command());
+    program::walk(text, [this](Command command) { runCommand(command); });
     m_modo = kept;
+    return RunResult::Ran;
 }
 
 void Engine::cancellaCodice()
@@ -375,31 +404,12 @@ void Engine::cancellaCodice()
     m_links.code.setText(QString());
 }
 
-bool Engine::playKey(QChar c)
-{
-    const auto command = commandOf(c);
-    if (!command)
-        return false;
-    if (*command == Command::TurnAnticlockwise || *command == Command::TurnClockwise) {
-        m_anticlockwiseBeforeStep = m_anticlockwise;
-        m_selectorBeforeStep = selectorNow();
-        showSign(*command == Command::TurnAnticlockwise);
-        selectorClicked();
-        ruota();
-        m_anticlockwiseBeforeStep.reset();
-        m_selectorBeforeStep.reset();
-    } else {
-        give(*command);
-    }
-    return true;
-}
-
-void Engine::runUnrecorded(QChar c)
+void Engine::runUnrecorded(Command command)
 {
     const Run run(*this);
     const Modo kept = m_modo;
     m_modo = Modo::Running;
-    runCommand(c);
+    runCommand(command);
     m_modo = kept;
 }
 
@@ -425,17 +435,15 @@ void Engine::endTemplate()
         startHistory();
 }
 
-void Engine::replayStep(QChar c)
+void Engine::replayStep(Command command)
 {
     const Run run(*this);
     m_modo = Modo::Manual;
-    m_anticlockwiseBeforeStep = m_anticlockwise;
-    if (c == u'+')
-        setIndicator(true);
-    else if (c == u'-')
-        setIndicator(false);
-    runCommand(c);
-    m_anticlockwiseBeforeStep.reset();
+    const StepStart start {m_anticlockwise, std::nullopt, false};
+    const Turn turn = rowOf(command).turn;
+    if (turn != Turn::None)
+        setIndicator(turn == Turn::Anticlockwise);
+    runCommand(command, start);
 }
 
 History::Snapshot Engine::snapshot() const
@@ -448,16 +456,16 @@ void Engine::startHistory()
     m_history.start(m_links.lower.picture(), snapshot());
 }
 
-void Engine::pushStep(Command command, bool blue)
+void Engine::pushStep(Command command, bool blue, const StepStart &start)
 {
     // Nothing is kept before the board's first reset, nor of a model drawn on the upper
     // board.
     if (!m_history.active() || m_modo == Modo::Model)
         return;
-    const bool before = m_anticlockwiseBeforeStep.value_or(m_anticlockwise);
+    const bool before = start.anticlockwise.value_or(m_anticlockwise);
     const std::uint16_t after = selectorNow();
-    const History::Step step {command, blue, m_modo == Modo::Manual, false, before, m_anticlockwise,
-        m_pressGoesOn, m_selectorBeforeStep.value_or(after), after};
+    const History::Step step {command, blue, m_modo == Modo::Manual && rowOf(command).recorded, false, before,
+        m_anticlockwise, start.withPrevious, start.selector.value_or(after), after};
     if (m_history.wantsPicture())
         m_history.push(step, m_links.lower.picture(), snapshot());
     else
@@ -542,34 +550,51 @@ void Engine::redoStep()
     m_history.stepForward();
 }
 
-QString Engine::arrowLetters(Heading facing, Heading direction, bool draws)
+ArrowCommands Engine::arrowCommands(Heading facing, Heading direction, bool draws)
 {
     // Quarter turns anticlockwise from each heading to each, in the order Up, Down,
     // Right, Left: up, left, down, right go round anticlockwise.
     static constexpr int around[4] = {0, 2, 3, 1};
     const int turns = (around[static_cast<int>(direction)] - around[static_cast<int>(facing)] + 4) % 4;
-    QString letters;
+    ArrowCommands given;
+    const auto add = [&given](Command command) { given.commands[given.size++] = command; };
     if (turns == 1)
-        letters = plusSign;
-    else if (turns == 2)
-        letters = minusSign + minusSign;
-    else if (turns == 3)
-        letters = minusSign;
-    letters.append(draws ? QChar(u'F') : QChar(u'f'));
-    return letters;
+        add(Command::TurnAnticlockwise);
+    else if (turns == 2) {
+        add(Command::TurnClockwise);
+        add(Command::TurnClockwise);
+    } else if (turns == 3)
+        add(Command::TurnClockwise);
+    add(draws ? Command::Draw : Command::Move);
+    return given;
 }
 
-void Engine::arrow(Heading direction, bool draws)
+ArrowCommands Engine::arrow(Heading direction, bool draws)
 {
     const auto facing = heading();
     if (!facing)
-        return;
-    const QString letters = arrowLetters(*facing, direction, draws);
-    for (qsizetype i = 0; i < letters.size(); ++i) {
-        m_pressGoesOn = i > 0;
-        (void)playKey(letters.at(i));
+        return {};
+    const ArrowCommands given = arrowCommands(*facing, direction, draws);
+    bool first = true;
+    for (const Command c : given) {
+        command(c, !first);
+        first = false;
     }
-    m_pressGoesOn = false;
+    return given;
+}
+
+std::optional<Command> Engine::lastDone() const
+{
+    if (!m_history.canUndo())
+        return std::nullopt;
+    return m_history.step(m_history.done() - 1).command;
+}
+
+std::optional<Command> Engine::nextUndone() const
+{
+    if (!m_history.canRedo())
+        return std::nullopt;
+    return m_history.step(m_history.done()).command;
 }
 
 Engine::Before Engine::keep()

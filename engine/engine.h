@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -39,15 +40,35 @@ enum class ResetResult {
 
 // What a page's engine needs of its window. `upper` is the model page's Picture2 and
 // is null on the free page; every other link must outlive the engine.
-struct PageLinks {
+struct EngineLinks {
     Board &lower;
     Board *upper;
     Markers &markers;
     Indicators &indicators;
     Selector &selector;
     CodeBox &code;
-    MessageBox &messages;
 };
+
+// RUOTA's answer: the turn it gave, or none when the selector's text was no sign and
+// nothing was done; the page then tells the child.
+struct TurnResult {
+    std::optional<Command> turned;
+};
+// VAI's answer: the program repeats too much (see program::runnable), and nothing was done.
+enum class RunResult { Ran, TooMany };
+
+// The commands an arrow key gives: at most two turns and a move.
+struct ArrowCommands {
+    std::array<Command, 3> commands {};
+    std::size_t size = 0;
+    const Command *begin() const { return commands.data(); }
+    const Command *end() const { return commands.data() + size; }
+};
+
+// The lines of `text` drawn on `board` as the model request draws a model on the upper
+// board: the grid of the model page and its start dot, then every line in `pen`, 3
+// pixels wide. Nothing is drawn on a board too small for the grid. The chooser's pictures.
+void drawProgram(Board &board, const QString &text, Rgb pen);
 
 // One page's turtle engine, as the page uses it: a façade over its parts, which are the
 // turtle's moves on the grid (Moves), the command table (commands.h), the history of
@@ -63,7 +84,7 @@ struct PageLinks {
 // command, so the window still follows every press at once.
 class Engine {
 public:
-    Engine(PageKind kind, PageLinks links);
+    Engine(PageKind kind, EngineLinks links);
 
     PageKind kind() const { return m_kind; }
 
@@ -79,35 +100,33 @@ public:
     // (lato, lato) must lie on it.
     std::int16_t largestLato() const { return largestLatoOn(m_links.lower); }
 
-    // The command buttons F (Command1), f (Command2), C (cmdCancella) and RUOTA
-    // (cmdRuota), with the recording rule.
-    void commandF();
-    void commandf();
-    void commandC();
-    void ruota();
+    // A command the child gives, by its button or its key, with the recording rule: F,
+    // f and C as their buttons (Command1, Command2, cmdCancella); "+" and "-" as choosing
+    // that sign from the selector's list and pressing RUOTA, so the picture follows.
+    // `withPrevious` makes it one press with the command before it, for undo and redo.
+    void command(Command command, bool withPrevious = false);
+    // RUOTA (cmdRuota): turns by the selector's text, with the recording rule; any other
+    // text than "+" or "-" turns nothing and records nothing.
+    TurnResult ruota();
 
     // The Click of the rotation selector: shows the indicator of the text chosen.
     void selectorClicked();
 
-    // The command table every runner uses: F, f, +, -, C; any other character is
-    // ignored. "+" and "-" set the selector's text and run RUOTA.
-    void runCommand(QChar c);
+    // The command table every runner uses, as the mode records or not: F, f and C as
+    // their buttons; "+" and "-" set the selector's text and run RUOTA.
+    void runCommand(Command command) { runCommand(command, StepStart {}); }
     // The guided replay's template pass: the commands `text` stands for, each through the
     // command table as runCommand() runs it, in one run.
     void runTemplate(const QString &text);
 
-    // A key pressed on the board: F, f and C as their buttons; "+" and "-" as choosing
-    // that sign from the selector's list and pressing RUOTA, so the picture follows.
-    // False, with nothing done, for any other character.
-    bool playKey(QChar c);
-
     // An arrow key: the turtle one cell in `direction` on the screen, drawing as F when
-    // `draws`, moving as f otherwise. It plays the letters that do the same, as keys:
+    // `draws`, moving as f otherwise. It gives the commands that do the same, as keys:
     // the turns first, the shorter way ("+" or "-", a half turn always "--"), then F or
-    // f. Its commands are one press for undo and redo. Nothing when no marker shows.
-    void arrow(Heading direction, bool draws);
-    // The letters arrow() plays from `facing`.
-    static QString arrowLetters(Heading facing, Heading direction, bool draws);
+    // f, and answers them. Its commands are one press for undo and redo. Nothing when no
+    // marker shows.
+    ArrowCommands arrow(Heading direction, bool draws);
+    // The commands arrow() gives from `facing`.
+    static ArrowCommands arrowCommands(Heading facing, Heading direction, bool draws);
 
     // The guided replay's template pass: while it runs, F draws blue. Its end takes the
     // turtle home (markers, heading right, anticlockwise indicator, selector "+") without
@@ -118,17 +137,20 @@ public:
 
     // One command of the child's code run step by step: as VAI runs it, recording
     // nothing.
-    void runUnrecorded(QChar c);
+    void runUnrecorded(Command command);
 
     // One step of the guided replay: the picture follows a turn, then the command runs
     // through the table and is recorded as a press.
-    void replayStep(QChar c);
+    void replayStep(Command command);
 
+    // Whether the runners take `text`: TooMany when it repeats too much (see
+    // program::runnable). VAI and both step-by-step runs ask here.
+    static RunResult check(const QString &text);
     // VAI: runs the code box's text, read once, whole (also beyond 32767 characters),
     // from the turtle's present state, its repeated groups as many times as they say.
-    // Records nothing; `modo` is restored at the end. A text that repeats too much (see
-    // program::runnable) is not run: a message says so and nothing changes.
-    void vai();
+    // Records nothing; `modo` is restored at the end. A text that check() refuses is not
+    // run, and nothing changes.
+    RunResult vai();
 
     // CANCELLA IL CODICE: empties the code box and nothing else.
     void cancellaCodice();
@@ -158,6 +180,10 @@ public:
     bool canRedo() const { return m_history.canRedo(); }
     // How many commands of the board's history are done: where undo stands.
     std::size_t historyDone() const { return m_history.done(); }
+    // The command undo would take back (the last of its press), and the one redo would
+    // give back (the first of its press).
+    std::optional<Command> lastDone() const;
+    std::optional<Command> nextUndone() const;
 
     // A saved board put back: its picture, the grid size, the turtle and the indicator,
     // with a new history. canRestore() says whether the values keep the page's rules;
@@ -220,11 +246,21 @@ private:
     // The selector's text as it stands for the commands (inside a run, the one it will
     // show at the run's end), as the history names it.
     std::uint16_t selectorNow();
+    // Where a command's step starts for undo, when its operation changes the indicator or
+    // the selector first: what they showed before it; and whether it is one press with
+    // the step before it.
+    struct StepStart {
+        std::optional<bool> anticlockwise;
+        std::optional<std::uint16_t> selector;
+        bool withPrevious = false;
+    };
     // "+" or "-" run through the command table: the sign shown, then RUOTA with it.
-    void turn(bool plus);
-    // A command given: noted in the history, recorded when `modo` says so, then done;
-    // `blue` for an F of the template pass.
-    void give(Command command);
+    void turn(bool plus, StepStart start);
+    void runCommand(Command command, StepStart start);
+    // A command given: noted in the history, recorded when `modo` says so, then done. An
+    // F of the template pass draws blue.
+    void give(Command command, StepStart start);
+    void give(Command command) { give(command, StepStart {}); }
     // What a command does on the board and the turtle, and nothing else: running and
     // undo's rebuilding share it. `blue` is F's template pen.
     void perform(Command command, bool blue);
@@ -232,13 +268,13 @@ private:
     History::Snapshot snapshot() const;
     void startHistory();
     // Called before a command acts.
-    void pushStep(Command command, bool blue);
+    void pushStep(Command command, bool blue, const StepStart &start);
     void rebuild(std::size_t steps);
     void undoStep();
     void redoStep();
 
     PageKind m_kind;
-    PageLinks m_links;
+    EngineLinks m_links;
     Moves m_moves;
     History m_history;
     ModelMatch m_match;
@@ -248,11 +284,6 @@ private:
     QString m_orario;
     QString m_antiorario;
     bool m_anticlockwise = true; // which indicator is shown
-    // The indicator and the selector's text before a command whose operation changes
-    // them first; see playKey.
-    std::optional<bool> m_anticlockwiseBeforeStep;
-    std::optional<std::uint16_t> m_selectorBeforeStep;
-    bool m_pressGoesOn = false; // the next step belongs to the press of the one before
     std::size_t m_lines = 0;
 
     int m_runs = 0; // runs under way, nested

@@ -94,9 +94,8 @@ public:
 
     bool canUndo() const { return m_done > 0; }
     bool canRedo() const { return m_done < m_steps.size(); }
+    // How many commands are done: as many as can be taken back now.
     std::size_t done() const { return m_done; }
-    // How many commands can be taken back now.
-    std::size_t depth() const { return m_done; }
 
     // The command undo takes back, and the one redo gives back.
     Step &lastDone() { return m_steps[m_done - 1]; }

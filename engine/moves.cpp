@@ -20,6 +20,18 @@ int sequenceDigit(const QString &sequence, qsizetype position)
 
 } // namespace
 
+const QString &anticlockwiseSequence()
+{
+    static const QString sequence = QStringLiteral("2031");
+    return sequence;
+}
+
+const QString &clockwiseSequence()
+{
+    static const QString sequence = QStringLiteral("2130");
+    return sequence;
+}
+
 std::optional<Extent> extentOf(const Board &board)
 {
     const auto width = round16(board.width());

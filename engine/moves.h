@@ -20,6 +20,11 @@ enum class PageKind {
 
 enum class Heading : std::int8_t { Up = 0, Down = 1, Right = 2, Left = 3 };
 
+// The rotation sequences, `antiorario` ("2031", used by +) and `orario` ("2130", used by -):
+// the headings in the order each turn goes round.
+const QString &anticlockwiseSequence();
+const QString &clockwiseSequence();
+
 // The model page's grid side, on both its boards.
 inline constexpr std::int16_t modelLato = 12;
 
@@ -32,6 +37,14 @@ std::optional<Extent> extentOf(const Board &board);
 // The largest grid side a board takes: below its width and height, and with room for
 // the markers at lato + 2. 0 when the board takes none.
 std::int16_t largestLatoOn(const Board &board);
+
+// Markers that nobody sees, for a turtle walked where no window shows it: a model's room
+// checked, a model's picture drawn for the chooser.
+class UnseenMarkers final : public Markers {
+public:
+    void move(int, std::int16_t, std::int16_t) override { }
+    void setVisible(int, bool) override { }
+};
 
 // One marker as the window shows it: its top-left corner in board pixels.
 struct MarkerState {

@@ -1,9 +1,5 @@
 #include "engine/program.h"
 
-#include "engine/engine.h"
-
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <limits>
 
@@ -124,12 +120,6 @@ bool runnable(QStringView text)
         return true; // no more commands than letters
     const std::uint64_t count = commandCount(text);
     return count <= mostCommands || count <= static_cast<std::uint64_t>(text.size());
-}
-
-QString tooManyMessage()
-{
-    return QCoreApplication::translate(
-        "Guscino", "Il programma ripete troppe volte: al massimo un milione di comandi.");
 }
 
 Cursor::Cursor(const QString &text)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/commands.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -42,9 +44,6 @@ bool standsForAtMost(QStringView text, std::uint64_t most);
 // than its length.
 bool runnable(QStringView text);
 
-// What the child's page says when it refuses a program that repeats too much.
-QString tooManyMessage();
-
 // The commands of a program one at a time, each with the place in the text of the
 // letter that gives it. Built in one pass over the text; each later step costs O(1)
 // amortised. A text without "(" is walked as it is; otherwise the cursor keeps one
@@ -62,7 +61,12 @@ public:
     bool next();
     // The command moved to by the last next() that returned true, and the index in the
     // text of its letter.
-    QChar command() const { return m_text.at(m_position); }
+    Command command() const
+    {
+        const std::optional<Command> command = commandOf(m_text.at(m_position));
+        Q_ASSERT(command); // next() stops on command letters only
+        return command.value_or(Command::Move);
+    }
     qsizetype position() const { return m_position; }
 
 private:
@@ -83,6 +87,15 @@ private:
     std::size_t m_next = 0;
     std::vector<Frame> m_frames;
 };
+
+// The one walk of every runner: each command `text` stands for, in order, given to
+// `give(Command)`. The runners ask runnable() first.
+template <typename Give> void walk(const QString &text, Give give)
+{
+    Cursor cursor(text);
+    while (cursor.next())
+        give(cursor.command());
+}
 
 } // namespace program
 } // namespace guscino

@@ -57,9 +57,9 @@ void checkOpened(ImagePageControls &controls, models::Page &page)
     }
     require(!engine.canUndo(), "a fresh history");
     // Still working.
-    page.commandF();
+    page.command(Command::Draw);
     page.key(u'+');
-    page.commandf();
+    page.command(Command::Move);
     page.undo();
     page.redo();
 }

@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         case 4:
         case 5:
         case 6:
-        case 7: page.engine.runCommand(QChar(commandLetters[b & 7])); break;
+        case 7: page.runLetter(QChar(commandLetters[b & 7])); break;
         case 8: // a grid size, usable or not
             if (page.engine.kind() == PageKind::Free) {
                 const auto lato
@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             case 0: page.engine.cancellaCodice(); break;
             case 1: page.engine.undo(); break;
             case 2: page.engine.redo(); break;
-            default: page.engine.playKey(QChar(commandLetters[next & 7])); break;
+            default: (void)page.playKey(QChar(commandLetters[next & 7])); break;
             }
             break;
         case 13: // a model drawn on the upper board
@@ -117,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             break;
         default: // a long walk in one direction, to reach the 16-bit limits
             for (int n = 0; n < 64 * (next + 1); ++n)
-                page.engine.commandf();
+                page.engine.command(Command::Move);
             ++i;
             break;
         }

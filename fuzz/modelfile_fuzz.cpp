@@ -21,7 +21,7 @@ namespace {
 void checkDrawn(const QString &program)
 {
     test::PageControls controls(PageKind::Models);
-    Engine engine(PageKind::Models, controls.links());
+    Engine engine(PageKind::Models, controls.engineLinks());
     engine.load();
     require(engine.preparalavagna(ResetVariant::ModelResize) == ResetResult::Done, "the board reset");
     engine.drawModel(program);
@@ -29,7 +29,7 @@ void checkDrawn(const QString &program)
     // each line must be model green.
     int x = 12, y = 12, dx = 12, dy = 0;
     for (program::Cursor commands(program); commands.next();) {
-        const QChar c = commands.command();
+        const QChar c = letterOf(commands.command());
         if (c == u'+') {
             const int t = dx;
             dx = dy;

@@ -115,8 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     while (given <= walked && cursor.next()) {
         const qsizetype at = cursor.position();
         require(at >= 0 && at < text.size(), "position inside the text");
-        require(cursor.command() == text.at(at), "command is the letter at its position");
-        const QChar c = cursor.command();
+        require(letterOf(cursor.command()) == text.at(at), "command is the letter at its position");
+        const QChar c = letterOf(cursor.command());
         require(
             c == u'F' || c == u'f' || c == u'C' || c == u'+' || c == u'-', "position at a command letter");
         if (given < 4096)

@@ -17,7 +17,7 @@ namespace guscino::models {
 class CodeRun {
 public:
     struct Hooks {
-        std::function<void(qsizetype position, QChar command)> step; // run one command
+        std::function<void(qsizetype position, Command command)> step; // run one command
         std::function<double()> delay; // the wait after it, read afresh at every wait
         std::function<void()> finished; // the run is over, stopped or at its end
     };

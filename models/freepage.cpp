@@ -11,30 +11,35 @@ FreePage::FreePage(PageLinks links, Clock &clock, Timer &timer)
     , m_codeRun(clock, timer)
 { }
 
-void FreePage::setView(const View &view)
+void FreePage::enter(Mode mode)
 {
+    m_mode = mode;
+    const View view = viewFor(mode);
     if (view == m_view)
         return;
     m_view = view;
     Q_EMIT viewChanged();
 }
 
-void FreePage::runCode()
+void FreePage::eseguiPassoPasso()
 {
     if (!takesInput() || m_codeRun.running())
         return;
     const QString text = m_code.text();
     if (!runnable(text))
         return;
-    setView(View {std::nullopt, true});
+    m_mark.reset();
+    enter(Mode::StepRun);
     m_codeRun.start(text,
-        {[this](qsizetype position, QChar command) {
+        {[this](qsizetype position, Command command) {
              m_engine.runUnrecorded(command);
-             setView(View {position, true});
+             m_mark = position;
+             enter(Mode::StepRun);
          },
             [] { return stepDelay; },
             [this] {
-                setView(View {});
+                m_mark.reset();
+                enter(Mode::Drawing);
                 updateState();
             }});
     updateState();

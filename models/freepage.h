@@ -24,6 +24,12 @@ public:
         friend bool operator==(const View &, const View &) = default;
     };
 
+    // What the page is doing, from which (with the mark of the run) its view follows.
+    enum class Mode {
+        Drawing, // the child draws: the page waits for its commands
+        StepRun, // the child's code step by step
+    };
+
     FreePage(PageLinks links, Clock &clock, Timer &timer);
 
     // The window's Load, at the page's first showing.
@@ -42,10 +48,11 @@ public:
     // recorded, the code box read-only. stopCode() (Escape) ends it after its wait; a
     // command button, a command key, VAI or CANCELLA IL CODICE
     // at once, then acts; end() at once, for good.
-    void runCode() override;
+    void eseguiPassoPasso() override;
     void stopCode();
     void end() { m_codeRun.cancel(); }
     const View &view() const { return m_view; }
+    Mode mode() const { return m_mode; }
 
 Q_SIGNALS:
     void viewChanged();
@@ -58,10 +65,14 @@ private:
     bool runningSteps() const override { return m_codeRun.running(); }
     void endSteps() override { m_codeRun.finishNow(); }
     void holdRuns(bool held) override { m_codeRun.hold(held); }
-    void setView(const View &view);
+    View viewFor(Mode mode) const { return View {m_mark, mode == Mode::StepRun}; }
+    // The page in `mode`, and the window told when its view has changed.
+    void enter(Mode mode);
 
     CodeRun m_codeRun;
     View m_view;
+    Mode m_mode = Mode::Drawing;
+    std::optional<qsizetype> m_mark; // the command of the code box being run
 };
 
 } // namespace guscino::models

@@ -1,5 +1,6 @@
 #include "models/modelfile.h"
 
+#include "engine/moves.h"
 #include "engine/program.h"
 
 #include <QCoreApplication>
@@ -55,7 +56,8 @@ bool isRepetition(QChar c)
 
 bool allowedInProgram(int version, QChar c)
 {
-    if (c == u'F' || c == u'f' || c == u'+' || c == u'-')
+    // Every command but C, which the check refuses first with its own reason.
+    if (const std::optional<Command> command = commandOf(c); command && command != Command::Erase)
         return true;
     return version >= 2 && isRepetition(c);
 }
@@ -130,32 +132,39 @@ ModelRefusal checkModelProgram(QStringView program, int version)
     if (commands > static_cast<std::uint64_t>(modelProgramLimit))
         return {ModelProblem::ProgramTooLong, 0, QString::number(commands)};
 
-    // The turtle walked in cells from its start, heading right (dx 1, dy 0); + turns it
-    // anticlockwise on a board whose y grows downwards.
+    // The turtle walked by the engine's own moves, on a grid of one pixel a cell over the
+    // upper board's room, with no board and no markers to show: its point less one is
+    // the cell from the start. The model page's turtle walks off the board and back.
+    UnseenMarkers markers;
+    Moves turtle(PageKind::Models, markers);
+    turtle.setGrid(1, Extent {modelColumns + 1, modelRows + 1});
+    turtle.goHome();
     const auto inRoom = [](int x, int y) { return x >= 0 && x <= modelColumns && y >= 0 && y <= modelRows; };
-    int x = 0, y = 0, dx = 1, dy = 0;
     bool draws = false;
-    program::Cursor commandsRun(program.toString());
-    while (commandsRun.next()) {
-        const QChar c = commandsRun.command();
-        if (c == u'+') {
-            const int t = dx;
-            dx = dy;
-            dy = -t;
-        } else if (c == u'-') {
-            const int t = dx;
-            dx = -dy;
-            dy = t;
-        } else {
-            if (c == u'F' && !(inRoom(x, y) && inRoom(x + dx, y + dy)))
-                return {ModelProblem::LeavesBoard, 0, {}, 1, std::min({x, y, x + dx, y + dy}) < 0};
-            x += dx;
-            y += dy;
-            if (std::abs(x) > modelWander || std::abs(y) > modelWander)
-                return {ModelProblem::LeavesBoard, 0, {}, 1, x < 0 || y < 0};
-            draws = draws || c == u'F';
+    std::optional<ModelRefusal> refusal;
+    program::walk(program.toString(), [&](Command command) {
+        if (refusal)
+            return;
+        const CommandRow &row = rowOf(command);
+        switch (row.turn) {
+        case Turn::Anticlockwise: turtle.turn(anticlockwiseSequence()); return;
+        case Turn::Clockwise: turtle.turn(clockwiseSequence()); return;
+        case Turn::None: break;
         }
-    }
+        if (!row.moves)
+            return;
+        const int x = turtle.posx() - 1, y = turtle.posy() - 1;
+        Segment drawn {};
+        (void)turtle.forward(row.trace != Trace::None, drawn);
+        const int nx = turtle.posx() - 1, ny = turtle.posy() - 1;
+        if (row.trace != Trace::None && !(inRoom(x, y) && inRoom(nx, ny)))
+            refusal = ModelRefusal {ModelProblem::LeavesBoard, 0, {}, 1, std::min({x, y, nx, ny}) < 0};
+        else if (std::abs(nx) > modelWander || std::abs(ny) > modelWander)
+            refusal = ModelRefusal {ModelProblem::LeavesBoard, 0, {}, 1, nx < 0 || ny < 0};
+        draws = draws || row.trace == Trace::Line;
+    });
+    if (refusal)
+        return *refusal;
     if (!draws)
         return {ModelProblem::EmptyDrawing, 0, {}};
     return {};
@@ -316,7 +325,7 @@ QString commandsOf(QStringView code)
     qsizetype open = 0;
     for (qsizetype i = 0; i < code.size(); ++i) {
         const QChar c = code.at(i);
-        if (c == u'F' || c == u'f' || c == u'+' || c == u'-' || c == u'C') {
+        if (isCommandLetter(c)) {
             commands.append(c);
         } else if (c == u'(') {
             // The count is the digits right before the bracket, blanks or tabs between.

@@ -64,8 +64,29 @@ void ModelPage::reset(ResetVariant variant)
         Q_ASSERT_X(false, "ModelPage::reset", "the model page's boards are made for its grid");
 }
 
-void ModelPage::setView(const View &view)
+ModelPage::View ModelPage::viewFor(Mode mode) const
 {
+    View view;
+    const bool run = mode == Mode::Replaying || mode == Mode::StepRun;
+    view.help = mode == Mode::ModelShown;
+    view.speedArea = run;
+    switch (mode) {
+    case Mode::NoModel: view.frame = false; break;
+    case Mode::ModelShown: view.frame = !m_frameHidden; break;
+    case Mode::Replaying: view.frame = !m_frameHidden; break;
+    case Mode::StepRun: view.frame = true; break;
+    }
+    // A run that STOP or a model request ends finishes its wait first: AGGIORNA waits too.
+    view.aggiornaEnabled = !run && !running();
+    view.highlighted = m_mark;
+    view.step = m_step;
+    return view;
+}
+
+void ModelPage::enter(Mode mode)
+{
+    m_mode = mode;
+    const View view = viewFor(mode);
     if (view == m_view)
         return;
     m_view = view;
@@ -141,7 +162,19 @@ std::optional<QString> ModelPage::programToSave()
             "Guscino", "Il programma è troppo lungo per un modello: al massimo %1 comandi.")
                 .arg(modelProgramLimit));
         break;
-    default:
+    case ModelProblem::Missing:
+    case ModelProblem::NotRegular:
+    case ModelProblem::TooLarge:
+    case ModelProblem::NulByte:
+    case ModelProblem::NotUtf8:
+    case ModelProblem::NotModelFile:
+    case ModelProblem::NewerVersion:
+    case ModelProblem::BadLine:
+    case ModelProblem::RepeatedKey:
+    case ModelProblem::NameTooLong:
+    case ModelProblem::NameNotPrintable:
+    case ModelProblem::BadLetter:
+    case ModelProblem::TooMany:
         tell(QCoreApplication::translate("Guscino", "Questo programma non può diventare un modello."));
         break;
     }
@@ -173,11 +206,8 @@ void ModelPage::present(int number)
     m_codeRun.stop();
     keepBefore();
     m_code.setText(QString());
-    View view = m_view;
-    view.help = true;
-    view.speedArea = false;
-    view.frame = true;
-    setView(view);
+    m_frameHidden = false;
+    enter(Mode::ModelShown);
     halt();
 
     const CatalogueModel &model = m_catalogue.model(number);
@@ -186,6 +216,7 @@ void ModelPage::present(int number)
     m_name = model.name;
     m_helped = false;
     m_engine.drawModel(m_program);
+    Q_EMIT runEnded();
     m_engine.restartRotation();
     clearLower();
     Q_EMIT modelShown();
@@ -212,11 +243,7 @@ void ModelPage::help()
     const QString text = m_program;
     m_helped = true;
 
-    View view = m_view;
-    view.aggiornaEnabled = false;
-    view.speedArea = true;
-    view.help = false;
-    setView(view);
+    enter(Mode::Replaying);
     m_engine.beginTemplate();
     clearLower();
     m_fermo = false;
@@ -230,35 +257,31 @@ void ModelPage::help()
     // Then the same commands in red, one at each wait; `ritardo` is read afresh at every
     // wait, so "+" and "-" change the wait under way.
     m_replay.start(text,
-        {[this](qsizetype position, QChar command) {
+        {[this](qsizetype position, Command command) {
              // Positions count in 16 bits like the rest of the page; a model's program is
              // at most 4096 commands long.
              m_cursore = static_cast<std::int16_t>(position + 1);
-             esegui(command);
+             replayStep(command);
          },
             [this] { return static_cast<double>(m_ritardo); }, [this] { finishReplay(); }});
     updateState();
 }
 
-void ModelPage::esegui(QChar command)
+void ModelPage::replayStep(Command command)
 {
     m_engine.replayStep(command);
     // The step and its mark in one view, so that the window follows once per step.
-    View view = m_view;
-    view.step = m_cursore;
-    view.highlighted = lastLetter();
-    setView(view);
+    m_step = m_cursore;
+    m_mark = lastLetter();
+    enter(m_mode);
+    Q_EMIT commandGiven(command, Source::Replay, rowOf(command).recorded);
 }
 
 void ModelPage::finishReplay()
 {
-    View view = m_view;
-    view.highlighted.reset();
-    view.aggiornaEnabled = true;
-    view.step = 0;
-    view.speedArea = false;
-    view.help = true;
-    setView(view);
+    m_mark.reset();
+    m_step = 0;
+    enter(Mode::ModelShown);
     updateState();
 }
 
@@ -298,7 +321,10 @@ void ModelPage::putBack(const Drawing &drawing, const BoardPicture &picture)
         m_name.clear();
         m_program.clear();
         reset(ResetVariant::ModelResize);
-        setView(View {});
+        m_mark.reset();
+        m_step = 0;
+        m_frameHidden = false;
+        enter(Mode::NoModel);
     }
     m_helped = drawing.helped;
     Page::putBack(drawing, picture);
@@ -315,10 +341,10 @@ void ModelPage::showSavedModel(const QString &name, const QString &program)
     m_program = program;
     m_engine.drawModel(program);
 
-    View view;
-    view.help = true;
-    view.frame = true;
-    setView(view);
+    m_mark.reset();
+    m_step = 0;
+    m_frameHidden = false;
+    enter(Mode::ModelShown);
     updateState();
     Q_EMIT modelShown();
 }
@@ -329,12 +355,9 @@ void ModelPage::stop()
         return;
     halt();
     m_codeRun.stop();
-    View view = m_view;
-    view.highlighted.reset();
-    view.help = !m_program.isEmpty();
-    view.speedArea = false;
-    view.frame = false;
-    setView(view);
+    m_mark.reset();
+    m_frameHidden = true;
+    enter(idleMode());
 }
 
 void ModelPage::piu()
@@ -364,25 +387,19 @@ void ModelPage::end()
     m_replay.cancel();
 }
 
-void ModelPage::runCode()
+void ModelPage::eseguiPassoPasso()
 {
     if (!takesInput() || m_ended || m_replay.running() || m_codeRun.running())
         return;
     const QString text = m_code.text();
     if (!runnable(text))
         return;
-    View view = m_view;
-    view.aggiornaEnabled = false;
-    view.speedArea = true;
-    view.frame = true;
-    view.help = false;
-    setView(view);
+    enter(Mode::StepRun);
     m_codeRun.start(text,
-        {[this](qsizetype position, QChar command) {
+        {[this](qsizetype position, Command command) {
              m_engine.runUnrecorded(command);
-             View marked = m_view;
-             marked.highlighted = position;
-             setView(marked);
+             m_mark = position;
+             enter(m_mode);
              boardChanged();
          },
             [this] { return static_cast<double>(m_ritardo); }, [this] { codeRunOver(); }});
@@ -391,13 +408,9 @@ void ModelPage::runCode()
 
 void ModelPage::codeRunOver()
 {
-    View view = m_view;
-    view.highlighted.reset();
-    view.aggiornaEnabled = true;
-    view.speedArea = false;
-    view.help = !m_program.isEmpty();
-    view.frame = !m_program.isEmpty();
-    setView(view);
+    m_mark.reset();
+    m_frameHidden = false;
+    enter(idleMode());
     updateState();
 }
 

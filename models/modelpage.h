@@ -39,6 +39,15 @@ public:
         friend bool operator==(const View &, const View &) = default;
     };
 
+    // What the page is doing, from which alone (with the mark and the step of a run, and
+    // whether STOP has hidden the frame) the window's view follows.
+    enum class Mode {
+        NoModel, // before the first model request, or after a drawing without a model
+        ModelShown, // a model on the upper board, HELP offered
+        Replaying, // HELP's guided replay
+        StepRun, // the child's code step by step
+    };
+
     // `links.upper` is the model's board. Each run waits on a timer of its own: the guided
     // replay on `replayTimer`, the child's code step by step on `stepTimer`.
     ModelPage(PageLinks links, Clock &clock, Timer &replayTimer, Timer &stepTimer);
@@ -89,13 +98,14 @@ public:
     // wait, HELP replaces it, CLICCA QUI ends it after its wait; a command button, a
     // command key, VAI or CANCELLA IL CODICE ends it at once,
     // then acts. Nothing during a guided replay.
-    void runCode() override;
+    void eseguiPassoPasso() override;
 
     // The model shown goes with the drawing, by its number, name and program; opening
     // one draws that model again on the upper board (see showSavedModel).
     Drawing drawing() const override;
 
     const View &view() const { return m_view; }
+    Mode mode() const { return m_mode; }
     std::int16_t contatore() const { return m_contatore; }
     std::int16_t modello() const { return m_modello; }
     std::int16_t cursore() const { return m_cursore; }
@@ -134,15 +144,24 @@ private:
     // AGGIORNA's reset and halt, without keeping what it takes away.
     void clearLower();
     // One step of the replay: the command at `m_cursore` in red, marked in the code box.
-    void esegui(QChar command);
+    void replayStep(Command command);
     void finishReplay();
-    void setView(const View &view);
+    // The view of `mode`, with the mark and the step of the run under way.
+    View viewFor(Mode mode) const;
+    // The page in `mode`, and the window told when its view has changed.
+    void enter(Mode mode);
+    // The mode the page goes back to when a run ends or stops.
+    Mode idleMode() const { return m_program.isEmpty() ? Mode::NoModel : Mode::ModelShown; }
     // Model `number` of the catalogue on the upper board, with what a request does around it.
     void present(int number);
     // The last letter of the code box, as the mark of the step just replayed.
     std::optional<qsizetype> lastLetter() const;
 
     View m_view;
+    Mode m_mode = Mode::NoModel;
+    bool m_frameHidden = false; // STOP hides the frame until a model or a run shows it
+    std::optional<qsizetype> m_mark; // the letter of the code box being carried out
+    std::int16_t m_step = 0; // the replayed position, until the replay is over
     CodeRun m_codeRun;
     CodeRun m_replay;
 

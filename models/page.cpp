@@ -1,40 +1,28 @@
 #include "models/page.h"
 
-#include "engine/program.h"
-
 #include <QCoreApplication>
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 namespace guscino::models {
-
-namespace {
-
-PageLinks withMessages(PageLinks links, MessageBox &messages)
-{
-    return PageLinks {
-        links.lower, links.upper, links.markers, links.indicators, links.selector, links.code, messages};
-}
-
-} // namespace
 
 Page::Page(PageKind kind, PageLinks links)
     : m_messages(links.messages)
-    , m_engine(kind, withMessages(links, *this))
+    , m_engine(kind, links.engine())
     , m_code(links.code)
     , m_selector(links.selector)
 { }
 
-void Page::show(const QString &text, std::function<void()> closed)
+void Page::tell(const QString &text)
 {
     m_state.messageOpen = true;
     holdRuns(true);
     updateState();
-    m_messages.show(text, [this, closed = std::move(closed)] {
+    m_messages.show(text, [this] {
         m_state.messageOpen = false;
         holdRuns(false);
         updateState();
-        if (closed)
-            closed();
     });
 }
 
@@ -80,30 +68,13 @@ void Page::commanded()
     updateState();
 }
 
-void Page::commandF()
+void Page::command(Command command, Source source)
 {
     if (!takesInput())
         return;
     endSteps();
-    m_engine.commandF();
-    commanded();
-}
-
-void Page::commandf()
-{
-    if (!takesInput())
-        return;
-    endSteps();
-    m_engine.commandf();
-    commanded();
-}
-
-void Page::commandC()
-{
-    if (!takesInput())
-        return;
-    endSteps();
-    m_engine.commandC();
+    m_engine.command(command);
+    Q_EMIT commandGiven(command, source, rowOf(command).recorded);
     commanded();
 }
 
@@ -112,8 +83,21 @@ void Page::ruota()
     if (!takesInput())
         return;
     endSteps();
-    m_engine.ruota();
+    if (const TurnResult turn = m_engine.ruota(); turn.turned)
+        Q_EMIT commandGiven(*turn.turned, Source::Press, rowOf(*turn.turned).recorded);
+    else
+        //: RUOTA's message: + and - are the turning signs, the same in every language.
+        tell(QCoreApplication::translate("Guscino", "si può inserire solo + o -"));
     commanded();
+}
+
+bool Page::told(RunResult result)
+{
+    if (result == RunResult::Ran)
+        return true;
+    tell(QCoreApplication::translate(
+        "Guscino", "Il programma ripete troppe volte: al massimo un milione di comandi."));
+    return false;
 }
 
 void Page::vai()
@@ -121,7 +105,8 @@ void Page::vai()
     if (!takesInput())
         return;
     endSteps();
-    m_engine.vai();
+    if (told(m_engine.vai()))
+        Q_EMIT runEnded();
     commanded();
 }
 
@@ -143,21 +128,16 @@ void Page::cancellaCodice()
 
 bool Page::runnable(const QString &text)
 {
-    if (program::runnable(text))
-        return true;
-    tell(program::tooManyMessage());
-    return false;
+    return told(Engine::check(text));
 }
 
 bool Page::key(QChar c)
 {
-    if (!isCommandLetter(c))
+    const auto row = std::find_if(
+        commandRows.begin(), commandRows.end(), [c](const CommandRow &r) { return QChar(r.key) == c; });
+    if (row == commandRows.end())
         return false;
-    if (takesInput()) {
-        endSteps();
-        (void)m_engine.playKey(c);
-        commanded();
-    }
+    command(row->command, Source::Key);
     return true;
 }
 
@@ -166,7 +146,8 @@ void Page::arrow(Heading direction, bool draws)
     if (!takesInput())
         return;
     endSteps();
-    m_engine.arrow(direction, draws);
+    for (const Command given : m_engine.arrow(direction, draws))
+        Q_EMIT commandGiven(given, Source::Arrow, rowOf(given).recorded);
     commanded();
 }
 
@@ -178,12 +159,16 @@ bool Page::undo()
         commanded();
         return true;
     }
-    const bool undone = takesInput() && !busy() && m_engine.undo();
-    if (undone)
+    const std::optional<Command> last = m_engine.lastDone();
+    const bool taken = takesInput() && !busy() && m_engine.undo();
+    if (taken) {
+        if (last)
+            Q_EMIT undone(*last);
         commanded();
-    else
+    } else {
         updateState();
-    return undone;
+    }
+    return taken;
 }
 
 void Page::codeEdited()
@@ -197,12 +182,16 @@ void Page::codeEdited()
 
 bool Page::redo()
 {
-    const bool redone = takesInput() && !busy() && m_engine.redo();
-    if (redone)
+    const std::optional<Command> next = m_engine.nextUndone();
+    const bool given = takesInput() && !busy() && m_engine.redo();
+    if (given) {
+        if (next)
+            Q_EMIT redone(*next);
         commanded();
-    else
+    } else {
         updateState();
-    return redone;
+    }
+    return given;
 }
 
 Drawing Page::drawing() const

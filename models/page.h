@@ -5,20 +5,61 @@
 
 #include <QObject>
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
+namespace guscino {
+
+// A message with a single OK button, the window's: the page tells the child through it.
+// It runs no event loop of its own: show() returns at once with the message open, and
+// `closed` (when given) runs from the event loop once the child has closed it. Whoever
+// shows one decides what waits for it.
+class MessageBox {
+public:
+    virtual ~MessageBox() = default;
+    virtual void show(const QString &text, std::function<void()> closed) = 0;
+};
+
+// What a page needs of its window: what its engine acts on, and the window's message box,
+// through which the page tells the child what went wrong.
+struct PageLinks {
+    Board &lower;
+    Board *upper;
+    Markers &markers;
+    Indicators &indicators;
+    Selector &selector;
+    CodeBox &code;
+    MessageBox &messages;
+    EngineLinks engine() const { return EngineLinks {lower, upper, markers, indicators, selector, code}; }
+};
+
+} // namespace guscino
+
 namespace guscino::models {
+
+// Where a command given on a page comes from.
+enum class Source : std::uint8_t {
+    Press, // its button (F, f, C, RUOTA)
+    Key, // its key, wherever the focus stands
+    Arrow, // an arrow key, which gives the letters that do the same
+    Replay, // a step of HELP's guided replay
+};
 
 // What both pages do: the logic behind their common controls, one method per control
 // event, on the page's own engine. A window connects each of its controls, keys and
 // shortcuts to one of these methods, shows what state() reports, and does nothing else
 // with them; it sees the engine only through a const view.
 //
-// Every message of the page, the engine's included, passes through the page: while one
-// is open the page takes no input, as behind a modal message, and its runs hold their
-// next step until the message is closed.
-class Page : public QObject, private MessageBox {
+// Every message of the page passes through it (the engine answers results, the page turns
+// a refusal into its message): while one is open the page takes no input, as behind a
+// modal message, and its runs hold their next step until the message is closed.
+//
+// The page tells who listens (a voice, a sound) of each command the child gives or the
+// replay gives, one at a time: commandGiven(). A run of many commands at once (VAI, a
+// model drawn) is told once, as runEnded(); undo and redo as undone() and redone().
+class Page : public QObject {
     Q_OBJECT
 
 public:
@@ -35,19 +76,19 @@ public:
     const Engine &engine() const { return m_engine; }
     const State &state() const { return m_state; }
 
-    // The command buttons F, f and C, RUOTA and VAI. During a step-by-step run of the
-    // child's code each of them first ends the run at once, then acts.
-    void commandF();
-    void commandf();
-    void commandC();
+    // A command given by its button (F, f, C) or its key (also "+" and "-", as choosing
+    // that sign from the selector's list and pressing RUOTA), RUOTA, and VAI. During a
+    // step-by-step run of the child's code each of them first ends the run at once, then
+    // acts.
+    void command(Command command, Source source = Source::Press);
     void ruota();
     void vai();
     // Shift+VAI, or "Esegui passo passo": the code box's program step by step.
-    virtual void runCode() = 0;
+    virtual void eseguiPassoPasso() = 0;
     void selectorChosen(); // a sign chosen from the list
     void cancellaCodice(); // CANCELLA IL CODICE, which also ends a step-by-step run at once
-    // A key pressed on the board: the command letters play as their buttons (also ending
-    // a step-by-step run first). False when the key is no command.
+    // A key pressed on the board: the key of a command's row plays it as command() with
+    // Source::Key. False when the key is no command's.
     bool key(QChar c);
     // An arrow key: one cell in `direction` on the screen, drawing when `draws` (see
     // Engine::arrow); also ending a step-by-step run first.
@@ -68,7 +109,7 @@ public:
 
     // Tells the child `text` in a message; until it is closed the page takes no input and
     // its runs hold their next step.
-    void tell(const QString &text) { show(text, {}); }
+    void tell(const QString &text);
 
     // The page's state for a saved drawing; the board's picture goes beside it.
     virtual Drawing drawing() const;
@@ -83,6 +124,16 @@ public:
 
 Q_SIGNALS:
     void stateChanged();
+    // A command given, once it has acted: by the child (its button, its key, an arrow:
+    // one signal for each of its commands), or by a step of the guided replay.
+    // `recorded` when its letter went into the code box.
+    void commandGiven(guscino::Command command, guscino::models::Source source, bool recorded);
+    // VAI, or a model drawn on the upper board, has run all its commands.
+    void runEnded();
+    // Undo has taken a press back, redo given one back: `command` is its last command,
+    // or its first for redo. A press that started afresh given back tells neither.
+    void undone(guscino::Command command);
+    void redone(guscino::Command command);
 
 protected:
     // `links.messages` is the window's message box; the engine's messages reach it
@@ -90,6 +141,8 @@ protected:
     Page(PageKind kind, PageLinks links);
     // Whether the runners take `text`; when it repeats too much, the message says so.
     bool runnable(const QString &text);
+    // The refusal of a run told to the child, true when it ran.
+    bool told(RunResult result);
     // Called after every command given to the board, and after undo and redo.
     virtual void boardChanged() { }
     // True while the page's own runs are under way, and true while the child's code runs
@@ -131,7 +184,6 @@ protected:
     Selector &m_selector;
 
 private:
-    void show(const QString &text, std::function<void()> closed) override;
     // After a command of the child's: the board's checks, then the state.
     void commanded();
 

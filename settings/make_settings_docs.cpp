@@ -49,9 +49,6 @@ QString keySection()
                        .arg(QString::fromUtf8(key.values), value.isEmpty() ? QStringLiteral("vuoto") : value))
             + u'\n';
         text += QStringLiteral(".br\n") + roff(QString::fromUtf8(key.explanation)) + u'\n';
-        if (!key.used)
-            text += QStringLiteral(
-                ".br\nQuesta versione del programma la legge e la controlla, ma non la usa ancora.\n");
     }
     return text;
 }

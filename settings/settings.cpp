@@ -152,7 +152,7 @@ const Key table[] = {
      "piccola» nel menu della lavagna) cambiano la grandezza di un passo e Ctrl+0 torna a 1; la grandezza "
      "scelta si scrive nel file dell'utente e vale anche all'avvio dopo. Se la chiave è bloccata, Ctrl++ e "
      "Ctrl+- non cambiano la grandezza e il programma non scrive niente.",
-     false, true,
+     false,
      [](QStringView v, Settings &s) { return parseScale(v, s.scala); },
      [](const Settings &s) { return formatScale(s.scala); }},
     {"schermo-intero", "true o false (anche sì o no)",
@@ -160,19 +160,19 @@ const Key table[] = {
      "più grande che ci sta, con intorno il colore della pagina; Ctrl++ e Ctrl+- scelgono tra i passi che ci "
      "stanno. FINE e il collegamento alle informazioni non ci sono, e la finestra non si chiude: il programma "
      "finisce solo tenendo premuti insieme Ctrl, Alt e Q per un secondo, o alla fine della sessione.",
-     false, true,
+     false,
      [](QStringView v, Settings &s) { return parseBool(v, s.schermoIntero); },
      [](const Settings &s) { return formatBool(s.schermoIntero); }},
     {"pagina-iniziale", "modelli o libera",
      "La pagina che si apre all'avvio: modelli, la pagina dei modelli da copiare, o libera, la pagina del "
      "disegno libero.",
-     false, true,
+     false,
      [](QStringView v, Settings &s) { return parseWord(v, startPages, s.paginaIniziale); },
      [](const Settings &s) { return formatWord(s.paginaIniziale, startPages); }},
     {"stampa", "true o false (anche sì o no)",
      "Con false i bambini non possono stampare: la voce «Stampa…» del menu della lavagna e Ctrl+P non ci "
      "sono.",
-     false, true,
+     false,
      [](QStringView v, Settings &s) { return parseBool(v, s.stampa); },
      [](const Settings &s) { return formatBool(s.stampa); }},
     {"cartella", "il percorso di una cartella, assoluto o che inizia con ~/",
@@ -180,31 +180,31 @@ const Key table[] = {
      "Il nome proposto per un disegno non è mai quello di un file che c'è già (disegno-2027-01-04-1130-2.png "
      "dopo disegno-2027-01-04-1130.png), così un bambino che risponde «Sì» non sostituisce il disegno di un "
      "compagno. Vuota, o una cartella che non c'è: la cartella Immagini dell'utente.",
-     false, true,
+     false,
      [](QStringView v, Settings &s) { return parseFolder(v, s.cartella); },
      [](const Settings &s) { return s.cartella; }},
     {"modelli", "il percorso di una cartella, assoluto o che inizia con ~/",
      "Un'altra cartella di modelli preparati dagli insegnanti, letta dopo le altre. Vuota: nessuna.",
-     false, true,
+     false,
      [](QStringView v, Settings &s) { return parseFolder(v, s.modelli); },
      [](const Settings &s) { return s.modelli; }},
     {"stelle", "si (o sì), sessione o no",
      "Le stelle dei modelli copiati bene: si le conserva per ogni utente, sessione le tiene solo finché il "
      "programma resta aperto, no le toglie.",
-     false, true,
+     false,
      [](QStringView v, Settings &s) { return parseWord(v, starModes, s.stelle); },
      [](const Settings &s) { return formatWord(s.stelle, starModes); }},
     {"lingua", "it, en, fr, de, es, uk, o vuota",
      "La lingua dei testi del programma. Vuota: quella del desktop, se il programma la conosce, altrimenti "
      "l'italiano.",
-     false, true,
+     false,
      [](QStringView v, Settings &s) { return parseLanguage(v, s.lingua); },
      [](const Settings &s) { return s.lingua; }},
     {"bloccate", "nomi di chiavi separati da virgole",
      "Solo nei file di sistema: le chiavi che il file di ogni utente non può cambiare, per esempio "
      "bloccate=stampa, cartella. Una chiave bloccata tiene il valore che ha alla fine del file che la blocca. "
      "Ogni nome vale da solo: uno che non è una chiave è segnalato, e le altre restano bloccate.",
-     true, true,
+     true,
      parseLocks,
      [](const Settings &s) { return s.bloccate.join(QStringLiteral(", ")); }},
 };
@@ -580,8 +580,6 @@ QByteArray commentedFile()
                     .arg(QString::fromLatin1(key.name), QString::fromUtf8(key.values),
                         value.isEmpty() ? QStringLiteral("vuoto") : value);
         text += wrapped(QString::fromUtf8(key.explanation), QStringLiteral("# "), 78);
-        if (!key.used)
-            text += QStringLiteral("# Questa versione del programma non la usa ancora.\n");
         text += QStringLiteral("#%1=%2\n").arg(QString::fromLatin1(key.name), value);
     }
     return text.toUtf8();

@@ -46,7 +46,6 @@ struct Key {
     const char *values; // what the key takes, as the commented file and the manual show it
     const char *explanation; // Italian, for the commented file and the manual
     bool systemOnly; // read from the administrator's files only
-    bool used; // false while the feature it sets is still to come: read and checked only
     // Sets the key's member from `value`; false, and `into` unchanged, for a bad value.
     bool (*parse)(QStringView value, Settings &into);
     QString (*format)(const Settings &from);

@@ -804,6 +804,31 @@ einen gesperrten Schlüssel zählt nicht).
         <extracomment>The board menu&apos;s entry that lists the page&apos;s earlier kept works by day and time.</extracomment>
         <translation>Frühere Bilder</translation>
     </message>
+    <message>
+        <source>avanti</source>
+        <extracomment>The word a voice says when the turtle goes one square forward, drawing (command F).</extracomment>
+        <translation>vor</translation>
+    </message>
+    <message>
+        <source>salto</source>
+        <extracomment>The word a voice says when the turtle jumps one square forward without drawing (command f).</extracomment>
+        <translation>Sprung</translation>
+    </message>
+    <message>
+        <source>cancella</source>
+        <extracomment>The word a voice says when the turtle erases one square forward (command C).</extracomment>
+        <translation>löschen</translation>
+    </message>
+    <message>
+        <source>sinistra</source>
+        <extracomment>The word a voice says when the turtle turns a quarter turn to its left (command +).</extracomment>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>destra</source>
+        <extracomment>The word a voice says when the turtle turns a quarter turn to its right (command -).</extracomment>
+        <translation>rechts</translation>
+    </message>
 </context>
 <context>
     <name>Modelli</name>

@@ -804,6 +804,31 @@ a locked key does not count).
         <extracomment>The board menu&apos;s entry that lists the page&apos;s earlier kept works by day and time.</extracomment>
         <translation>Earlier drawings</translation>
     </message>
+    <message>
+        <source>avanti</source>
+        <extracomment>The word a voice says when the turtle goes one square forward, drawing (command F).</extracomment>
+        <translation>forward</translation>
+    </message>
+    <message>
+        <source>salto</source>
+        <extracomment>The word a voice says when the turtle jumps one square forward without drawing (command f).</extracomment>
+        <translation>jump</translation>
+    </message>
+    <message>
+        <source>cancella</source>
+        <extracomment>The word a voice says when the turtle erases one square forward (command C).</extracomment>
+        <translation>erase</translation>
+    </message>
+    <message>
+        <source>sinistra</source>
+        <extracomment>The word a voice says when the turtle turns a quarter turn to its left (command +).</extracomment>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>destra</source>
+        <extracomment>The word a voice says when the turtle turns a quarter turn to its right (command -).</extracomment>
+        <translation>right</translation>
+    </message>
 </context>
 <context>
     <name>Modelli</name>

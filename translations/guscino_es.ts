@@ -804,6 +804,31 @@ una clave bloqueada no cuenta).
         <extracomment>The board menu&apos;s entry that lists the page&apos;s earlier kept works by day and time.</extracomment>
         <translation>Dibujos de antes</translation>
     </message>
+    <message>
+        <source>avanti</source>
+        <extracomment>The word a voice says when the turtle goes one square forward, drawing (command F).</extracomment>
+        <translation>adelante</translation>
+    </message>
+    <message>
+        <source>salto</source>
+        <extracomment>The word a voice says when the turtle jumps one square forward without drawing (command f).</extracomment>
+        <translation>salta</translation>
+    </message>
+    <message>
+        <source>cancella</source>
+        <extracomment>The word a voice says when the turtle erases one square forward (command C).</extracomment>
+        <translation>borra</translation>
+    </message>
+    <message>
+        <source>sinistra</source>
+        <extracomment>The word a voice says when the turtle turns a quarter turn to its left (command +).</extracomment>
+        <translation>izquierda</translation>
+    </message>
+    <message>
+        <source>destra</source>
+        <extracomment>The word a voice says when the turtle turns a quarter turn to its right (command -).</extracomment>
+        <translation>derecha</translation>
+    </message>
 </context>
 <context>
     <name>Modelli</name>

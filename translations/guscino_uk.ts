@@ -804,6 +804,31 @@ una chiave bloccata non conta).
         <extracomment>The board menu&apos;s entry that lists the page&apos;s earlier kept works by day and time.</extracomment>
         <translation>Попередні малюнки</translation>
     </message>
+    <message>
+        <source>avanti</source>
+        <extracomment>The word a voice says when the turtle goes one square forward, drawing (command F).</extracomment>
+        <translation>вперед</translation>
+    </message>
+    <message>
+        <source>salto</source>
+        <extracomment>The word a voice says when the turtle jumps one square forward without drawing (command f).</extracomment>
+        <translation>стрибок</translation>
+    </message>
+    <message>
+        <source>cancella</source>
+        <extracomment>The word a voice says when the turtle erases one square forward (command C).</extracomment>
+        <translation>зітри</translation>
+    </message>
+    <message>
+        <source>sinistra</source>
+        <extracomment>The word a voice says when the turtle turns a quarter turn to its left (command +).</extracomment>
+        <translation>ліворуч</translation>
+    </message>
+    <message>
+        <source>destra</source>
+        <extracomment>The word a voice says when the turtle turns a quarter turn to its right (command -).</extracomment>
+        <translation>праворуч</translation>
+    </message>
 </context>
 <context>
     <name>Modelli</name>

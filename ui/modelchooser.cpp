@@ -23,29 +23,6 @@ namespace guscino::ui {
 
 namespace {
 
-// The controls a thumbnail's engine acts on: nobody looks at them.
-struct NoMarkers final : Markers {
-    void move(int, std::int16_t, std::int16_t) override { }
-    void setVisible(int, bool) override { }
-};
-struct NoIndicators final : Indicators {
-    void setAntiVisible(bool) override { }
-    void setOrarioVisible(bool) override { }
-};
-struct TextSelector final : Selector {
-    QString text() const override { return current; }
-    void setText(const QString &text) override { current = text; }
-    QString current;
-};
-struct NoCode final : CodeBox {
-    QString text() const override { return {}; }
-    void setText(const QString &) override { }
-    void append(QChar) override { }
-};
-struct NoMessages final : MessageBox {
-    void show(const QString &, std::function<void()>) override { }
-};
-
 // One model of the list; its thumbnail is drawn when the list first paints it and kept
 // in the pixmap cache, so that a catalogue of many models costs only what is in view.
 class ModelItem final : public QListWidgetItem {
@@ -83,16 +60,8 @@ private:
 
 QImage modelPicture(const QString &program, QSize board)
 {
-    ImageBoard lower(board.width(), board.height());
     ImageBoard upper(board.width(), board.height());
-    NoMarkers markers;
-    NoIndicators indicators;
-    TextSelector selector;
-    NoCode code;
-    NoMessages messages;
-    Engine engine(PageKind::Models, PageLinks {lower, &upper, markers, indicators, selector, code, messages});
-    engine.load();
-    engine.drawModel(program);
+    drawProgram(upper, program, colours::modelGreen);
     return upper.image().copy();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/controls.h"
+#include "models/page.h"
 
 #include <QObject>
 #include <QPointer>

@@ -129,8 +129,9 @@ void PageWindow::buildRotation(const CommonLayout &d)
     //: Stands left of the button it points to; the room is as small as the Italian words.
     c.label7 = makeLabel(this, "Label7(1)", QT_TRANSLATE_NOOP("Guscino", "POI PREMI"), d.label7,
         verdana(8.25), {.fore = darkGreenText});
-    c.cmdRuota = makeButton(this, "cmdRuota", QT_TRANSLATE_NOOP("Guscino", "RUOTA"), d.cmdRuota,
-        QColor(255, 255, 0), verdana(8.25), QT_TRANSLATE_NOOP("Guscino", "La tartaruga ruota"));
+    const CommandRow &turn = rowOf(Command::TurnAnticlockwise);
+    c.cmdRuota = makeButton(
+        this, "cmdRuota", turn.caption, d.cmdRuota, QColor(255, 255, 0), verdana(8.25), turn.toolTip);
 }
 
 void PageWindow::buildDrawingCommands(const CommonLayout &d)
@@ -141,28 +142,20 @@ void PageWindow::buildDrawingCommands(const CommonLayout &d)
     // The command letters are the same in every language: only their tips and names change.
     c.command1 = makeFixedButton(
         this, "Command1", QStringLiteral("F"), d.command1, QColor(128, 255, 128), verdana(8.25));
-    showText(c.command1, TextRole::ToolTip, QT_TRANSLATE_NOOP("Guscino", "Avanza e disegna"));
-    //: Screen reader's name of the button F; the letter stays.
-    showText(c.command1, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "F, avanza e disegna"));
-    c.label2 = makeLabel(this, "Label2", QT_TRANSLATE_NOOP("Guscino", "AVANZA E DISEGNA"), d.label2,
-        verdana(8.25), instruction);
+    showText(c.command1, TextRole::ToolTip, rowOf(Command::Draw).toolTip);
+    showText(c.command1, TextRole::AccessibleName, rowOf(Command::Draw).accessibleName);
+    c.label2 = makeLabel(this, "Label2", rowOf(Command::Draw).caption, d.label2, verdana(8.25), instruction);
     // "F" and "f" sound alike when spoken: the names tell them apart.
     c.command2 = makeFixedButton(
         this, "Command2", QStringLiteral("f"), d.command2, QColor(255, 255, 128), verdana(8.25));
-    showText(c.command2, TextRole::ToolTip, QT_TRANSLATE_NOOP("Guscino", "Avanza senza lasciare traccia"));
-    //: Screen reader's name of the button f: "small f" tells it from F, which sounds the same.
-    showText(c.command2, TextRole::AccessibleName,
-        QT_TRANSLATE_NOOP("Guscino", "f piccola, avanza senza traccia"));
-    c.label3 = makeLabel(this, "Label3", QT_TRANSLATE_NOOP("Guscino", "AVANZA SENZA TRACCIA"), d.label3,
-        verdana(8.25), instruction);
+    showText(c.command2, TextRole::ToolTip, rowOf(Command::Move).toolTip);
+    showText(c.command2, TextRole::AccessibleName, rowOf(Command::Move).accessibleName);
+    c.label3 = makeLabel(this, "Label3", rowOf(Command::Move).caption, d.label3, verdana(8.25), instruction);
     c.cmdCancella = makeFixedButton(
         this, "cmdCancella", QStringLiteral("C"), d.cmdCancella, QColor(255, 255, 255), verdana(8.25));
-    //: Tool tip of the button C.
-    showText(c.cmdCancella, TextRole::ToolTip, QT_TRANSLATE_NOOP("Guscino", "Cancella "));
-    //: Screen reader's name of the button C; the letter stays.
-    showText(c.cmdCancella, TextRole::AccessibleName, QT_TRANSLATE_NOOP("Guscino", "C, cancella la linea"));
-    c.label4 = makeLabel(this, "Label4", QT_TRANSLATE_NOOP("Guscino", "CANCELLA LA LINEA"), d.label4,
-        verdana(8.25), instruction);
+    showText(c.cmdCancella, TextRole::ToolTip, rowOf(Command::Erase).toolTip);
+    showText(c.cmdCancella, TextRole::AccessibleName, rowOf(Command::Erase).accessibleName);
+    c.label4 = makeLabel(this, "Label4", rowOf(Command::Erase).caption, d.label4, verdana(8.25), instruction);
 
     // Frame around the command areas, open at the top.
     c.line1 = makeFrameLine(this, "Line1", d.frameTopLeft, d.frameBottomLeft, 5, frameGreen);
@@ -226,15 +219,15 @@ void PageWindow::connectCommon(models::Page &page)
 {
     models::Page *p = &page;
     const CommonControls &c = m_common;
-    connect(c.command1, &QPushButton::clicked, this, [p] { p->commandF(); });
-    connect(c.command2, &QPushButton::clicked, this, [p] { p->commandf(); });
-    connect(c.cmdCancella, &QPushButton::clicked, this, [p] { p->commandC(); });
+    connect(c.command1, &QPushButton::clicked, this, [p] { p->command(Command::Draw); });
+    connect(c.command2, &QPushButton::clicked, this, [p] { p->command(Command::Move); });
+    connect(c.cmdCancella, &QPushButton::clicked, this, [p] { p->command(Command::Erase); });
     connect(c.cmdRuota, &QPushButton::clicked, this, [p] { p->ruota(); });
     connect(c.cmbRuota, &SignCombo::chosenFromList, this, [p] { p->selectorChosen(); });
     // Shift+click on VAI runs the program step by step.
     connect(c.cmdVai, &QPushButton::clicked, this, [p] {
         if (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)
-            p->runCode();
+            p->eseguiPassoPasso();
         else
             p->vai();
     });
@@ -268,7 +261,7 @@ void PageWindow::connectCodeBox(models::Page &page)
     const auto showReadOnly = [p, code] { code->setReadOnly(p->state().codeReadOnly); };
     connect(p, &models::Page::stateChanged, code, showReadOnly);
     showReadOnly();
-    connect(code, &CodeEdit::stepByStepRequested, this, [p] { p->runCode(); });
+    connect(code, &CodeEdit::stepByStepRequested, this, [p] { p->eseguiPassoPasso(); });
     connect(code, &CodeEdit::tooLong, this, [p] {
         p->tell(translated(
             QT_TRANSLATE_NOOP("Guscino", "Il programma è troppo lungo: al massimo 4.194.304 lettere.")));

@@ -261,14 +261,14 @@ void SpansTest::pagesAsPainter()
 
     const PageKind kind = modelPage ? PageKind::Models : PageKind::Free;
     ImagePageControls page(kind);
-    Engine pageEngine(kind, page.links());
+    Engine pageEngine(kind, page.engineLinks());
     pageEngine.load();
     const int height = modelPage ? modelBoardHeight : freeBoardHeight;
     PainterBoard lower(boardWidth, height), upper(boardWidth, modelBoardHeight);
     PageControls controls(kind);
     Engine painted(kind,
-        PageLinks {lower, modelPage ? &upper : nullptr, controls.markers, controls.indicators,
-            controls.selector, controls.code, controls.messages});
+        EngineLinks {lower, modelPage ? &upper : nullptr, controls.markers, controls.indicators,
+            controls.selector, controls.code});
     painted.load();
 
     for (Engine *e : {&pageEngine, &painted}) {

@@ -56,6 +56,8 @@ private Q_SLOTS:
     void aggiornaWipesOnlyTheLowerBoard();
     void unusableSizesChangeNothing_data();
     void unusableSizesChangeNothing();
+    void drawProgramDrawsAsTheModelRequest_data();
+    void drawProgramDrawsAsTheModelRequest();
 };
 
 void BoardTest::modelPageResize()
@@ -135,7 +137,7 @@ void BoardTest::widthExactMultiple()
     SelectorFake selector;
     CodeBoxFake code;
     MessageBoxFake messages;
-    Engine e(PageKind::Models, PageLinks {lower, &upper, markers, indicators, selector, code, messages});
+    Engine e(PageKind::Models, EngineLinks {lower, &upper, markers, indicators, selector, code});
     e.load();
     QCOMPARE(e.preparalavagna(ResetVariant::ModelResize), ResetResult::Done);
     QCOMPARE(e.maxx(), 516);
@@ -159,7 +161,7 @@ void BoardTest::aggiornaWipesOnlyTheLowerBoard()
     auto page = PageFixture::modelPage();
     page->code.current = QStringLiteral("typed");
     page->selector.current = QStringLiteral("-");
-    page->engine.commandF();
+    page->engine.command(Command::Draw);
     page->engine.drawModel(QStringLiteral("F"));
     const Raster upperBefore = page->upper.image().copy();
 
@@ -190,13 +192,37 @@ void BoardTest::unusableSizesChangeNothing()
     QFETCH(int, result);
 
     auto page = PageFixture::freePage(20);
-    page->engine.commandF();
+    page->engine.command(Command::Draw);
     const Raster before = page->lower.image().copy();
     QCOMPARE(page->engine.preparalavagna(ResetVariant::Griglia, std::int16_t(lato)), ResetResult(result));
     QCOMPARE(page->lower.image(), before);
     QCOMPARE(page->engine.lato(), 20);
     QCOMPARE(page->engine.posx(), 40);
     QCOMPARE(page->lower.penWidth(), 1);
+}
+
+void BoardTest::drawProgramDrawsAsTheModelRequest_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("model 1") << QStringLiteral("FFFFFFFFF-FFFFFFFFF-FFFFFFFFF-FFFFFFFFF");
+    QTest::newRow("model 5, dashed") << QStringLiteral("fFfFFfFF");
+    QTest::newRow("model 12, a turn first") << QStringLiteral("-F+F-F+F+F+F-F+F--fff");
+    QTest::newRow("repeated") << QStringLiteral("4(3(F)-)");
+    // C draws as F on a model's board; past the right edge nothing is drawn, and the
+    // turtle comes back.
+    QTest::newRow("C and the edge") << QStringLiteral("FCF") + QString(50, u'F') + QStringLiteral("--")
+            + QString(45, u'f') + QStringLiteral("-FF");
+    QTest::newRow("nothing") << QString();
+}
+
+void BoardTest::drawProgramDrawsAsTheModelRequest()
+{
+    QFETCH(QString, program);
+    auto page = PageFixture::modelPage();
+    page->engine.drawModel(program);
+    RasterBoard alone(boardWidth, modelBoardHeight);
+    drawProgram(alone, program, colours::modelGreen);
+    QVERIFY(alone.image() == page->upper.image());
 }
 
 GUSCINO_TEST_GUILESS_MAIN(BoardTest)

@@ -49,9 +49,9 @@ void CommandsTest::recordingRule()
     auto page = freePage ? PageFixture::freePage(20) : PageFixture::modelPage();
     switch (Modo(modo)) {
     case Modo::Manual:
-        page->engine.commandF();
-        page->engine.commandf();
-        page->engine.commandC();
+        page->engine.command(Command::Draw);
+        page->engine.command(Command::Move);
+        page->engine.command(Command::Erase);
         page->selector.current = QStringLiteral("+");
         page->engine.ruota();
         page->selector.current = QStringLiteral("-");
@@ -72,10 +72,10 @@ void CommandsTest::appendsAfterTypedText()
 {
     auto page = PageFixture::modelPage();
     page->code.current = QStringLiteral("ciao\n");
-    page->engine.commandF();
+    page->engine.command(Command::Draw);
     page->selector.current = QStringLiteral("+");
     page->engine.ruota();
-    page->engine.commandF();
+    page->engine.command(Command::Draw);
     QCOMPARE(page->code.current, QStringLiteral("ciao\nF+F"));
 }
 
@@ -104,12 +104,12 @@ void CommandsTest::vaiRebuildsTheDrawing()
 {
     for (const bool freePage : {false, true}) {
         auto page = freePage ? PageFixture::freePage(20) : PageFixture::modelPage();
-        page->engine.commandF();
+        page->engine.command(Command::Draw);
         page->selector.current = QStringLiteral("-");
         page->engine.ruota();
-        page->engine.commandF();
-        page->engine.commandf();
-        page->engine.commandC();
+        page->engine.command(Command::Draw);
+        page->engine.command(Command::Move);
+        page->engine.command(Command::Erase);
         const Raster drawn = page->lower.image().copy();
         QCOMPARE(page->code.current, QStringLiteral("F-FfC"));
 
@@ -210,7 +210,7 @@ void CommandsTest::vaiRefusesWhatRepeatsTooMuch()
     const Raster drawn = page->lower.image().copy();
     page->selector.current = QStringLiteral("x");
     page->code.current = code;
-    page->engine.vai();
+    QCOMPARE(page->engine.vai(), runs ? RunResult::Ran : RunResult::TooMany);
 
     QCOMPARE(page->code.current, code);
     if (runs) {
@@ -219,8 +219,8 @@ void CommandsTest::vaiRefusesWhatRepeatsTooMuch()
         QVERIFY(EngineSeam::undoDepth(page->engine) > 2); // its commands, as far back as the history keeps
         return;
     }
-    QCOMPARE(page->messages.shown,
-        QStringList {QStringLiteral("Il programma ripete troppe volte: al massimo un milione di comandi.")});
+    // The engine answers; the page tells the child (pagesignals_test).
+    QVERIFY(page->messages.shown.isEmpty());
     // Nothing has changed: board, turtle, selector, history.
     QCOMPARE(page->lower.image(), drawn);
     const int home = freePage ? 20 : 12;
@@ -241,7 +241,7 @@ void CommandsTest::cancellaCodice()
     QCOMPARE(page->lower.image(), drawn);
     QCOMPARE(page->engine.posx(), 60);
     QCOMPARE(page->engine.posy(), 20);
-    page->engine.commandF();
+    page->engine.command(Command::Draw);
     QCOMPARE(page->code.current, QStringLiteral("F"));
 }
 

@@ -19,7 +19,7 @@ void play(PageFixture &page, const QString &session)
         case u'>': page.engine.redo(); break;
         case u'V': page.engine.vai(); break;
         case u'X': page.engine.cancellaCodice(); break;
-        default: QVERIFY(page.engine.playKey(c));
+        default: QVERIFY(page.playKey(c));
         }
     }
 }
@@ -297,7 +297,7 @@ void HistoryTest::rotationGivenBack()
         p->code.current = step.mid(1);
         p->engine.vai();
     } else
-        QVERIFY(p->engine.playKey(step.at(0)));
+        QVERIFY(p->playKey(step.at(0)));
     const auto seen = [&](const QString &text, bool anti) {
         QCOMPARE(p->selector.current, text);
         QCOMPARE(p->indicators.anti, anti);
@@ -330,7 +330,7 @@ void HistoryTest::manyTypedTexts()
     auto p = page(false);
     for (int i = 0; i < 300; ++i) {
         p->selector.current = QStringLiteral("t%1").arg(i);
-        QVERIFY(p->engine.playKey(u'f'));
+        QVERIFY(p->playKey(u'f'));
     }
     // "+" and "-" stand first in the table: 254 typed texts follow them.
     for (int i = 299; i >= 254; --i) {

@@ -157,17 +157,17 @@ void MovesTest::freePageBeforeGriglia()
 void MovesTest::penOfF()
 {
     auto model = PageFixture::modelPage();
-    model->engine.commandF();
+    model->engine.command(Command::Draw);
     QCOMPARE(pixel(model->lower, 18, 12), colours::drawRed);
     model->engine.beginTemplate();
-    model->engine.commandF();
+    model->engine.command(Command::Draw);
     QCOMPARE(pixel(model->lower, 30, 12), colours::templateBlue);
     QCOMPARE(model->lower.penWidth(), 1);
 
     // The free page has no template: F is red whatever.
     auto free = PageFixture::freePage(20);
     free->engine.beginTemplate();
-    free->engine.commandF();
+    free->engine.command(Command::Draw);
     QCOMPARE(pixel(free->lower, 30, 20), colours::drawRed);
 }
 

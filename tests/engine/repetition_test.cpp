@@ -1,3 +1,4 @@
+#include "engine/engine.h"
 #include "engine/program.h"
 #include "tests/support/ownhome.h"
 
@@ -15,7 +16,7 @@ QString commandsOf(const QString &text)
     QString letters;
     program::Cursor cursor(text);
     while (cursor.next())
-        letters.append(cursor.command());
+        letters.append(letterOf(cursor.command()));
     return letters;
 }
 
@@ -58,7 +59,8 @@ private Q_SLOTS:
     void bound();
     void saturates();
     void atMost();
-    void message();
+    // The text the page tells is the page's test (pagesignals_test): here the answer.
+    void runnersAsk();
 };
 
 void RepetitionTest::standsFor_data()
@@ -202,10 +204,12 @@ void RepetitionTest::atMost()
     QVERIFY(!program::standsForAtMost(QStringLiteral("F"), 0));
 }
 
-void RepetitionTest::message()
+void RepetitionTest::runnersAsk()
 {
-    QCOMPARE(program::tooManyMessage(),
-        QStringLiteral("Il programma ripete troppe volte: al massimo un milione di comandi."));
+    // 2^20 commands run, one more does not; a long text written out always runs.
+    QCOMPARE(Engine::check(QStringLiteral("4(512(512(F)))")), RunResult::Ran);
+    QCOMPARE(Engine::check(QStringLiteral("4(512(512(F)))F")), RunResult::TooMany);
+    QCOMPARE(Engine::check(QString(2'000'000, u'F')), RunResult::Ran);
 }
 
 GUSCINO_TEST_GUILESS_MAIN(RepetitionTest)

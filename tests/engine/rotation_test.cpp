@@ -55,7 +55,8 @@ void RotationTest::turns()
     const Raster board = page->lower.image().copy();
     page->selector.current = sign;
 
-    page->engine.ruota();
+    QCOMPARE(page->engine.ruota().turned,
+        std::optional(sign == QStringLiteral("+") ? Command::TurnAnticlockwise : Command::TurnClockwise));
 
     QCOMPARE(page->engine.heading(), std::optional<Heading>(Heading(after)));
     QCOMPARE(page->markers.visibleCount(), 1);
@@ -100,9 +101,10 @@ void RotationTest::badSelectorText()
     QVERIFY(EngineSeam::placeTurtle(page->engine, 12, 12, Heading(heading)));
     page->selector.current = text;
 
-    page->engine.ruota();
+    // The engine answers; the page tells the child (pagesignals_test).
+    QCOMPARE(page->engine.ruota().turned, std::nullopt);
 
-    QCOMPARE(page->messages.shown, QStringList {QStringLiteral("si può inserire solo + o -")});
+    QVERIFY(page->messages.shown.isEmpty());
     QVERIFY(page->code.current.isEmpty());
     QCOMPARE(page->engine.heading(), std::optional<Heading>(Heading(heading)));
     QCOMPARE(page->markers.visibleCount(), 1);

@@ -32,9 +32,9 @@ std::unique_ptr<PageFixture> page(bool free)
 void press(PageFixture &page, QChar c)
 {
     switch (c.unicode()) {
-    case u'F': page.engine.commandF(); break;
-    case u'f': page.engine.commandf(); break;
-    case u'C': page.engine.commandC(); break;
+    case u'F': page.engine.command(Command::Draw); break;
+    case u'f': page.engine.command(Command::Move); break;
+    case u'C': page.engine.command(Command::Erase); break;
     default:
         page.selector.current = QString(c);
         page.engine.ruota();
@@ -201,7 +201,7 @@ void RunWritesTest::replayStep()
     // A step of "-": the indicator of "-", the sign "-", the turtle heading down.
     auto guided = page(false);
     forgetWrites(*guided);
-    guided->engine.replayStep(u'-');
+    guided->engine.replayStep(Command::TurnClockwise);
     wroteOnce(*guided);
     QVERIFY(guided->indicators.orario);
     QVERIFY(!guided->indicators.anti);

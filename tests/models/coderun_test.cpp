@@ -91,7 +91,7 @@ void CodeRunTest::pacedAndMarked()
     ModelFixture f;
     f.engineFixture.code.current = code;
     Marks marks(f.page, f.clock);
-    f.page.runCode();
+    f.page.eseguiPassoPasso();
     if (!marked.isEmpty()) {
         // The first command at once, with the speed area shown and AGGIORNA waiting.
         QCOMPARE(marks.seen.size(), 1);
@@ -122,7 +122,7 @@ void CodeRunTest::refusesWhatRepeatsTooMuch()
     ModelFixture f;
     f.engineFixture.code.current = code;
     const auto view = f.page.view();
-    f.page.runCode();
+    f.page.eseguiPassoPasso();
     QVERIFY(!f.page.state().codeReadOnly);
     QCOMPARE(f.page.view(), view);
     QVERIFY(!f.timer.pending());
@@ -137,7 +137,7 @@ void CodeRunTest::refusesWhatRepeatsTooMuch()
     page.load();
     QVERIFY(page.griglia(QStringLiteral("20")));
     controls.code.current = code;
-    page.runCode();
+    page.eseguiPassoPasso();
     QVERIFY(!page.state().codeReadOnly);
     QVERIFY(!page.view().running);
     QCOMPARE(controls.messages.shown, QStringList {message});
@@ -149,7 +149,7 @@ void CodeRunTest::stopAfterTheWait()
     ModelFixture f;
     f.engineFixture.code.current = QStringLiteral("FFFFF");
     f.timer.at(0.7, [&] { f.page.stop(); });
-    f.page.runCode();
+    f.page.eseguiPassoPasso();
     f.timer.run();
     QCOMPARE(f.engine().posx(), 36); // two commands, the second's wait to its end
     QVERIFY(std::abs(f.clock.time - f.timer.begin - 1.0) < 1e-9);
@@ -161,7 +161,7 @@ void CodeRunTest::fineDuringAWait()
     ModelFixture f;
     f.engineFixture.code.current = QStringLiteral("FFFFF");
     f.timer.at(0.7, [&] { f.page.end(); });
-    f.page.runCode();
+    f.page.eseguiPassoPasso();
     f.timer.run();
     QCOMPARE(f.engine().posx(), 36);
     QVERIFY(!f.timer.pending());
@@ -173,7 +173,7 @@ void CodeRunTest::helpTakesOver()
     f.page.cliccaQui();
     f.engineFixture.code.current = QStringLiteral("fffff");
     f.timer.at(0.6, [&] { f.page.help(); });
-    f.page.runCode();
+    f.page.eseguiPassoPasso();
     f.timer.run();
     // The guided replay of model 1, whole, from home.
     QCOMPARE(f.code(), QStringLiteral("FFFFFFFFF-FFFFFFFFF-FFFFFFFFF-FFFFFFFFF"));
@@ -212,7 +212,7 @@ void CodeRunTest::commandsEndTheRun()
 
     ModelFixture f;
     f.engineFixture.code.current = QStringLiteral("FF");
-    f.page.runCode();
+    f.page.eseguiPassoPasso();
     QVERIFY(f.page.state().codeReadOnly);
     QVERIFY(f.page.state().busy);
     bool over = false;
@@ -220,8 +220,8 @@ void CodeRunTest::commandsEndTheRun()
         switch (press) {
         case Press::KeyF: QVERIFY(f.page.key(u'F')); break;
         case Press::KeyPlus: QVERIFY(f.page.key(u'+')); break;
-        case Press::ButtonF: f.page.commandF(); break;
-        case Press::ButtonC: f.page.commandC(); break;
+        case Press::ButtonF: f.page.command(Command::Draw); break;
+        case Press::ButtonC: f.page.command(Command::Erase); break;
         case Press::Ruota: f.page.ruota(); break;
         case Press::Vai: f.page.vai(); break;
         case Press::Cancella: f.page.cancellaCodice(); break;
@@ -245,7 +245,7 @@ void CodeRunTest::undoWaits()
     f.engineFixture.code.current = QStringLiteral("FF");
     bool undone = true;
     f.timer.at(0.2, [&] { undone = f.page.undo(); });
-    f.page.runCode();
+    f.page.eseguiPassoPasso();
     f.timer.run();
     QVERIFY(!undone);
     QCOMPARE(f.code(), QStringLiteral("FF"));
@@ -258,7 +258,7 @@ void CodeRunTest::speedChangesTheWait()
     f.engineFixture.code.current = QStringLiteral("FF");
     Marks marks(f.page, f.clock);
     f.timer.at(0.1, [&] { f.page.meno(); });
-    f.page.runCode();
+    f.page.eseguiPassoPasso();
     f.timer.run();
     QCOMPARE(marks.seen.size(), 2);
     QVERIFY(std::abs(marks.seen[1].at - 0.6) < 1e-6);
@@ -275,7 +275,7 @@ void CodeRunTest::freePage()
     controls.code.current = QStringLiteral("FFFF");
     Marks marks(page, clock);
     timer.at(0.7, [&] { page.stopCode(); }); // Escape
-    page.runCode();
+    page.eseguiPassoPasso();
     QVERIFY(page.view().running);
     timer.run();
     QCOMPARE(marks.positions(), (QList<qsizetype> {0, 1}));
@@ -301,14 +301,14 @@ void CodeRunTest::freePageHoldsBehindAMessage()
     int heldAt = 0;
     timer.at(0.2, [&] { QVERIFY(!page.griglia(QStringLiteral("0"))); }); // the size message
     timer.at(1.0, [&] {
-        page.commandF(); // behind the message: nothing
+        page.command(Command::Draw); // behind the message: nothing
         QVERIFY(page.state().messageOpen);
     });
     timer.at(3.0, [&] {
         heldAt = page.engine().posx();
         QVERIFY(controls.messages.answer());
     });
-    page.runCode();
+    page.eseguiPassoPasso();
     timer.run();
     QCOMPARE(heldAt, 40); // the first command only, from x 20
     QCOMPARE(controls.messages.shown,
@@ -335,7 +335,7 @@ void CodeRunTest::modelPageHoldsBehindAMessage()
         heldAt = f.engine().posx();
         QVERIFY(f.engineFixture.messages.answer());
     });
-    f.page.runCode();
+    f.page.eseguiPassoPasso();
     f.timer.run();
     QCOMPARE(heldAt, 24);
     QCOMPARE(f.engine().posx(), 48); // STOP never reached the page: the run went to its end

@@ -50,7 +50,7 @@ void FreePageTest::gridSizes()
     models::FreePage page(controls.links(), clock, timer);
     page.load();
     QVERIFY(page.griglia(QStringLiteral("30")));
-    page.commandF();
+    page.command(Command::Draw);
     const Raster before = controls.lower.image().copy();
 
     QCOMPARE(page.griglia(typed), lato != 0);

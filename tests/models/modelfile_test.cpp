@@ -311,12 +311,12 @@ void ModelFileTest::roomAgreesWithTheEngine()
     // The commands the program stands for, one by one.
     QString letters;
     for (program::Cursor c(program); c.next();)
-        letters.append(c.command());
+        letters.append(letterOf(c.command()));
     PageControls controls(PageKind::Models);
     PathMarkers markers;
     Engine engine(PageKind::Models,
-        PageLinks {controls.lower, &controls.upper, markers, controls.indicators, controls.selector,
-            controls.code, controls.messages});
+        EngineLinks {
+            controls.lower, &controls.upper, markers, controls.indicators, controls.selector, controls.code});
     engine.load();
     QCOMPARE(engine.preparalavagna(ResetVariant::ModelResize), ResetResult::Done);
     engine.drawModel(program);
@@ -329,7 +329,7 @@ void ModelFileTest::roomAgreesWithTheEngine()
     markers.path.clear();
     QCOMPARE(engine.preparalavagna(ResetVariant::Aggiorna), ResetResult::Done);
     for (const QChar c : letters)
-        engine.runUnrecorded(c);
+        engine.runUnrecorded(commandOf(c).value_or(Command::Move));
     const QList<QPoint> &path = markers.path;
     QCOMPARE(path.size(), 1 + letters.count(u'F') + letters.count(u'f'));
     const auto inFrame = [](QPoint p) { return p.x() >= 12 && p.x() <= 516 && p.y() >= 12 && p.y() <= 228; };
@@ -434,9 +434,9 @@ void ModelFileTest::commandsOfACodeBox()
     QString ran;
     QString kept;
     for (program::Cursor c(code); c.next();)
-        ran.append(c.command());
+        ran.append(letterOf(c.command()));
     for (program::Cursor c(program); c.next();)
-        kept.append(c.command());
+        kept.append(letterOf(c.command()));
     QCOMPARE(kept, ran);
 }
 

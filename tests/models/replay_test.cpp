@@ -29,6 +29,8 @@ class ReplayTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void viewFollowsTheMode_data();
+    void viewFollowsTheMode();
     void fullReplay();
     void templateShowsWhereNotYetReplayed();
     void stopKeepsTheLettersSoFar();
@@ -236,7 +238,7 @@ void ReplayTest::buttonsBetweenSteps()
 {
     auto f = withModel1();
     f->timer.at(0.2, [&] {
-        f->page.commandf(); // recorded, and the replay goes on from there
+        f->page.command(Command::Move); // recorded, and the replay goes on from there
         f->page.cancellaCodice();
     });
     f->timer.onStep(3, [&] { f->page.stop(); });
@@ -349,6 +351,66 @@ void ReplayTest::undoOnlyOutsideAReplay()
     QCOMPARE(f->code(), QString());
     QCOMPARE(f->engine().posx(), 12);
     QVERIFY(f->page.fermo());
+}
+
+void ReplayTest::viewFollowsTheMode_data()
+{
+    // Clicks in order ("wait": every wait under way is over), then the mode and what the
+    // window shows: HELP, the speed area with STOP, the frame, AGGIORNA enabled.
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("shown");
+    using M = models::ModelPage::Mode;
+    const auto row = [](const char *name, const char *clicks, M mode, const char *shown) {
+        QTest::newRow(name) << QString::fromLatin1(clicks).split(u' ', Qt::SkipEmptyParts) << int(mode)
+                            << QString::fromLatin1(shown);
+    };
+    row("before any model", "", M::NoModel, "- - - aggiorna");
+    row("a model shown", "clicca", M::ModelShown, "help - frame aggiorna");
+    row("HELP", "clicca help", M::Replaying, "- speed frame -");
+    row("HELP over", "clicca help wait", M::ModelShown, "help - frame aggiorna");
+    row("STOP, in the wait", "clicca help stop", M::ModelShown, "help - - -");
+    row("STOP, the wait over", "clicca help stop wait", M::ModelShown, "help - - aggiorna");
+    row("HELP after STOP", "clicca help stop wait help", M::Replaying, "- speed - -");
+    row("a model after STOP", "clicca stop clicca", M::ModelShown, "help - frame aggiorna");
+    row("CLICCA QUI during HELP", "clicca help clicca", M::ModelShown, "help - frame -");
+    row("step by step, no model", "code run", M::StepRun, "- speed frame -");
+    row("step by step over, no model", "code run wait", M::NoModel, "- - - aggiorna");
+    row("step by step over", "clicca code run wait", M::ModelShown, "help - frame aggiorna");
+    row("STOP in a step run", "clicca code run stop", M::ModelShown, "help - - -");
+    row("STOP in a step run, over", "clicca code run stop wait", M::ModelShown, "help - frame aggiorna");
+    row("CLICCA QUI in a step run", "code run clicca", M::ModelShown, "help - frame -");
+}
+
+void ReplayTest::viewFollowsTheMode()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(int, mode);
+    QFETCH(QString, shown);
+
+    ModelFixture f;
+    for (const QString &click : clicks) {
+        if (click == u"clicca")
+            f.page.cliccaQui();
+        else if (click == u"help")
+            f.page.help();
+        else if (click == u"stop")
+            f.page.stop();
+        else if (click == u"wait")
+            f.timer.run();
+        else if (click == u"code")
+            f.engineFixture.code.current = QStringLiteral("FFF");
+        else if (click == u"run")
+            f.page.eseguiPassoPasso();
+    }
+    const models::ModelPage::View &view = f.page.view();
+    QCOMPARE(int(f.page.mode()), mode);
+    const QString seen = QStringList {view.help ? QStringLiteral("help") : QStringLiteral("-"),
+        view.speedArea ? QStringLiteral("speed") : QStringLiteral("-"),
+        view.frame ? QStringLiteral("frame") : QStringLiteral("-"),
+        view.aggiornaEnabled ? QStringLiteral("aggiorna") : QStringLiteral("-")}
+                             .join(u' ');
+    QCOMPARE(seen, shown);
 }
 
 GUSCINO_TEST_GUILESS_MAIN(ReplayTest)

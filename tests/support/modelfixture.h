@@ -31,9 +31,9 @@ struct ModelFixture {
     {
         for (const QChar c : commands) {
             switch (c.unicode()) {
-            case u'F': page.commandF(); break;
-            case u'f': page.commandf(); break;
-            case u'C': page.commandC(); break;
+            case u'F': page.command(Command::Draw); break;
+            case u'f': page.command(Command::Move); break;
+            case u'C': page.command(Command::Erase); break;
             case u'+':
             case u'-':
                 engineFixture.selector.current = c;

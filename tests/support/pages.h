@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "models/page.h"
 #include "tests/support/fakes.h"
 #include "tests/support/rasterboard.h"
 
@@ -25,11 +26,13 @@ template <typename AnyBoard> struct BoardsAndControls {
         , m_kind(kind)
     { }
 
+    // What a page takes, and what its engine alone takes.
     PageLinks links()
     {
         return PageLinks {lower, m_kind == PageKind::Models ? &upper : nullptr, markers, indicators, selector,
             code, messages};
     }
+    EngineLinks engineLinks() { return links().engine(); }
 
     AnyBoard lower;
     AnyBoard upper;
@@ -49,7 +52,7 @@ using PageControls = BoardsAndControls<RasterBoard>;
 struct PageFixture : PageControls {
     explicit PageFixture(PageKind kind)
         : PageControls(kind)
-        , engine(kind, links())
+        , engine(kind, engineLinks())
     {
         engine.load();
     }
@@ -70,10 +73,26 @@ struct PageFixture : PageControls {
         return page;
     }
 
+    // Each character through the command table, as one run of its own; any other is passed
+    // over, as the runners pass it.
     void run(const QString &commands)
     {
         for (const QChar c : commands)
-            engine.runCommand(c);
+            runLetter(c);
+    }
+    void runLetter(QChar c)
+    {
+        if (const std::optional<Command> command = commandOf(c))
+            engine.runCommand(*command);
+    }
+    // A key pressed on the board, as the page gives it to the engine; false for a character
+    // that is no command.
+    bool playKey(QChar c)
+    {
+        const std::optional<Command> command = commandOf(c);
+        if (command)
+            engine.command(*command);
+        return command.has_value();
     }
 
     Engine engine;

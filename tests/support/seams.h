@@ -15,7 +15,7 @@ struct EngineSeam {
     static bool guida(const Engine &engine) { return engine.m_guida; }
     static const QString &orario(const Engine &engine) { return engine.m_orario; }
     static const QString &antiorario(const Engine &engine) { return engine.m_antiorario; }
-    static std::size_t undoDepth(const Engine &engine) { return engine.m_history.depth(); }
+    static std::size_t undoDepth(const Engine &engine) { return engine.m_history.done(); }
 };
 
 } // namespace guscino

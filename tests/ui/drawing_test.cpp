@@ -655,7 +655,7 @@ void DrawingTest::busyPageWaits()
     if (free) {
         running = freePage(*m_shell, QStringLiteral("20"));
         running->codeBox()->setPlainText(QStringLiteral("FFF"));
-        running->page().runCode();
+        running->page().eseguiPassoPasso();
         m_shell->showModelPage(); // the file is opened from the model page
     } else {
         running = m_shell->modelWindow();

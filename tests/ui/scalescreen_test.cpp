@@ -47,8 +47,8 @@ int shoot(const QString &dir)
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 2;
-    window.page().commandF();
-    window.page().commandF();
+    window.page().command(Command::Draw);
+    window.page().command(Command::Draw);
     QTest::qWait(400);
     const QImage shot = screenShot();
     const qreal scale = window.devicePixelRatioF();
