@@ -72,7 +72,7 @@ ModelPage::View ModelPage::viewFor(Mode mode) const
     view.speedArea = run;
     switch (mode) {
     case Mode::NoModel: view.frame = false; break;
-    case Mode::ModelShown: view.frame = !m_frameHidden; break;
+    case Mode::ModelShown:
     case Mode::Replaying: view.frame = !m_frameHidden; break;
     case Mode::StepRun: view.frame = true; break;
     }
