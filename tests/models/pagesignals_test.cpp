@@ -45,7 +45,7 @@ struct SignalLog {
         QObject::connect(
             &page, &models::Page::commandGiven, [this](Command c, models::Source s, bool recorded) {
                 lines << QStringLiteral("given %1 %2%3")
-                             .arg(nameOf(c), nameOf(s), recorded ? QString() : u" unrecorded"_qs);
+                             .arg(nameOf(c), nameOf(s), recorded ? QString() : QStringLiteral(" unrecorded"));
             });
         QObject::connect(&page, &models::Page::runEnded, [this] { lines << QStringLiteral("run ended"); });
         QObject::connect(&page, &models::Page::undone,
