@@ -10,7 +10,7 @@ namespace guscino::files {
 
 // Why a whole write did not happen. Whatever the reason, the file that stood at the path
 // before is left as it was and no temporary file stays behind.
-enum class WriteError {
+enum class [[nodiscard]] WriteError {
     None,
     NoSpace, // the disk or the user's quota is full
     Denied, // no permission for the folder, or a read-only file system

@@ -481,7 +481,7 @@ QByteArray withValue(const QByteArray &text, QByteArrayView key, QByteArrayView 
     return result + setting + '\n';
 }
 
-std::optional<SaveResult> refusal(const QStringList &locked, const Change &change)
+SaveResult refusal(const QStringList &locked, const Change &change)
 {
     const Key *row = findKey(change.key);
     Settings check;
@@ -490,7 +490,7 @@ std::optional<SaveResult> refusal(const QStringList &locked, const Change &chang
         return SaveResult::BadValue;
     if (locked.contains(change.key))
         return SaveResult::Locked;
-    return std::nullopt;
+    return SaveResult::Saved;
 }
 
 SaveResult save(const QString &path, const QStringList &locked, const QString &key, const QString &value)
@@ -501,8 +501,8 @@ SaveResult save(const QString &path, const QStringList &locked, const QString &k
 SaveResult save(const QString &path, const QStringList &locked, const QList<Change> &changes, int waitMs)
 {
     for (const Change &change : changes) {
-        if (const auto refused = refusal(locked, change))
-            return *refused;
+        if (const SaveResult refused = refusal(locked, change); refused != SaveResult::Saved)
+            return refused;
     }
     if (changes.isEmpty())
         return SaveResult::Saved;
