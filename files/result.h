@@ -50,6 +50,11 @@ public:
     const T *operator->() const { return &value(); }
     T *operator->() { return &value(); }
 
+    // The value, or `fallback` in place of a failure, for a caller to whom every reason
+    // means the same.
+    T value_or(T fallback) const & { return has_value() ? value() : std::move(fallback); }
+    T value_or(T fallback) && { return has_value() ? std::move(*this).value() : std::move(fallback); }
+
     const Reason &reason() const
     {
         Q_ASSERT(!has_value());

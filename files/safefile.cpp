@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -180,7 +181,7 @@ ReadResult readWhole(const QString &path, qint64 limit)
     // O_NONBLOCK: opening a FIFO with no writer, or a device, never waits.
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return {errno == ENOENT || errno == EACCES ? ReadError::Missing : ReadError::Other, {}};
+        return Failure {errno == ENOENT || errno == EACCES ? ReadError::Missing : ReadError::Other};
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
@@ -188,11 +189,11 @@ ReadResult readWhole(const QString &path, qint64 limit)
 
     struct stat info {};
     if (::fstat(fd, &info) != 0)
-        return {ReadError::Other, {}};
+        return Failure {ReadError::Other};
     if (!S_ISREG(info.st_mode))
-        return {ReadError::NotRegular, {}};
+        return Failure {ReadError::NotRegular};
     if (info.st_size > limit)
-        return {ReadError::TooLarge, {}};
+        return Failure {ReadError::TooLarge};
 
     QByteArray bytes(static_cast<qsizetype>(info.st_size), Qt::Uninitialized);
     qsizetype done = 0;
@@ -201,14 +202,14 @@ ReadResult readWhole(const QString &path, qint64 limit)
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
-            return {ReadError::Other, {}}; // cut short while it was read
+            return Failure {ReadError::Other}; // cut short while it was read
         done += got;
     }
     // One byte more means the file grew while it was read: not the whole of it.
     char extra = 0;
     if (::read(fd, &extra, 1) != 0)
-        return {ReadError::Other, {}};
-    return {ReadError::None, bytes};
+        return Failure {ReadError::Other};
+    return bytes;
 }
 
 } // namespace guscino::files

@@ -4,13 +4,13 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include <optional>
+#include "files/result.h"
 
 namespace guscino::files {
 
 // Why a whole write did not happen. Whatever the reason, the file that stood at the path
 // before is left as it was and no temporary file stays behind.
-enum class WriteError {
+enum class [[nodiscard]] WriteError {
     None,
     NoSpace, // the disk or the user's quota is full
     Denied, // no permission for the folder, or a read-only file system
@@ -39,17 +39,13 @@ enum class Links {
 
 // Why a bounded read did not happen.
 enum class ReadError {
-    None,
     Missing, // no such file, or no permission to read it
     NotRegular, // a folder, a FIFO, a device or a socket: never opened for reading
     TooLarge, // more than the limit
     Other, // the read failed, or the file changed size while it was read
 };
 
-struct ReadResult {
-    ReadError error = ReadError::None;
-    QByteArray bytes; // empty unless error is None
-};
+using ReadResult = Result<QByteArray, ReadError>;
 
 // Reads all of `path` when it is a regular file of at most `limit` bytes. Anything that is
 // not a regular file is refused without blocking, also when a regular file is swapped for

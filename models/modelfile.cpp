@@ -263,9 +263,10 @@ QByteArray encodeModelFile(const ModelFile &file)
 ModelReading readModelFile(const QString &path)
 {
     const files::ReadResult read = files::readWhole(path, modelFileLimit);
+    if (read)
+        return decodeModelFile(*read);
     ModelReading reading;
-    switch (read.error) {
-    case files::ReadError::None: return decodeModelFile(read.bytes);
+    switch (read.reason()) {
     case files::ReadError::Missing: reading.refusal.problem = ModelProblem::Missing; break;
     case files::ReadError::NotRegular: reading.refusal.problem = ModelProblem::NotRegular; break;
     case files::ReadError::TooLarge: reading.refusal.problem = ModelProblem::TooLarge; break;

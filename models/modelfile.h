@@ -123,7 +123,7 @@ struct ModelReading {
 // the blanks around them, as they read back; a file that would not read back as the same
 // (a name too long, a control character, a key with a blank or a colon) is not written:
 // refusal set, write error None. The folder must exist.
-struct ModelWriting {
+struct [[nodiscard]] ModelWriting {
     ModelRefusal refusal;
     files::WriteError error = files::WriteError::None;
     friend bool operator==(const ModelWriting &, const ModelWriting &) = default;

@@ -32,11 +32,11 @@ struct OnDisk {
 OnDisk readStars(const QString &path)
 {
     const files::ReadResult read = files::readWhole(path, Stars::fileLimit);
-    switch (read.error) {
-    case files::ReadError::None: {
-        DecodedStars decoded = decodeStars(read.bytes);
+    if (read) {
+        DecodedStars decoded = decodeStars(*read);
         return OnDisk {std::move(decoded.stars), decoded.whole, true};
     }
+    switch (read.reason()) {
     case files::ReadError::Missing: return OnDisk {{}, !QFileInfo::exists(path), true};
     case files::ReadError::NotRegular: return OnDisk {{}, false, false};
     case files::ReadError::TooLarge:

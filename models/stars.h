@@ -77,7 +77,7 @@ public:
     // save() and at the end.
     [[nodiscard]] Saved save();
     bool unsaved() const { return m_unsaved; }
-    files::WriteError writeError() const { return m_writeError; }
+    [[nodiscard]] files::WriteError writeError() const { return m_writeError; }
 
     // Reads the file again, keeping the stars of this object too (another copy may have
     // added some since): for a chooser that opens.

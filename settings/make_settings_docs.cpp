@@ -62,11 +62,11 @@ int main(int argc, char *argv[])
         return 2;
     }
     const files::ReadResult page = files::readWhole(QString::fromLocal8Bit(argv[1]), 1024 * 1024);
-    if (page.error != files::ReadError::None) {
+    if (!page) {
         std::fprintf(stderr, "make_settings_docs: cannot read %s\n", argv[1]);
         return 1;
     }
-    QString manual = QString::fromUtf8(page.bytes);
+    QString manual = QString::fromUtf8(*page);
     const QString mark = QStringLiteral(".\\\" KEYS GO HERE\n");
     if (!manual.contains(mark)) {
         std::fprintf(stderr, "make_settings_docs: %s has no KEYS GO HERE line\n", argv[1]);

@@ -242,7 +242,6 @@ bool parseLocks(QStringView value, Settings &into)
 const char *fileProblem(files::ReadError error, const QString &path)
 {
     switch (error) {
-    case files::ReadError::None: return nullptr;
     case files::ReadError::Missing:
         // A file that is not there is no problem; one that is there but closed to this user is.
         return QFileInfo::exists(path) ? QT_TRANSLATE_NOOP("Guscino", "non si può leggere: ignorato")
@@ -262,16 +261,16 @@ qsizetype rowOf(const Key *key)
 void readFile(const File &file, Reading &into, QStringList &locked)
 {
     const files::ReadResult read = files::readWhole(file.path, sizeLimit);
-    if (read.error != files::ReadError::None) {
-        if (const char *problem = fileProblem(read.error, file.path))
+    if (!read) {
+        if (const char *problem = fileProblem(read.reason(), file.path))
             into.ignored.append(Ignored {file.path, 0, problem,
-                read.error == files::ReadError::TooLarge ? QStringList {QString::number(sizeLimit / 1024)}
-                                                         : QStringList()});
+                read.reason() == files::ReadError::TooLarge ? QStringList {QString::number(sizeLimit / 1024)}
+                                                            : QStringList()});
         return;
     }
     const qsizetype firstIgnored = into.ignored.size();
     static constexpr QByteArrayView bom("\xEF\xBB\xBF");
-    QByteArrayView bytes = read.bytes;
+    QByteArrayView bytes = *read;
     if (bytes.startsWith(bom))
         bytes = bytes.sliced(bom.size());
     QStringList locksHere;
@@ -482,7 +481,7 @@ QByteArray withValue(const QByteArray &text, QByteArrayView key, QByteArrayView 
     return result + setting + '\n';
 }
 
-std::optional<SaveResult> refusal(const QStringList &locked, const Change &change)
+SaveResult refusal(const QStringList &locked, const Change &change)
 {
     const Key *row = findKey(change.key);
     Settings check;
@@ -491,7 +490,7 @@ std::optional<SaveResult> refusal(const QStringList &locked, const Change &chang
         return SaveResult::BadValue;
     if (locked.contains(change.key))
         return SaveResult::Locked;
-    return std::nullopt;
+    return SaveResult::Saved;
 }
 
 SaveResult save(const QString &path, const QStringList &locked, const QString &key, const QString &value)
@@ -502,8 +501,8 @@ SaveResult save(const QString &path, const QStringList &locked, const QString &k
 SaveResult save(const QString &path, const QStringList &locked, const QList<Change> &changes, int waitMs)
 {
     for (const Change &change : changes) {
-        if (const auto refused = refusal(locked, change))
-            return *refused;
+        if (const SaveResult refused = refusal(locked, change); refused != SaveResult::Saved)
+            return refused;
     }
     if (changes.isEmpty())
         return SaveResult::Saved;
@@ -525,9 +524,9 @@ SaveResult save(const QString &path, const QStringList &locked, const QList<Chan
     // Any other failure of the lock (a folder that takes no new file) leaves the write
     // below to say whether the folder can be written at all.
     const files::ReadResult read = files::readWhole(path, sizeLimit);
-    if (read.error != files::ReadError::None && read.error != files::ReadError::Missing)
+    if (!read && read.reason() != files::ReadError::Missing)
         return SaveResult::Unreadable;
-    QByteArray text = read.bytes;
+    QByteArray text = read ? *read : QByteArray();
     for (const Change &change : changes)
         text = withValue(text, change.key.toUtf8(), change.value.toUtf8());
     // A file the reader would ignore whole would lose every setting in it, this one too.

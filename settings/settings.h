@@ -8,7 +8,7 @@
 #include <QStringView>
 
 #include <functional>
-#include <optional>
+
 #include <span>
 
 namespace guscino::settings {
@@ -114,7 +114,7 @@ Settings read(const QList<File> &files, const Report &report);
 // read(filesToRead()), its lines to standard error.
 Settings readAtStart();
 
-enum class SaveResult {
+enum class [[nodiscard]] SaveResult {
     Saved,
     Locked, // the administrator locked the key: the user's file is left as it was
     BadValue, // no key of that name, or not a value it takes, or a key of the system's files
@@ -136,8 +136,8 @@ struct Change {
     friend bool operator==(const Change &, const Change &) = default;
 };
 
-// Why `change` cannot be saved (BadValue, Locked), or nothing when it can.
-std::optional<SaveResult> refusal(const QStringList &locked, const Change &change);
+// Why `change` cannot be saved (BadValue, Locked), or Saved when nothing stops it.
+[[nodiscard]] SaveResult refusal(const QStringList &locked, const Change &change);
 
 // Sets `key` to `value` in the settings file at `path`, written whole, unless `locked`
 // holds the key. Two programs saving at once both keep their change: the reading and

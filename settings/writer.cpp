@@ -20,15 +20,16 @@ Writer::Writer(const Settings &atStart, QObject *parent)
 
 Writer::~Writer()
 {
+    // The program is ending: no window is left to tell of a failed last write.
     if (waiting())
-        writeWaiting(lastWaitMs);
+        static_cast<void>(writeWaiting(lastWaitMs));
 }
 
 SaveResult Writer::set(const QString &key, const QString &value)
 {
     // Refused at once, alone: a bad change must not hold up the good ones waiting.
-    if (const auto refused = refusal(m_locked, Change {key, value}))
-        return *refused;
+    if (const SaveResult refused = refusal(m_locked, Change {key, value}); refused != SaveResult::Saved)
+        return refused;
     const auto same = std::find_if(
         m_waiting.begin(), m_waiting.end(), [&key](const Change &change) { return change.key == key; });
     if (same != m_waiting.end())

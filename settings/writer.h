@@ -43,7 +43,7 @@ Q_SIGNALS:
     void written(guscino::settings::SaveResult result);
 
 private:
-    SaveResult writeWaiting(int waitMs);
+    [[nodiscard]] SaveResult writeWaiting(int waitMs);
     void retry();
 
     QString m_path;

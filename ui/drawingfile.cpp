@@ -186,9 +186,9 @@ files::WriteError writeDrawing(const QString &path, const DrawingFile &file, fil
 DrawingRead readDrawing(const QString &path)
 {
     const files::ReadResult read = files::readWhole(path, maxDrawingFileBytes);
-    if (read.error != files::ReadError::None)
+    if (!read)
         return files::Failure {models::OpenAnswer::NotADrawing};
-    return decodeDrawing(read.bytes);
+    return decodeDrawing(*read);
 }
 
 } // namespace guscino::ui

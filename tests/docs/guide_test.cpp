@@ -26,7 +26,7 @@ QString guide()
 {
     const files::ReadResult read
         = files::readWhole(QStringLiteral(GUSCINO_SOURCE_DIR "/docs/guida.md"), 1 << 20);
-    return QString::fromUtf8(read.bytes);
+    return QString::fromUtf8(read.value_or({}));
 }
 
 // The guide's indented blocks (four blanks or more, as Markdown shows them as text to

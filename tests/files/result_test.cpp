@@ -39,11 +39,15 @@ void ResultTest::valueOrReason()
     QCOMPARE(*good, QStringLiteral("FF-F"));
     QCOMPARE(good->size(), 4);
     QCOMPARE(good.value(), QStringLiteral("FF-F"));
+    QCOMPARE(good.value_or(QStringLiteral("f")), QStringLiteral("FF-F"));
 
     const Result<QString, Why> bad = found(false);
     QVERIFY(!bad.has_value());
     QVERIFY(!bad);
     QCOMPARE(bad.reason(), Why::TooLarge);
+    QCOMPARE(bad.value_or(QStringLiteral("f")), QStringLiteral("f"));
+    QCOMPARE(found(false).value_or(QStringLiteral("+")), QStringLiteral("+"));
+    QCOMPARE(found(true).value_or(QStringLiteral("+")), QStringLiteral("FF-F"));
 }
 
 void ResultTest::moveOnlyValue()
@@ -52,6 +56,8 @@ void ResultTest::moveOnlyValue()
     QVERIFY(held);
     const std::unique_ptr<int> taken = std::move(held).value();
     QCOMPARE(*taken, 7);
+    Result<std::unique_ptr<int>, Why> more = std::make_unique<int>(8);
+    QCOMPARE(*std::move(more).value_or(nullptr), 8);
     const Result<std::unique_ptr<int>, Why> none = Failure {Why::Missing};
     QCOMPARE(none.reason(), Why::Missing);
 }

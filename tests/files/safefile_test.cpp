@@ -31,7 +31,7 @@ int onAFullTmpfs(const QString &dir)
         return 2;
     if (writeWhole(path, QByteArray(16384, 'b')) != WriteError::NoSpace)
         return 3;
-    if (readWhole(path, 100000).bytes != earlier)
+    if (readWhole(path, 100000).value_or({}) != earlier)
         return 4;
     const QStringList left = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     return left == QStringList {QStringLiteral("disegno.png"), QStringLiteral("riempitivo")} ? 0 : 5;
@@ -50,8 +50,8 @@ private Q_SLOTS:
         QCOMPARE(writeWhole(path, "first, and longer"), WriteError::None);
         QCOMPARE(writeWhole(path, "second"), WriteError::None);
         const ReadResult read = readWhole(path, 100);
-        QCOMPARE(read.error, ReadError::None);
-        QCOMPARE(read.bytes, QByteArray("second"));
+        QVERIFY(read);
+        QCOMPARE(*read, QByteArray("second"));
         QCOMPARE(
             QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("a.txt")});
     }
@@ -62,8 +62,8 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("empty"));
         QCOMPARE(writeWhole(path, ""), WriteError::None);
         const ReadResult read = readWhole(path, 0);
-        QCOMPARE(read.error, ReadError::None);
-        QVERIFY(read.bytes.isEmpty());
+        QVERIFY(read);
+        QVERIFY(read->isEmpty());
     }
 
     void failedWriteLeavesNothing()
@@ -93,7 +93,7 @@ private Q_SLOTS:
             error = writeWhole(path, QByteArray(4000, 'x'));
         }
         QCOMPARE(error, WriteError::NoSpace);
-        QCOMPARE(readWhole(path, 100).bytes, QByteArray("the earlier one"));
+        QCOMPARE(readWhole(path, 100).value_or({}), QByteArray("the earlier one"));
         QCOMPARE(
             QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("a.txt")});
     }
@@ -117,15 +117,15 @@ private Q_SLOTS:
         const QString fifo = dir.filePath(QStringLiteral("fifo.png"));
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         // Without a writer, a blocking open would never return.
-        QCOMPARE(readWhole(fifo, 100).error, ReadError::NotRegular);
-        QCOMPARE(readWhole(dir.path(), 100).error, ReadError::NotRegular);
-        QCOMPARE(readWhole(QStringLiteral("/dev/zero"), 100).error, ReadError::NotRegular);
-        QCOMPARE(readWhole(dir.filePath(QStringLiteral("none")), 100).error, ReadError::Missing);
+        QCOMPARE(readWhole(fifo, 100).reason(), ReadError::NotRegular);
+        QCOMPARE(readWhole(dir.path(), 100).reason(), ReadError::NotRegular);
+        QCOMPARE(readWhole(QStringLiteral("/dev/zero"), 100).reason(), ReadError::NotRegular);
+        QCOMPARE(readWhole(dir.filePath(QStringLiteral("none")), 100).reason(), ReadError::Missing);
 
         const QString big = dir.filePath(QStringLiteral("big"));
         QCOMPARE(writeWhole(big, QByteArray(101, 'x')), WriteError::None);
-        QCOMPARE(readWhole(big, 100).error, ReadError::TooLarge);
-        QCOMPARE(readWhole(big, 101).bytes.size(), 101);
+        QCOMPARE(readWhole(big, 100).reason(), ReadError::TooLarge);
+        QCOMPARE(readWhole(big, 101).value_or({}).size(), 101);
     }
 
     void xdgFolders_data()

@@ -431,8 +431,8 @@ void SettingsTest::fromTheEnvironment()
     QCOMPARE(writer.set(QStringLiteral("stampa"), QStringLiteral("false")), settings::SaveResult::Locked);
     QVERIFY(!QFile::exists(settings::userFile()));
     QCOMPARE(writer.set(QStringLiteral("scala"), QStringLiteral("1.5")), settings::SaveResult::Saved);
-    QCOMPARE(files::readWhole(settings::userFile(), 100).bytes, QByteArray("scala=1.5\n"));
-    QCOMPARE(files::readWhole(dir.filePath(QStringLiteral("b/guscino/guscino.conf")), 100).bytes,
+    QCOMPARE(files::readWhole(settings::userFile(), 100).value_or({}), QByteArray("scala=1.5\n"));
+    QCOMPARE(files::readWhole(dir.filePath(QStringLiteral("b/guscino/guscino.conf")), 100).value_or({}),
         QByteArray("bloccate=stampa\n"));
     qunsetenv("XDG_CONFIG_DIRS");
     qunsetenv("XDG_CONFIG_HOME");
@@ -484,7 +484,7 @@ void SettingsTest::saveKeepsTheRest()
     const QString path = dir.filePath(QStringLiteral("config/guscino/guscino.conf"));
     QVERIFY(place(path, before));
     QCOMPARE(settings::save(path, {}, key, value), settings::SaveResult::Saved);
-    QCOMPARE(files::readWhole(path, 1000).bytes, after);
+    QCOMPARE(files::readWhole(path, 1000).value_or({}), after);
     QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList({u"guscino.conf"_s}));
 }
@@ -518,10 +518,10 @@ void SettingsTest::saveRefuses()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("guscino.conf"));
     QVERIFY(place(path, before));
-    const QByteArray was = before == fifo ? QByteArray() : files::readWhole(path, 1 << 20).bytes;
+    const QByteArray was = before == fifo ? QByteArray() : files::readWhole(path, 1 << 20).value_or({});
     QCOMPARE(settings::save(path, {QStringLiteral("stampa")}, key, value), result);
     if (before != fifo)
-        QCOMPARE(files::readWhole(path, 1 << 20).bytes, was);
+        QCOMPARE(files::readWhole(path, 1 << 20).value_or({}), was);
 }
 
 void SettingsTest::nearTheLimit_data()
@@ -555,7 +555,7 @@ void SettingsTest::nearTheLimit()
     const QString path = dir.filePath(QStringLiteral("guscino.conf"));
     QVERIFY(place(path, before));
     QCOMPARE(settings::save(path, {}, u"scala"_s, value), result);
-    const QByteArray after = files::readWhole(path, 1 << 20).bytes;
+    const QByteArray after = files::readWhole(path, 1 << 20).value_or({});
     QVERIFY(after.size() <= settings::sizeLimit);
     if (result == settings::SaveResult::Saved)
         QCOMPARE(after, before.chopped(last.size()) + "scala=" + value.toUtf8() + '\n');
@@ -614,9 +614,9 @@ void SettingsTest::twoCopiesSaveAtOnce()
         [&] {
             const files::ReadResult read = files::readWhole(path, settings::sizeLimit);
             ++reads;
-            if (read.error != files::ReadError::None || !read.bytes.startsWith(header)
-                || !read.bytes.endsWith('\n') || !read.bytes.contains("stelle=no\n"))
-                problems << QString::fromUtf8(read.bytes);
+            const QByteArray bytes = read.value_or({});
+            if (!read || !bytes.startsWith(header) || !bytes.endsWith('\n') || !bytes.contains("stelle=no\n"))
+                problems << QString::fromUtf8(bytes);
         });
     QVERIFY(ended);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n---\n"))));
@@ -629,7 +629,7 @@ void SettingsTest::twoCopiesSaveAtOnce()
     QCOMPARE(read.lingua, QStringLiteral("fr"));
     QCOMPARE(read.stelle, settings::Stars::Off);
     // Each key one line, appended by whichever copy saved it first.
-    const QByteArray text = files::readWhole(path, 1000).bytes;
+    const QByteArray text = files::readWhole(path, 1000).value_or({});
     QVERIFY2(text == header + "stelle=no\nscala=2\nlingua=fr\n"
             || text == header + "stelle=no\nlingua=fr\nscala=2\n",
         text.constData());

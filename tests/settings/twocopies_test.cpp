@@ -83,18 +83,19 @@ ui::DrawingFile lastWork(QChar letter, int round)
 QString problemNow(const QString &root, std::set<QString> &seenStars)
 {
     const files::ReadResult settingsRead = files::readWhole(configFile(root), settings::sizeLimit);
-    if (settingsRead.error != files::ReadError::None || !settingsRead.bytes.startsWith(header)
-        || !settingsRead.bytes.endsWith('\n'))
-        return u"settings file: "_s + QString::fromUtf8(settingsRead.bytes);
+    const QByteArray settingsBytes = settingsRead.value_or({});
+    if (!settingsRead || !settingsBytes.startsWith(header) || !settingsBytes.endsWith('\n'))
+        return u"settings file: "_s + QString::fromUtf8(settingsBytes);
     QStringList said;
     settings::read({{configFile(root), false}}, [&said](const QString &line) { said << line; });
     if (!said.isEmpty())
         return said.join(u'\n');
     const files::ReadResult starsRead = files::readWhole(starsFile(root), Stars::fileLimit);
-    const models::DecodedStars decoded = models::decodeStars(starsRead.bytes);
+    const QByteArray starsBytes = starsRead.value_or({});
+    const models::DecodedStars decoded = models::decodeStars(starsBytes);
     const std::set<QString> &stars = decoded.stars;
-    if (starsRead.error != files::ReadError::None || !decoded.whole || stars.count(oldStar) == 0)
-        return u"stars file: "_s + QString::fromUtf8(starsRead.bytes);
+    if (!starsRead || !decoded.whole || stars.count(oldStar) == 0)
+        return u"stars file: "_s + QString::fromUtf8(starsBytes);
     for (const QString &star : seenStars) {
         if (stars.count(star) == 0)
             return u"star lost: "_s + star;
@@ -227,7 +228,8 @@ void TwoCopiesTest::everyFileWholeNothingLost()
     QCOMPARE(after.lingua, u"fr"_s);
     QCOMPARE(after.paginaIniziale, settings::StartPage::Models);
     // One line for each key, after the lines that were there.
-    const QList<QByteArray> lines = files::readWhole(configFile(root), settings::sizeLimit).bytes.split('\n');
+    const QList<QByteArray> lines
+        = files::readWhole(configFile(root), settings::sizeLimit).value_or({}).split('\n');
     QCOMPARE(lines.size(), 2 + 3 + 1);
     for (const char *line : {"scala=2", "lingua=fr", "pagina-iniziale=modelli"})
         QCOMPARE(lines.count(QByteArray(line)), 1);
@@ -256,7 +258,7 @@ void TwoCopiesTest::everyFileWholeNothingLost()
     if (!work)
         QFAIL("the last work is not read back");
     QVERIFY(work->drawing.code == QString(rounds, u'F') || work->drawing.code == QString(rounds, u'f'));
-    QCOMPARE(files::readWhole(root + u"/system/guscino/guscino.conf"_s, 100).bytes, system);
+    QCOMPARE(files::readWhole(root + u"/system/guscino/guscino.conf"_s, 100).value_or({}), system);
 }
 
 int main(int argc, char *argv[])

@@ -27,7 +27,7 @@ const QByteArray before("# Le impostazioni della 2A\nstampa=false\n");
 
 QByteArray contents(const QString &path)
 {
-    return files::readWhole(path, settings::sizeLimit).bytes;
+    return files::readWhole(path, settings::sizeLimit).value_or({});
 }
 
 } // namespace

@@ -573,7 +573,7 @@ void DrawingTest::notARegularFile()
         ::alarm(20);
         // Refused for what it is, not for what a read of it happens to give (nothing, from
         // a FIFO with no writer).
-        QCOMPARE(files::readWhole(path, ui::maxDrawingFileBytes).error, files::ReadError::NotRegular);
+        QCOMPARE(files::readWhole(path, ui::maxDrawingFileBytes).reason(), files::ReadError::NotRegular);
         QVERIFY(!ui::readDrawing(path).has_value());
         QVERIFY(!m_shell->openFile(path));
         ::alarm(0);
