@@ -47,7 +47,7 @@ void BravoScreenTest::celebratesAndGoes()
     window.load();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(200);
+    QVERIFY(paintedAnew(&window));
     auto click
         = [&](const char *name) { window.findChild<QPushButton *>(QString::fromLatin1(name))->click(); };
     click("cmdInizio");

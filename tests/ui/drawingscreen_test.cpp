@@ -34,7 +34,7 @@ void DrawingScreenTest::saveAndOpenByHand()
     shell.start();
     ui::ModelWindow *page = shell.modelWindow();
     QVERIFY(QTest::qWaitForWindowExposed(page));
-    QTest::qWait(200);
+    QVERIFY(paintedAnew(page));
     QWidget *board = page->board()->canvas();
     auto *command1 = page->findChild<QPushButton *>(QStringLiteral("Command1"));
     QVERIFY(realClick(command1));
