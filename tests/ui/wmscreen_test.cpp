@@ -108,6 +108,8 @@ void WmScreenTest::framedPages()
                  {QStringLiteral("windowactivate"), QString::number(page->winId())}),
         0);
     QTRY_VERIFY(!page->isMinimized());
+    // Qt sees no new paint here: the window manager maps the restored window and the
+    // server shows its kept picture in its own time.
     QTest::qWait(300);
     QCOMPARE(screenShot().copy(QRect(page->mapToGlobal(QPoint(0, 0)), page->size())), before);
 }
