@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -25,17 +26,48 @@ inline QStringList visibleWindows(const QString &title)
     return QString::fromLatin1(search.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 
-// A page window after its Load, centred and mapped on the real screen, given a moment
-// to settle; null when it never showed.
+// True once `window` has painted itself anew and the paint reached the X server: it is
+// asked to repaint, and the wait ends when a paint of it or of one of its widgets has been
+// handled. The window system flushes a paint before the event loop comes back, so what a
+// screenshot taken then shows is the window's own picture, not what was there before.
+inline bool paintedAnew(QWidget *window, int timeoutMs = 5000)
+{
+    struct PaintSeen : QObject {
+        QWidget *window;
+        bool seen = false;
+        explicit PaintSeen(QWidget *w)
+            : window(w)
+        { }
+        bool eventFilter(QObject *receiver, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                auto *widget = qobject_cast<QWidget *>(receiver);
+                if (widget && widget->window() == window)
+                    seen = true;
+            }
+            return false;
+        }
+    };
+    if (!window || !window->isVisible())
+        return false;
+    PaintSeen filter(window);
+    qApp->installEventFilter(&filter);
+    window->update();
+    const bool painted = QTest::qWaitFor([&filter] { return filter.seen; }, timeoutMs);
+    qApp->removeEventFilter(&filter);
+    return painted;
+}
+
+// A page window after its Load, centred and mapped on the real screen, painted; null
+// when it never showed.
 template <typename Window> std::unique_ptr<Window> shownOnScreen()
 {
     auto window = std::make_unique<Window>();
     window->load();
     window->centreOnScreen();
     window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
+    if (!QTest::qWaitForWindowExposed(window.get()) || !paintedAnew(window.get()))
         return nullptr;
-    QTest::qWait(300);
     return window;
 }
 
@@ -69,7 +101,7 @@ inline bool startWindowManager(QProcess &wm)
         const QString check = supportingWmCheck(root);
         if (!check.isEmpty() && check != before && supportingWmCheck({QStringLiteral("-id"), check}) == check)
             return true;
-        QTest::qWait(50);
+        QTest::qWait(50); // openbox says nothing when it is ready: its mark is looked at again
     }
     return false;
 }

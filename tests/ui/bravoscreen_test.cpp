@@ -47,7 +47,7 @@ void BravoScreenTest::celebratesAndGoes()
     window.load();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(200);
+    QVERIFY(paintedAnew(&window));
     auto click
         = [&](const char *name) { window.findChild<QPushButton *>(QString::fromLatin1(name))->click(); };
     click("cmdInizio");
@@ -57,7 +57,7 @@ void BravoScreenTest::celebratesAndGoes()
     const QString square = test::modelText(1);
     for (qsizetype i = 0; i + 1 < square.size(); ++i)
         click(square.at(i) == u'F' ? "Command1" : "cmdRuota");
-    QTest::qWait(300);
+    QTest::qWait(300); // a celebration would have begun by now
     QVERIFY(!window.bravo()->celebrating());
     QCOMPARE(differences(window), 0);
     const QImage drawing = window.board()->board().image().copy();

@@ -74,7 +74,7 @@ void ChildScreenTest::initTestCase()
     m_shell = std::make_unique<ui::Shell>();
     m_shell->start();
     QVERIFY(QTest::qWaitForWindowExposed(model()));
-    QTest::qWait(300);
+    QVERIFY(paintedAnew(model()));
 }
 
 void ChildScreenTest::cleanupTestCase()
@@ -243,7 +243,7 @@ void ChildScreenTest::freePageBlinks()
     if (free == nullptr)
         QFAIL("the free page is there once shown");
     QVERIFY(QTest::qWaitForWindowExposed(free));
-    QTest::qWait(200);
+    QVERIFY(paintedAnew(free));
     auto *box = free->findChild<QWidget *>(QStringLiteral("cmbGriglia-lampeggia"));
     auto *griglia = free->findChild<QWidget *>(QStringLiteral("cmdGriglia-lampeggia"));
     if (box == nullptr || griglia == nullptr)
@@ -263,7 +263,7 @@ void ChildScreenTest::freePageBlinks()
     free->page().cancellaCodice();
     m_shell->showModelPage();
     QVERIFY(QTest::qWaitForWindowExposed(model()));
-    QTest::qWait(200);
+    QVERIFY(paintedAnew(model()));
 }
 
 void ChildScreenTest::undoAfterAFreshStart_data()
@@ -286,7 +286,7 @@ void ChildScreenTest::undoAfterAFreshStart()
     ui::PageWindow *window = free ? static_cast<ui::PageWindow *>(m_shell->freeWindow())
                                   : static_cast<ui::PageWindow *>(model());
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTest::qWait(200);
+    QVERIFY(paintedAnew(window));
     if (free) {
         QVERIFY(realClick(button(window, "cmdGriglia")));
     } else {
@@ -398,7 +398,7 @@ void ChildScreenTest::keptAtTheEnd()
     m_shell = std::make_unique<ui::Shell>();
     m_shell->start();
     QVERIFY(QTest::qWaitForWindowExposed(model()));
-    QTest::qWait(200);
+    QVERIFY(paintedAnew(model()));
     QCOMPARE(model()->codeBox()->toPlainText(), QString());
     QVERIFY(model()->board()->board().image() != work);
     QVERIFY(canResume(model()));

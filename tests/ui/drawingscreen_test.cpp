@@ -34,7 +34,7 @@ void DrawingScreenTest::saveAndOpenByHand()
     shell.start();
     ui::ModelWindow *page = shell.modelWindow();
     QVERIFY(QTest::qWaitForWindowExposed(page));
-    QTest::qWait(200);
+    QVERIFY(paintedAnew(page));
     QWidget *board = page->board()->canvas();
     auto *command1 = page->findChild<QPushButton *>(QStringLiteral("Command1"));
     QVERIFY(realClick(command1));
@@ -57,7 +57,7 @@ void DrawingScreenTest::saveAndOpenByHand()
     QVERIFY(realClick(board, QPoint(300, 150)));
     QVERIFY(realKey(QStringLiteral("ctrl+s")));
     QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
-    QTest::qWait(300);
+    QVERIFY(QTest::qWaitForWindowActive(QApplication::activeModalWidget()));
     QVERIFY(realKey(QStringLiteral("ctrl+a")));
     QVERIFY(realKeys(path));
     QVERIFY(realKey(QStringLiteral("Return")));
@@ -69,11 +69,11 @@ void DrawingScreenTest::saveAndOpenByHand()
     QVERIFY(realClick(board, QPoint(300, 150)));
     QVERIFY(realKey(QStringLiteral("ctrl+o")));
     QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
-    QTest::qWait(300);
+    QVERIFY(QTest::qWaitForWindowActive(QApplication::activeModalWidget()));
     QVERIFY(realKeys(path));
     QVERIFY(realKey(QStringLiteral("Return")));
     QTRY_COMPARE(page->codeBox()->toPlainText(), QStringLiteral("FF"));
-    QTest::qWait(200);
+    QVERIFY(paintedAnew(page));
     const QImage shot = screenShot();
     for (const int x : {18, 30})
         QCOMPARE(shot.pixel(onScreen(board, QPoint(x, 12))), qRgb(255, 0, 0));

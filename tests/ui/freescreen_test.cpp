@@ -27,7 +27,7 @@ void FreeScreenTest::drawAtTheEdgeAndComeBack()
     ui::Shell shell;
     shell.start();
     QVERIFY(QTest::qWaitForWindowExposed(shell.modelWindow()));
-    QTest::qWait(200);
+    QVERIFY(paintedAnew(shell.modelWindow()));
     auto widget = [](QWidget *page, const char *name) {
         return page->findChild<QWidget *>(QString::fromLatin1(name));
     };
@@ -36,7 +36,7 @@ void FreeScreenTest::drawAtTheEdgeAndComeBack()
     ui::FreeWindow *free = shell.freeWindow();
     QVERIFY(free);
     QVERIFY(QTest::qWaitForWindowExposed(free));
-    QTest::qWait(200);
+    QVERIFY(paintedAnew(free));
     QVERIFY(realClick(free->gridSelector()->lineEdit()));
     QVERIFY(realKey(QStringLiteral("ctrl+a")));
     QVERIFY(realKeys(QStringLiteral("20")));
@@ -54,7 +54,7 @@ void FreeScreenTest::drawAtTheEdgeAndComeBack()
     QTRY_VERIFY(shell.modelWindow()->isVisible() && !free->isVisible());
     QVERIFY(realClick(widget(shell.modelWindow(), "Command4")));
     QVERIFY(QTest::qWaitForWindowExposed(free));
-    QTest::qWait(300);
+    QVERIFY(paintedAnew(free));
 
     const QImage shot = screenShot();
     QWidget *canvas = free->board()->canvas();

@@ -94,7 +94,7 @@ void ModelScreenTest::drawingWithRealClicks()
     QVERIFY(realClick(ruota));
     QVERIFY(realClick(command1));
     QCOMPARE(m_window->codeBox()->toPlainText(), QStringLiteral("F+F--F"));
-    QTest::qWait(200);
+    QVERIFY(paintedAnew(m_window.get()));
 
     m_shot = screenShot();
     ui::BoardWidget *lower = m_window->board();
@@ -115,7 +115,7 @@ void ModelScreenTest::drawingWithRealClicks()
 void ModelScreenTest::modelOnScreen()
 {
     QVERIFY(realClick(m_window->findChild<QWidget *>(QStringLiteral("cmdInizio"))));
-    QTest::qWait(200);
+    QVERIFY(paintedAnew(m_window.get()));
     m_shot = screenShot();
     ui::BoardWidget *upper = m_window->upperBoard();
     const QRgb green = qRgb(0, 200, 0);

@@ -61,9 +61,8 @@ bool ResumeScreenTest::startProgram()
 {
     m_shell = std::make_unique<ui::Shell>();
     m_shell->start();
-    if (!QTest::qWaitForWindowExposed(model()))
+    if (!QTest::qWaitForWindowExposed(model()) || !paintedAnew(model()))
         return false;
-    QTest::qWait(300);
     return true;
 }
 

@@ -49,7 +49,8 @@ int shoot(const QString &dir)
         return 2;
     window.page().command(Command::Draw);
     window.page().command(Command::Draw);
-    QTest::qWait(400);
+    if (!paintedAnew(&window))
+        return 4;
     const QImage shot = screenShot();
     const qreal scale = window.devicePixelRatioF();
     for (const Place &place : places) {

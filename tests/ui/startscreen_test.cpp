@@ -86,7 +86,7 @@ void StartScreenTest::firstPage()
     const QString shown = free ? freeTitle : modelTitle;
     const QString hidden = free ? modelTitle : freeTitle;
     QTRY_COMPARE_WITH_TIMEOUT(visibleWindows(shown).size(), 1, 15000);
-    QTest::qWait(500);
+    QTest::qWait(500); // the other page must not show up meanwhile
     QCOMPARE(visibleWindows(hidden).size(), 0);
     QCOMPARE(visibleWindows(shown).size(), 1);
 

@@ -131,14 +131,12 @@ int startAgain()
     ui::Shell shell;
     shell.start();
     ui::ModelWindow *page = shell.modelWindow();
-    if (!QTest::qWaitForWindowExposed(page))
+    if (!QTest::qWaitForWindowExposed(page) || !paintedAnew(page))
         return 2;
-    QTest::qWait(300);
     if (!realClick(page->board()->canvas(), QPoint(300, 150)) || !realKey(QStringLiteral("ctrl+m")))
         return 3;
-    if (!QTest::qWaitFor([page] { return chooserShown(page); }))
+    if (!QTest::qWaitFor([page] { return chooserShown(page); }) || !paintedAnew(page->chooser()))
         return 4;
-    QTest::qWait(300);
     keepShot(QStringLiteral("star-after-restart"));
     QListWidget *list = page->chooser()->list();
     if (list->count() != 26 || list->item(25)->text() != QStringLiteral("26. La casetta ★"))
@@ -156,12 +154,10 @@ int openAfterRemoval(const QString &drawing, const QString &upperPicture)
     ui::Shell shell;
     shell.start();
     ui::ModelWindow *page = shell.modelWindow();
-    if (!QTest::qWaitForWindowExposed(page))
+    if (!QTest::qWaitForWindowExposed(page) || !paintedAnew(page))
         return 2;
-    QTest::qWait(300);
-    if (!shell.openFile(drawing))
+    if (!shell.openFile(drawing) || !paintedAnew(page))
         return 3;
-    QTest::qWait(300);
     keepShot(QStringLiteral("opened-after-removal"));
     QWidget *upper = page->upperBoard()->canvas();
     if (upper->toolTip() != QStringLiteral("Modello fuori dal catalogo: La casetta"))
@@ -202,14 +198,12 @@ int chooserInTheme(bool dark)
     ui::Shell shell;
     shell.start();
     ui::ModelWindow *page = shell.modelWindow();
-    if (!QTest::qWaitForWindowExposed(page))
+    if (!QTest::qWaitForWindowExposed(page) || !paintedAnew(page))
         return 2;
-    QTest::qWait(300);
     page->page().choose(3);
     page->openChooser();
-    if (!QTest::qWaitFor([page] { return chooserShown(page); }))
+    if (!QTest::qWaitFor([page] { return chooserShown(page); }) || !paintedAnew(page->chooser()))
         return 3;
-    QTest::qWait(500);
     ui::ModelChooser *chooser = page->chooser();
     keepShot(dark ? QStringLiteral("chooser-dark") : QStringLiteral("chooser-default"));
     const bool darkGround = chooser->list()->palette().color(QPalette::Base).lightness() < 128;
@@ -268,7 +262,7 @@ void TeacherScreenTest::saveChooseCopyAndStartAgain()
     shell->start();
     ui::ModelWindow *page = shell->modelWindow();
     QVERIFY(QTest::qWaitForWindowExposed(page));
-    QTest::qWait(300);
+    QVERIFY(paintedAnew(page));
     QWidget *lower = page->board()->canvas();
     QWidget *upper = page->upperBoard()->canvas();
 
@@ -400,7 +394,7 @@ void TeacherScreenTest::doubleClickOnAnEntry()
     shell.start();
     ui::ModelWindow *page = shell.modelWindow();
     QVERIFY(QTest::qWaitForWindowExposed(page));
-    QTest::qWait(300);
+    QVERIFY(paintedAnew(page));
     QWidget *under = beneath == u"Picture2" ? page->upperBoard()->canvas() : pushButton(page, "cmdInizio");
     page->openChooser();
     QTRY_VERIFY(chooserShown(page));
@@ -428,7 +422,7 @@ void TeacherScreenTest::hammeredAsAChildWould()
     shell.start();
     ui::ModelWindow *page = shell.modelWindow();
     QVERIFY(QTest::qWaitForWindowExposed(page));
-    QTest::qWait(300);
+    QVERIFY(paintedAnew(page));
     QWidget *upper = page->upperBoard()->canvas();
     QRandomGenerator random(21); // the same hammering at every run
     const QStringList keys {QStringLiteral("Escape"), QStringLiteral("Return"), QStringLiteral("Right"),

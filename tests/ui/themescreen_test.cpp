@@ -19,9 +19,8 @@ int shoot(const QString &dir)
 {
     ui::Shell shell;
     shell.start();
-    if (!QTest::qWaitForWindowExposed(shell.modelWindow()))
+    if (!QTest::qWaitForWindowExposed(shell.modelWindow()) || !paintedAnew(shell.modelWindow()))
         return 2;
-    QTest::qWait(300);
     auto save = [&](QWidget *page, const QString &name) {
         const QRect client(page->mapToGlobal(QPoint(0, 0)), page->size());
         return screenShot().copy(client).save(dir + u'/' + name + QStringLiteral(".png"));
@@ -29,9 +28,8 @@ int shoot(const QString &dir)
     if (!save(shell.modelWindow(), QStringLiteral("model")))
         return 3;
     shell.showFreePage();
-    if (!QTest::qWaitForWindowExposed(shell.freeWindow()))
+    if (!QTest::qWaitForWindowExposed(shell.freeWindow()) || !paintedAnew(shell.freeWindow()))
         return 2;
-    QTest::qWait(300);
     return save(shell.freeWindow(), QStringLiteral("free")) ? 0 : 3;
 }
 

@@ -109,7 +109,7 @@ void WhiteboardScreenTest::initTestCase()
     m_shell = std::make_unique<ui::Shell>();
     m_shell->start(whiteboard);
     QVERIFY(QTest::qWaitForWindowExposed(m_shell->modelWindow()));
-    QTest::qWait(500);
+    QVERIFY(paintedAnew(m_shell->modelWindow()));
 }
 
 void WhiteboardScreenTest::cleanupTestCase()
@@ -125,7 +125,7 @@ void WhiteboardScreenTest::pagesFillTheScreen()
         if (free) {
             m_shell->showFreePage();
             QVERIFY(QTest::qWaitForWindowExposed(m_shell->freeWindow()));
-            QTest::qWait(500);
+            QVERIFY(paintedAnew(m_shell->freeWindow()));
         }
         ui::PageWindow *page = free ? static_cast<ui::PageWindow *>(m_shell->freeWindow())
                                     : static_cast<ui::PageWindow *>(m_shell->modelWindow());
@@ -155,7 +155,7 @@ void WhiteboardScreenTest::pagesFillTheScreen()
     }
     m_shell->showModelPage();
     QVERIFY(QTest::qWaitForWindowExposed(m_shell->modelWindow()));
-    QTest::qWait(300);
+    QVERIFY(paintedAnew(m_shell->modelWindow()));
 }
 
 void WhiteboardScreenTest::stepsThatFit()

@@ -48,7 +48,7 @@ void WmScreenTest::initTestCase()
     m_shell = std::make_unique<ui::Shell>();
     m_shell->start();
     QVERIFY(QTest::qWaitForWindowExposed(m_shell->modelWindow()));
-    QTest::qWait(300);
+    QVERIFY(paintedAnew(m_shell->modelWindow()));
 }
 
 void WmScreenTest::cleanupTestCase()
@@ -71,7 +71,7 @@ void WmScreenTest::framedPages()
     if (free && !m_shell->freeWindow()) {
         m_shell->showFreePage();
         QVERIFY(QTest::qWaitForWindowExposed(m_shell->freeWindow()));
-        QTest::qWait(300);
+        QVERIFY(paintedAnew(m_shell->freeWindow()));
         m_shell->freeWindow()->gridSelector()->setEditText(QStringLiteral("20"));
         m_shell->freeWindow()->findChild<QPushButton *>(QStringLiteral("cmdGriglia"))->click();
     }
@@ -108,6 +108,8 @@ void WmScreenTest::framedPages()
                  {QStringLiteral("windowactivate"), QString::number(page->winId())}),
         0);
     QTRY_VERIFY(!page->isMinimized());
+    // Qt sees no new paint here: the window manager maps the restored window and the
+    // server shows its kept picture in its own time.
     QTest::qWait(300);
     QCOMPARE(screenShot().copy(QRect(page->mapToGlobal(QPoint(0, 0)), page->size())), before);
 }
