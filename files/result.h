@@ -52,7 +52,12 @@ public:
 
     // The value, or `fallback` in place of a failure, for a caller to whom every reason
     // means the same.
-    T value_or(T fallback) const & { return has_value() ? value() : std::move(fallback); }
+    T value_or(T fallback) const &
+    {
+        if (has_value())
+            return value();
+        return fallback;
+    }
     T value_or(T fallback) && { return has_value() ? std::move(*this).value() : std::move(fallback); }
 
     const Reason &reason() const
