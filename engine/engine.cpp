@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/modelwalk.h"
 #include "engine/numbers.h"
 #include "engine/program.h"
 
@@ -39,25 +40,12 @@ void drawProgram(Board &board, const QString &text, Rgb pen)
     board.setPenWidth(3);
     board.point(modelLato, modelLato, colours::drawRed);
 
-    UnseenMarkers markers;
-    Moves turtle(PageKind::Models, markers);
-    turtle.setGrid(modelLato, *extent);
-    turtle.goHome();
     board.setPenColor(pen);
     board.setPenWidth(3);
-    program::walk(text, [&](Command command) {
-        const CommandRow &row = rowOf(command);
-        switch (row.turn) {
-        case Turn::Anticlockwise: turtle.turn(anticlockwiseSequence()); return;
-        case Turn::Clockwise: turtle.turn(clockwiseSequence()); return;
-        case Turn::None: break;
-        }
-        if (!row.moves)
-            return;
-        // On a model's board C draws as F does: its grey pen is the child's board's.
-        Segment drawn {};
-        if (turtle.forward(row.trace != Trace::None, drawn))
-            board.line(drawn.x1, drawn.y1, drawn.x2, drawn.y2);
+    // On a model's board C draws as F does: its grey pen is the child's board's.
+    walkModel(text, modelLato, *extent, [&board](const ModelMove &move) {
+        if (move.drew)
+            board.line(move.drawn.x1, move.drawn.y1, move.drawn.x2, move.drawn.y2);
     });
 }
 

@@ -1,6 +1,6 @@
 #include "models/modelfile.h"
 
-#include "engine/moves.h"
+#include "engine/modelwalk.h"
 #include "engine/program.h"
 
 #include <QCoreApplication>
@@ -135,33 +135,19 @@ ModelRefusal checkModelProgram(QStringView program, int version)
     // The turtle walked by the engine's own moves, on a grid of one pixel a cell over the
     // upper board's room, with no board and no markers to show: its point less one is
     // the cell from the start. The model page's turtle walks off the board and back.
-    UnseenMarkers markers;
-    Moves turtle(PageKind::Models, markers);
-    turtle.setGrid(1, Extent {modelColumns + 1, modelRows + 1});
-    turtle.goHome();
     const auto inRoom = [](int x, int y) { return x >= 0 && x <= modelColumns && y >= 0 && y <= modelRows; };
     bool draws = false;
     std::optional<ModelRefusal> refusal;
-    program::walk(program.toString(), [&](Command command) {
+    walkModel(program.toString(), 1, Extent {modelColumns + 1, modelRows + 1}, [&](const ModelMove &move) {
         if (refusal)
             return;
-        const CommandRow &row = rowOf(command);
-        switch (row.turn) {
-        case Turn::Anticlockwise: turtle.turn(anticlockwiseSequence()); return;
-        case Turn::Clockwise: turtle.turn(clockwiseSequence()); return;
-        case Turn::None: break;
-        }
-        if (!row.moves)
-            return;
-        const int x = turtle.posx() - 1, y = turtle.posy() - 1;
-        Segment drawn {};
-        (void)turtle.forward(row.trace != Trace::None, drawn);
-        const int nx = turtle.posx() - 1, ny = turtle.posy() - 1;
-        if (row.trace != Trace::None && !(inRoom(x, y) && inRoom(nx, ny)))
+        const int x = move.fromX - 1, y = move.fromY - 1;
+        const int nx = move.toX - 1, ny = move.toY - 1;
+        if (move.row.trace != Trace::None && !(inRoom(x, y) && inRoom(nx, ny)))
             refusal = ModelRefusal {ModelProblem::LeavesBoard, 0, {}, 1, std::min({x, y, nx, ny}) < 0};
         else if (std::abs(nx) > modelWander || std::abs(ny) > modelWander)
             refusal = ModelRefusal {ModelProblem::LeavesBoard, 0, {}, 1, nx < 0 || ny < 0};
-        draws = draws || row.trace == Trace::Line;
+        draws = draws || move.row.trace == Trace::Line;
     });
     if (refusal)
         return *refusal;

@@ -9,9 +9,9 @@ namespace guscino::models {
 
 Page::Page(PageKind kind, PageLinks links)
     : m_messages(links.messages)
-    , m_engine(kind, links.engine())
-    , m_code(links.code)
-    , m_selector(links.selector)
+    , m_engine(kind, links.engine)
+    , m_code(links.engine.code)
+    , m_selector(links.engine.selector)
 { }
 
 void Page::tell(const QString &text)

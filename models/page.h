@@ -25,14 +25,8 @@ public:
 // What a page needs of its window: what its engine acts on, and the window's message box,
 // through which the page tells the child what went wrong.
 struct PageLinks {
-    Board &lower;
-    Board *upper;
-    Markers &markers;
-    Indicators &indicators;
-    Selector &selector;
-    CodeBox &code;
+    EngineLinks engine;
     MessageBox &messages;
-    EngineLinks engine() const { return EngineLinks {lower, upper, markers, indicators, selector, code}; }
 };
 
 } // namespace guscino

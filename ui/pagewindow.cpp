@@ -212,7 +212,8 @@ void PageWindow::buildFooter(const CommonLayout &d)
 
 PageLinks PageWindow::links(Board *upper)
 {
-    return PageLinks {m_board->board(), upper, *m_markers, *m_indicators, *m_selector, *m_code, *m_messages};
+    return PageLinks {
+        {m_board->board(), upper, *m_markers, *m_indicators, *m_selector, *m_code}, *m_messages};
 }
 
 void PageWindow::connectCommon(models::Page &page)

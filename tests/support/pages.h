@@ -29,10 +29,11 @@ template <typename AnyBoard> struct BoardsAndControls {
     // What a page takes, and what its engine alone takes.
     PageLinks links()
     {
-        return PageLinks {lower, m_kind == PageKind::Models ? &upper : nullptr, markers, indicators, selector,
-            code, messages};
+        return PageLinks {
+            {lower, m_kind == PageKind::Models ? &upper : nullptr, markers, indicators, selector, code},
+            messages};
     }
-    EngineLinks engineLinks() { return links().engine(); }
+    EngineLinks engineLinks() { return links().engine; }
 
     AnyBoard lower;
     AnyBoard upper;
