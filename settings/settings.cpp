@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <numeric>
+#include <vector>
 
 namespace guscino::settings {
 
@@ -348,9 +350,20 @@ void readFile(const File &file, Reading &into, QStringList &locked)
         setHere[row] = number;
         into.origins[row] = Origin {file.path, number};
     }
-    // A line given again is told at its own place, among the others of its file.
-    std::stable_sort(into.ignored.begin() + firstIgnored, into.ignored.end(),
-        [](const Ignored &a, const Ignored &b) { return a.line < b.line; });
+    // A line given again is told at its own place, among the others of its file: by line,
+    // and in the order found within one line. (Kept stable by the index: the library's
+    // stable sort leans on a buffer that C++20 deprecates.)
+    {
+        QList<Ignored> here(into.ignored.begin() + firstIgnored, into.ignored.end());
+        std::vector<qsizetype> order(static_cast<std::size_t>(here.size()));
+        std::iota(order.begin(), order.end(), qsizetype(0));
+        std::sort(order.begin(), order.end(), [&here](qsizetype a, qsizetype b) {
+            const qsizetype lineA = here.at(a).line, lineB = here.at(b).line;
+            return lineA != lineB ? lineA < lineB : a < b;
+        });
+        for (std::size_t i = 0; i < order.size(); ++i)
+            into.ignored[firstIgnored + qsizetype(i)] = std::move(here[order[i]]);
+    }
     for (qsizetype i = 0; i < locksHere.size(); ++i) {
         if (!locked.contains(locksHere[i])) {
             locked.append(locksHere[i]);
