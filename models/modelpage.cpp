@@ -31,6 +31,7 @@ void ModelPage::load()
 void ModelPage::setCatalogue(ModelCatalogue catalogue)
 {
     m_catalogue = std::move(catalogue);
+    findOffered();
     if (!m_program.isEmpty()) {
         // The model shown keeps its number when it has moved; the count follows it, so
         // that the next CLICCA QUI still shows the one after it.
@@ -45,6 +46,24 @@ void ModelPage::setCatalogue(ModelCatalogue catalogue)
         }
     }
     Q_EMIT modelShown();
+}
+
+void ModelPage::setLevel(Level level)
+{
+    m_level = level;
+    findOffered();
+}
+
+void ModelPage::findOffered()
+{
+    m_offered.assign(static_cast<std::size_t>(m_catalogue.size()), true);
+    for (int number = 1; number <= m_catalogue.size(); ++number)
+        m_offered[static_cast<std::size_t>(number - 1)] = fits(m_catalogue.model(number).program, m_level);
+}
+
+bool ModelPage::offered(int number) const
+{
+    return number >= 1 && number <= m_catalogue.size() && m_offered[static_cast<std::size_t>(number - 1)];
 }
 
 bool ModelPage::shownInCatalogue() const
@@ -185,12 +204,26 @@ void ModelPage::cliccaQui()
 {
     if (!takesInput())
         return;
-    // The count goes on whatever the catalogue's length; the model is its remainder.
-    present(m_contatore % m_catalogue.size() + 1);
+    // The count goes on whatever the catalogue's length; the model is its remainder. A
+    // model the level does not offer counts as passed over. The built-in models always
+    // offer some at every level; a catalogue offering none shows its models in turn.
+    const int size = m_catalogue.size();
+    int number = m_contatore % size + 1;
+    int passed = 0;
+    while (passed < size && !offered(number)) {
+        number = number % size + 1;
+        ++passed;
+    }
+    if (passed == size) {
+        number = m_contatore % size + 1;
+        passed = 0;
+    }
+    present(number);
 
     // Past 32767 requests the count starts again from the model shown, so the catalogue
     // still comes in turn.
-    m_contatore = m_contatore == INT16_MAX ? m_modello : static_cast<std::int16_t>(m_contatore + 1);
+    m_contatore = m_contatore > INT16_MAX - 1 - passed ? m_modello
+                                                       : static_cast<std::int16_t>(m_contatore + 1 + passed);
 }
 
 void ModelPage::choose(int number)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/coderun.h"
+#include "models/level.h"
 #include "models/modelcatalogue.h"
 #include "models/page.h"
 #include "models/timing.h"
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace guscino::models {
 
@@ -58,7 +60,8 @@ public:
     void firstDisplay();
 
     // CLICCA QUI: the next model of the catalogue on the upper board, a fresh lower board,
-    // an empty code box, HELP shown. After the last model comes model 1 again.
+    // an empty code box, HELP shown. After the last model comes model 1 again. Models
+    // the lesson's level does not offer are passed over.
     void cliccaQui();
     // A model picked in the chooser: shown as CLICCA QUI shows one, and the next CLICCA
     // QUI goes on after it. Nothing for a number outside the catalogue.
@@ -70,6 +73,12 @@ public:
     // page has the 25 built-in models.
     void setCatalogue(ModelCatalogue catalogue);
     const ModelCatalogue &catalogue() const { return m_catalogue; }
+    // The lesson's level (3 until set): CLICCA QUI and the chooser offer only the models
+    // whose program uses the commands it shows. The model shown stays, whatever it uses.
+    void setLevel(Level level);
+    Level level() const { return m_level; }
+    // Whether model `number` of the catalogue is offered at the level.
+    bool offered(int number) const;
     // The program and the name of the model on the upper board; empty before the first.
     const QString &shownProgram() const { return m_program; }
     const QString &shownName() const { return m_name; }
@@ -166,6 +175,11 @@ private:
     CodeRun m_replay;
 
     ModelCatalogue m_catalogue = ModelCatalogue::builtIn();
+    Level m_level = highestLevel;
+    // Per model of the catalogue, whether the level offers it: walked once per catalogue
+    // and level, not at every request.
+    std::vector<bool> m_offered;
+    void findOffered();
     // A copy of the model shown, which HELP replays and a star is given for, whatever
     // happens to the catalogue meanwhile.
     QString m_program;

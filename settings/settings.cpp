@@ -143,6 +143,14 @@ bool parseLanguage(QStringView value, QString &into)
     return true;
 }
 
+bool parseLevel(QStringView value, quint8 &into)
+{
+    if (value.size() != 1 || value.front() < u'1' || value.front() > u'3')
+        return false;
+    into = static_cast<quint8>(value.front().unicode() - u'0');
+    return true;
+}
+
 bool parseLocks(QStringView value, Settings &into);
 
 // clang-format off
@@ -202,6 +210,15 @@ const Key table[] = {
      false,
      [](QStringView v, Settings &s) { return parseLanguage(v, s.lingua); },
      [](const Settings &s) { return s.lingua; }},
+    {"livello", "1, 2 o 3",
+     "Il livello della lezione: 1 mostra solo F, RUOTA e le frecce, senza f, C e senza il codice (la "
+     "casella del codice, VAI e CANCELLA IL CODICE); 2 aggiunge f e C; 3 mostra tutto. CLICCA QUI e "
+     "«Scegli il modello…» offrono solo i modelli che usano i comandi mostrati. Un disegno fatto a un "
+     "livello più alto si apre e si ripete lo stesso. L'insegnante lo cambia anche con «Livello» nel menu "
+     "della lavagna; la scelta si scrive nel file dell'utente. Se la chiave è bloccata, «Livello» è grigio.",
+     false,
+     [](QStringView v, Settings &s) { return parseLevel(v, s.livello); },
+     [](const Settings &s) { return QString::number(s.livello); }},
     {"bloccate", "nomi di chiavi separati da virgole",
      "Solo nei file di sistema: le chiavi che il file di ogni utente non può cambiare, per esempio "
      "bloccate=stampa, cartella. Una chiave bloccata tiene il valore che ha alla fine del file che la blocca. "

@@ -68,6 +68,7 @@ BoardMenu::BoardMenu(QWidget *window, PageKind kind, models::Page &page, QWidget
     connect(m_smaller, &QAction::triggered, this, [this] { Q_EMIT scaleChosen(-1); });
     connect(normal, &QAction::triggered, this, [this] { Q_EMIT scaleChosen(0); });
     addLanguages();
+    addLevels();
     // While the menu shows, what cannot act is greyed; the shortcuts look for themselves.
     connect(m_menu, &QMenu::aboutToShow, this, [this] { enableActions(true); });
     connect(m_menu, &QMenu::aboutToHide, this, [this] { enableActions(false); });
@@ -120,6 +121,45 @@ void BoardMenu::addLanguages()
         for (QAction *a : m_languages->actions())
             a->setChecked(a->objectName() == shown);
     });
+}
+
+void BoardMenu::addLevels()
+{
+    m_levels = m_menu->addMenu(QString());
+    m_levels->setObjectName(QStringLiteral("livello"));
+    //: The board menu's entry where the teacher chooses today's lesson: which commands the page shows.
+    showText(m_levels->menuAction(), TextRole::Text, QT_TRANSLATE_NOOP("Guscino", "Livello"));
+    static const char *const names[] = {
+        //: Level 1 of the lesson: only F and the turns, no code box.
+        QT_TRANSLATE_NOOP("Guscino", "1: F e RUOTA"),
+        //: Level 2 of the lesson: f and C too; the letters stay as they are.
+        QT_TRANSLATE_NOOP("Guscino", "2: anche f e C"),
+        //: Level 3 of the lesson: the whole page, with the code box.
+        QT_TRANSLATE_NOOP("Guscino", "3: tutto, con il codice"),
+    };
+    auto *group = new QActionGroup(m_levels);
+    for (int i = 0; i < 3; ++i) {
+        QAction *a = m_levels->addAction(QString());
+        showText(a, TextRole::Text, names[i]);
+        a->setObjectName(QStringLiteral("livello-%1").arg(i + 1));
+        a->setCheckable(true);
+        a->setChecked(i == 2);
+        group->addAction(a);
+        const auto level = static_cast<models::Level>(i + 1);
+        connect(a, &QAction::triggered, this, [this, level] { Q_EMIT levelChosen(level); });
+    }
+}
+
+void BoardMenu::showLevel(models::Level level)
+{
+    const QString shown = QStringLiteral("livello-%1").arg(static_cast<int>(level));
+    for (QAction *a : m_levels->actions())
+        a->setChecked(a->objectName() == shown);
+}
+
+void BoardMenu::lockLevel()
+{
+    m_levels->menuAction()->setEnabled(false);
 }
 
 void BoardMenu::lockLanguage()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/level.h"
 #include "ui/lastwork.h"
 #include "ui/texts.h"
 
@@ -34,6 +35,9 @@ public:
     // See PageWindow: removePrinting, lockLanguage, setScaleSteps.
     void removePrinting();
     void lockLanguage();
+    // "Livello" with `level` checked; greyed once locked.
+    void showLevel(models::Level level);
+    void lockLevel();
     void setScaleSteps(bool larger, bool smaller);
 
 Q_SIGNALS:
@@ -43,10 +47,12 @@ Q_SIGNALS:
     void resumeChosen(const QString &path);
     void scaleChosen(int step);
     void languageChosen(const QString &code);
+    void levelChosen(models::Level level);
 
 private:
     QAction *addAction(const char *name, Text text, const QKeySequence &keys);
     void addLanguages();
+    void addLevels();
     void enableActions(bool onlyWhatCanAct);
     // "Disegni di prima": the last works after the newest, the newest first.
     void listEarlier(const std::vector<LastWork> &works);
@@ -67,6 +73,7 @@ private:
     QAction *m_larger = nullptr;
     QAction *m_smaller = nullptr;
     QMenu *m_languages = nullptr;
+    QMenu *m_levels = nullptr;
 };
 
 } // namespace guscino::ui

@@ -112,7 +112,7 @@ QString ModelChooser::spokenEntry(int number, int count, const QString &name, bo
 }
 
 ModelChooser::ModelChooser(QWidget *parent, const models::ModelCatalogue &catalogue, int shown,
-    const models::Stars *stars, QSize board)
+    const models::Stars *stars, QSize board, const std::function<bool(int number)> &offered)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("modelChooser"));
@@ -144,7 +144,10 @@ ModelChooser::ModelChooser(QWidget *parent, const models::ModelCatalogue &catalo
     const int count = catalogue.size();
     QFont marked = m_list->font();
     marked.setBold(true);
+    int shownRow = -1;
     for (int number = 1; number <= count; ++number) {
+        if (offered && !offered(number))
+            continue;
         const models::CatalogueModel &model = catalogue.model(number);
         const bool star = stars != nullptr && stars->has(model.program);
         auto *item = new ModelItem(model.program, board);
@@ -155,14 +158,17 @@ ModelChooser::ModelChooser(QWidget *parent, const models::ModelCatalogue &catalo
         item->setData(Qt::AccessibleTextRole, spokenEntry(number, count, modelName(model.name), star));
         item->setToolTip(modelName(model.name));
         item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        if (number == shown)
+        item->setData(Qt::UserRole, number);
+        if (number == shown) {
             item->setFont(marked);
+            shownRow = m_list->count();
+        }
         m_list->addItem(item);
     }
     layout->addWidget(m_list, 1);
-    if (shown >= 1 && shown <= count)
-        m_list->setCurrentRow(shown - 1);
-    else if (count > 0)
+    if (shownRow >= 0)
+        m_list->setCurrentRow(shownRow);
+    else if (m_list->count() > 0)
         m_list->setCurrentRow(0, QItemSelectionModel::Current);
 
     if (!catalogue.skipped().empty()) {
@@ -231,10 +237,11 @@ void ModelChooser::keyPressEvent(QKeyEvent *event)
 
 void ModelChooser::choose(int row)
 {
-    if (m_done || row < 0)
+    const QListWidgetItem *item = m_list->item(row);
+    if (m_done || item == nullptr)
         return;
     m_done = true;
-    Q_EMIT chosen(row + 1);
+    Q_EMIT chosen(item->data(Qt::UserRole).toInt());
     accept();
 }
 

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QSize>
 
+#include <functional>
+
 class QListWidget;
 class QPlainTextEdit;
 
@@ -33,9 +35,10 @@ class ModelChooser final : public QDialog {
 
 public:
     // `shown` is the number of the model on the upper board, 0 when none; `stars` may be
-    // null (no stars at all). The thumbnails are drawn when they come into view.
+    // null (no stars at all). The thumbnails are drawn when they come into view. Only the
+    // models `offered` takes are listed, each with its number in the catalogue.
     ModelChooser(QWidget *parent, const models::ModelCatalogue &catalogue, int shown,
-        const models::Stars *stars, QSize board);
+        const models::Stars *stars, QSize board, const std::function<bool(int number)> &offered = {});
 
     QListWidget *list() const { return m_list; }
     QPlainTextEdit *skipped() const { return m_skipped; }

@@ -266,7 +266,8 @@ void ModelWindow::openChooser()
     m_stars->reload();
     const int shown = m_page->shownInCatalogue() ? m_page->modello() : 0;
     auto *chooser = new ModelChooser(this, m_page->catalogue(), shown,
-        m_stars->mode() == models::StarsMode::Off ? nullptr : m_stars.get(), m_upper->board().image().size());
+        m_stars->mode() == models::StarsMode::Off ? nullptr : m_stars.get(), m_upper->board().image().size(),
+        [p = m_page.get()](int number) { return p->offered(number); });
     models::ModelPage *p = m_page.get();
     connect(chooser, &ModelChooser::chosen, this, [p](int number) { p->choose(number); });
     m_chooser = chooser;
@@ -282,6 +283,12 @@ void ModelWindow::askSaveModel()
     // The new model comes in turn at once.
     connect(dialog, &ModelSaveDialog::saved, this, [this] { m_page->setCatalogue(m_library->read()); });
     dialog->open();
+}
+
+void ModelWindow::setLevel(models::Level level)
+{
+    PageWindow::setLevel(level);
+    m_page->setLevel(level);
 }
 
 void ModelWindow::showModelTip()

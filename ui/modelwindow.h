@@ -58,6 +58,8 @@ public:
     ModelChooser *chooser() const { return m_chooser; }
     // "Salva come modello…": the code box's program as a model file.
     void askSaveModel();
+    // As the page's, and CLICCA QUI and the chooser offer the models that fit it.
+    void setLevel(models::Level level) override;
 
 protected:
     void showEvent(QShowEvent *event) override;

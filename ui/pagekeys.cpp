@@ -42,12 +42,20 @@ bool PageKeys::boardKey(QKeyEvent *event)
             {Qt::Key_Down, Heading::Down}, {Qt::Key_Right, Heading::Right}, {Qt::Key_Left, Heading::Left}};
         for (const auto &[key, heading] : arrows) {
             if (event->key() == key) {
-                m_page.arrow(heading, !(event->modifiers() & Qt::ShiftModifier));
+                const bool draw = !(event->modifiers() & Qt::ShiftModifier);
+                if (draw || models::shows(m_level, Command::Move))
+                    m_page.arrow(heading, draw);
                 return true;
             }
         }
     }
     const QString text = event->text();
+    if (text.size() == 1) {
+        for (const CommandRow &row : commandRows) {
+            if (row.key == text.front() && !models::shows(m_level, row.command))
+                return true; // taken, so that it is no other control's either
+        }
+    }
     return text.size() == 1 && (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0
         && m_page.key(text.front());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/level.h"
+
 #include <QList>
 #include <QObject>
 
@@ -32,6 +34,9 @@ public:
 
     // A control where keys pressed are its own, not commands.
     void addTypingControl(QWidget *control) { m_typing.append(control); }
+    // The keys of the commands the lesson's level leaves out do nothing, Shift with an
+    // arrow among them when f is left out; the arrows still draw.
+    void setLevel(models::Level level) { m_level = level; }
     // A key on the board: true when the page took it.
     bool boardKey(QKeyEvent *event);
 
@@ -46,6 +51,7 @@ private:
     models::Page &m_page;
     std::function<void()> m_stopRun;
     QList<QWidget *> m_typing;
+    models::Level m_level = models::highestLevel;
 };
 
 } // namespace guscino::ui

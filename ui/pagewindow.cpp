@@ -251,6 +251,7 @@ void PageWindow::connectCommon(models::Page &page)
     connect(m_menu, &BoardMenu::resumeChosen, this, &PageWindow::resumeRequested);
     connect(m_menu, &BoardMenu::scaleChosen, this, &PageWindow::scaleRequested);
     connect(m_menu, &BoardMenu::languageChosen, this, &PageWindow::languageRequested);
+    connect(m_menu, &BoardMenu::levelChosen, this, &PageWindow::levelRequested);
 }
 
 void PageWindow::connectCodeBox(models::Page &page)
@@ -355,6 +356,31 @@ void PageWindow::removePrinting()
 void PageWindow::lockLanguage()
 {
     m_menu->lockLanguage();
+}
+
+void PageWindow::setLevel(models::Level level)
+{
+    // Hidden, not moved: the page keeps the places the teacher's pictures and a child's
+    // memory show, and a control that comes back at a higher level is where it was.
+    m_level = level;
+    const CommonControls &c = m_common;
+    const bool move = models::shows(level, Command::Move);
+    const bool erase = models::shows(level, Command::Erase);
+    const bool code = models::showsCode(level);
+    c.command2->setVisible(move);
+    c.label3->setVisible(move);
+    c.cmdCancella->setVisible(erase);
+    c.label4->setVisible(erase);
+    for (QWidget *w : {static_cast<QWidget *>(c.label1), static_cast<QWidget *>(c.txtVai),
+             static_cast<QWidget *>(c.cmdVai), static_cast<QWidget *>(c.cmdCanc)})
+        w->setVisible(code);
+    m_keys->setLevel(level);
+    m_menu->showLevel(level);
+}
+
+void PageWindow::lockLevel()
+{
+    m_menu->lockLevel();
 }
 
 void PageWindow::setScaleSteps(bool larger, bool smaller)

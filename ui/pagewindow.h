@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "files/safefile.h"
+#include "models/level.h"
 #include "models/page.h"
 #include "ui/boardwidget.h"
 #include "ui/layout.h"
@@ -99,6 +100,13 @@ public:
     void removePrinting();
     // The administrator locked the language: "Lingua" is shown greyed.
     void lockLanguage();
+    // The lesson's level: the controls of the commands it leaves out, and at 1 and 2 the
+    // code box with its label, VAI and CANCELLA IL CODICE, hidden where they stand, and
+    // their keys doing nothing. The code box hidden still records.
+    virtual void setLevel(models::Level level);
+    models::Level level() const { return m_level; }
+    // The administrator locked the level: "Livello" is shown greyed.
+    void lockLevel();
 
     // The page laid out at `scale`: the window grows or shrinks and stands in the middle of
     // the screen's free area again, or, in the whiteboard mode, the page stands at that
@@ -132,6 +140,7 @@ Q_SIGNALS:
     // The window manager's frame is known now: the largest size that fits may be another.
     void framed();
     void languageRequested(const QString &code); // a language chosen under "Lingua"
+    void levelRequested(models::Level level); // a level chosen under "Livello"
 
 protected:
     // `title` has the credit as %1.
@@ -173,6 +182,7 @@ private:
     void describeBoard(models::Page &page);
 
     PageKind m_kind;
+    models::Level m_level = models::highestLevel;
     QSize m_client;
     BoardWidget *m_board = nullptr;
     MarkerLayer *m_markers = nullptr;

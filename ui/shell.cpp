@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace guscino::ui {
@@ -58,6 +59,7 @@ void Shell::connectPage(PageWindow *page)
     connect(page, &PageWindow::openRequested, this, &Shell::askOpen);
     connect(page, &PageWindow::resumeRequested, this, [this](const QString &path) { (void)openFile(path); });
     connect(page, &PageWindow::languageRequested, this, &Shell::chooseLanguage);
+    connect(page, &PageWindow::levelRequested, this, &Shell::chooseLevel);
     connect(page, &PageWindow::scaleRequested, this, &Shell::stepScale);
     connect(page, &PageWindow::framed, this, &Shell::refit);
 }
@@ -70,6 +72,21 @@ void Shell::chooseLanguage(const QString &code)
     settings::Settings chosen;
     chosen.lingua = languageShown();
     keepSetting(u"lingua", chosen);
+}
+
+void Shell::chooseLevel(models::Level level)
+{
+    if (m_levelLocked || m_ending || level == m_level)
+        return;
+    m_level = level;
+    for (PageWindow *page :
+        {static_cast<PageWindow *>(m_model.get()), static_cast<PageWindow *>(m_free.get())}) {
+        if (page != nullptr)
+            page->setLevel(level);
+    }
+    settings::Settings chosen;
+    chosen.livello = static_cast<quint8>(level);
+    keepSetting(u"livello", chosen);
 }
 
 void Shell::keepSetting(QStringView key, const settings::Settings &chosen)
@@ -95,6 +112,8 @@ void Shell::start(const settings::Settings &settings)
 {
     m_printing = settings.stampa;
     m_languageLocked = settings.bloccate.contains(QStringLiteral("lingua"));
+    m_level = static_cast<models::Level>(std::clamp<int>(settings.livello, 1, 3));
+    m_levelLocked = settings.bloccate.contains(QStringLiteral("livello"));
     m_folder = settings.cartella;
     m_wholeScreen = settings.schermoIntero;
     applySettings(m_model.get());
@@ -131,6 +150,10 @@ void Shell::applySettings(PageWindow *page)
         page->removePrinting();
     if (m_languageLocked)
         page->lockLanguage();
+    if (m_levelLocked)
+        page->lockLevel();
+    if (m_level != models::highestLevel)
+        page->setLevel(m_level);
     page->setDrawingsFolder(m_folder);
     if (m_wholeScreen)
         page->setWholeScreen(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/moves.h"
+#include "models/level.h"
 #include "models/modellibrary.h"
 #include "settings/settings.h"
 #include "ui/layout.h"
@@ -80,6 +81,8 @@ private:
     void askOpen();
     // Shows the program in `code` and keeps the choice in the user's settings.
     void chooseLanguage(const QString &code);
+    // Both pages at the lesson's `level`, kept in the user's settings.
+    void chooseLevel(models::Level level);
     // Keeps `key` of `chosen`, the one member set, in the user's settings file.
     void keepSetting(QStringView key, const settings::Settings &chosen);
     void connectPage(PageWindow *page);
@@ -100,6 +103,8 @@ private:
     bool m_kept = false;
     bool m_printing = true;
     bool m_languageLocked = false;
+    models::Level m_level = models::highestLevel;
+    bool m_levelLocked = false;
     Scale m_scale;
     bool m_scaleLocked = false;
     bool m_wholeScreen = false;

@@ -102,7 +102,7 @@ void SettingsTest::theKeys()
         names << QString::fromLatin1(key.name);
     QCOMPARE(names,
         QStringList({u"scala"_s, u"schermo-intero"_s, u"pagina-iniziale"_s, u"stampa"_s, u"cartella"_s,
-            u"modelli"_s, u"stelle"_s, u"lingua"_s, u"bloccate"_s}));
+            u"modelli"_s, u"stelle"_s, u"lingua"_s, u"livello"_s, u"bloccate"_s}));
     QVERIFY(settings::findKey(u"stampa"));
     QVERIFY(!settings::findKey(u"Stampa"));
 }
@@ -168,6 +168,17 @@ void SettingsTest::readFiles_data()
                "scala=1.3\nscala=9\nscala=0.75\nschermo-intero=forse\npagina-iniziale=Liberà\nstampa=0\n"
                "cartella=disegni\nmodelli=~utente/m\nstelle=forse\nlingua=xx\n")
         << Settings() << 10;
+    QTest::newRow("the lesson's levels") << QByteArray("livello=2\n") << none << QByteArray("livello=1\n")
+                                         << with([](Settings &s) { s.livello = 1; }) << 0;
+    QTest::newRow("a locked level") << QByteArray("livello=2\nbloccate=livello\n") << none
+                                    << QByteArray("livello=3\n") << with([](Settings &s) {
+                                           s.livello = 2;
+                                           s.bloccate = QStringList({u"livello"_s});
+                                       })
+                                    << 1;
+    QTest::newRow("levels that are none")
+        << none << none << QByteArray("livello=0\nlivello=4\nlivello=12\nlivello= \nlivello=due\n")
+        << Settings() << 5;
     QTest::newRow("a bad value keeps the good one before it")
         << none << none << QByteArray("scala=2\nscala=grande\n")
         << with([](Settings &s) { s.scala = quarters(8); }) << 1;
