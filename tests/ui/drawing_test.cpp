@@ -866,7 +866,7 @@ void DrawingTest::boardMenu()
             QStringLiteral("Apri un disegno…|Ctrl+O"), QStringLiteral("Riprendi l'ultimo disegno|"),
             QStringLiteral("Disegni di prima|"), QStringLiteral("Stampa…|Ctrl+P"),
             QStringLiteral("Finestra più grande|Ctrl++"), QStringLiteral("Finestra più piccola|Ctrl+-"),
-            QStringLiteral("Lingua|")}));
+            QStringLiteral("Lingua|"), QStringLiteral("Livello|")}));
     auto enabled = [&] {
         QStringList on;
         Q_EMIT menu->aboutToShow();
