@@ -90,27 +90,46 @@ models::OpenAnswer FileActions::open(const DrawingFile &file)
     return m_page.open(file.drawing, picture.get());
 }
 
+PagePainter FileActions::drawingPages() const
+{
+    // The drawing as it is when the pages are made, after the printer dialog.
+    return [this](QPainter &painter, const QRect &page, const NewPage &newPage) {
+        const PrintedDrawing drawing {m_window->windowTitle(),
+            QLocale().toString(QDate::currentDate(), QLocale::LongFormat), m_board->board().image(),
+            m_page.drawing().code, m_model ? m_model() : QImage()};
+        paintDrawing(painter, page, drawing, newPage);
+    };
+}
+
 void FileActions::askPrint()
+{
+    askPrintPages(m_window->windowTitle(), drawingPages());
+}
+
+void FileActions::askPrintPages(const QString &title, const PagePainter &pages)
 {
     if (!m_printer)
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     auto *dialog = new QPrintDialog(m_printer.get(), m_window);
     dialog->setObjectName(QStringLiteral("printDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(static_cast<QDialog *>(dialog), &QDialog::accepted, this, [this] { printOn(*m_printer); });
+    connect(static_cast<QDialog *>(dialog), &QDialog::accepted, this,
+        [this, title, pages] { printPagesOn(*m_printer, title, pages); });
     dialog->open();
 }
 
 void FileActions::printOn(QPrinter &printer)
 {
-    const PrintedDrawing drawing {m_window->windowTitle(),
-        QLocale().toString(QDate::currentDate(), QLocale::LongFormat), m_board->board().image(),
-        m_page.drawing().code};
+    printPagesOn(printer, m_window->windowTitle(), drawingPages());
+}
+
+void FileActions::printPagesOn(QPrinter &printer, const QString &title, const PagePainter &pages)
+{
     // A PDF is made whole in memory and then written as a drawing is saved, so that a
     // full disk leaves no half file and says so.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         tellWriteError(
-            printToPdf(printer.outputFileName(), printer.pageLayout(), printer.resolution(), drawing),
+            printToPdf(printer.outputFileName(), printer.pageLayout(), printer.resolution(), title, pages),
             {QT_TRANSLATE_NOOP("Guscino",
                  "Il disco è pieno: il PDF non si può salvare. Libera spazio o scegli un'altra "
                  "cartella."),
@@ -123,7 +142,7 @@ void FileActions::printOn(QPrinter &printer)
         return;
     }
     const QRect page(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
-    paintDrawing(painter, page, drawing, [&printer] { return printer.newPage(); });
+    pages(painter, page, [&printer] { return printer.newPage(); });
     painter.end();
 }
 

@@ -2,11 +2,13 @@
 
 #include "files/safefile.h"
 #include "models/page.h"
+#include "ui/printing.h"
 #include "ui/texts.h"
 
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QPrinter;
@@ -36,6 +38,14 @@ public:
     [[nodiscard]] models::OpenAnswer open(const DrawingFile &file);
     void askPrint();
     void printOn(QPrinter &printer);
+    // The printer dialog, as "Stampa…" opens it, for `pages`; see printPagesOn.
+    void askPrintPages(const QString &title, const PagePainter &pages);
+    // `pages` on `printer`, or as a PDF file written whole when the printer is one; the
+    // child is told when it cannot be done.
+    void printPagesOn(QPrinter &printer, const QString &title, const PagePainter &pages);
+    // On the model page, the model's board printed beside the child's: its picture now,
+    // null while no model is shown.
+    void setModelPicture(std::function<QImage()> model) { m_model = std::move(model); }
     void setDrawingsFolder(const QString &folder) { m_folder = folder; }
     QString drawingsFolder() const;
 
@@ -46,6 +56,7 @@ private:
         Text elsewhere;
     };
     void tellWriteError(files::WriteError error, const WriteMessages &messages);
+    PagePainter drawingPages() const;
     // How a save at `path` treats a link standing there: followed, except in the class folder.
     files::Links linksAt(const QString &path) const;
 
@@ -53,6 +64,7 @@ private:
     models::Page &m_page;
     BoardWidget *m_board;
     std::unique_ptr<QPrinter> m_printer;
+    std::function<QImage()> m_model;
     QString m_folder;
 };
 

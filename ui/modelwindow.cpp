@@ -214,6 +214,23 @@ void ModelWindow::connectModels()
     showText(m_upperMenu, TextRole::AccessibleName,
         QT_TRANSLATE_NOOP("Guscino", "menu della lavagna del modello"));
     m_upperMenu->addAction(choose);
+    m_worksheet = new QAction(this);
+    //: Prints the model shown with an empty grid below it, for the children to copy on paper.
+    showText(m_worksheet, TextRole::Text, QT_TRANSLATE_NOOP("Guscino", "Stampa una scheda…"));
+    m_worksheet->setObjectName(QStringLiteral("stampaScheda"));
+    m_upperMenu->addAction(m_worksheet);
+    connect(m_worksheet, &QAction::triggered, this, &ModelWindow::askPrintWorksheet);
+    // As "Stampa…" is greyed, and while no model is on the upper board.
+    const auto enableWorksheet = [this, p] {
+        if (m_worksheet != nullptr)
+            m_worksheet->setEnabled(
+                !p->shownProgram().isEmpty() && !p->state().busy && !p->state().messageOpen);
+    };
+    connect(p, &models::Page::stateChanged, this, enableWorksheet);
+    connect(p, &models::ModelPage::modelShown, this, enableWorksheet);
+    enableWorksheet();
+    setPrintedModel(
+        [this, p] { return p->shownProgram().isEmpty() ? QImage() : m_upper->board().image().copy(); });
     QWidget *canvas = m_upper->canvas();
     canvas->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(canvas, &QWidget::customContextMenuRequested, this,
@@ -289,6 +306,42 @@ void ModelWindow::setLevel(models::Level level)
 {
     PageWindow::setLevel(level);
     m_page->setLevel(level);
+}
+
+Worksheet ModelWindow::worksheet() const
+{
+    const models::ModelPage &p = *m_page;
+    const QSize board = m_upper->board().image().size();
+    return Worksheet {modelName(p.shownName()), modelPicture(p.shownProgram(), board),
+        modelPicture(QString(), board), p.shownProgram()};
+}
+
+void ModelWindow::askPrintWorksheet()
+{
+    if (m_page->shownProgram().isEmpty() || m_page->busy())
+        return;
+    askPrintPages(
+        modelName(m_page->shownName()), [this](QPainter &painter, const QRect &page, const NewPage &newPage) {
+            paintWorksheet(painter, page, worksheet(), newPage);
+        });
+}
+
+void ModelWindow::printWorksheetOn(QPrinter &printer)
+{
+    if (m_page->shownProgram().isEmpty())
+        return;
+    const Worksheet sheet = worksheet();
+    printPagesOn(
+        printer, sheet.title, [&sheet](QPainter &painter, const QRect &page, const NewPage &newPage) {
+            paintWorksheet(painter, page, sheet, newPage);
+        });
+}
+
+void ModelWindow::removePrinting()
+{
+    PageWindow::removePrinting();
+    delete m_worksheet;
+    m_worksheet = nullptr;
 }
 
 void ModelWindow::showModelTip()

@@ -60,6 +60,14 @@ public:
     void askSaveModel();
     // As the page's, and CLICCA QUI and the chooser offer the models that fit it.
     void setLevel(models::Level level) override;
+    // "Stampa una scheda…" in the upper board's menu: a worksheet of the model shown,
+    // through the printer dialog; greyed while no model is shown. printWorksheetOn prints
+    // it on `printer` at once.
+    void askPrintWorksheet();
+    void printWorksheetOn(QPrinter &printer);
+    Worksheet worksheet() const;
+    // "Stampa una scheda…" goes with "Stampa…".
+    void removePrinting() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -100,6 +108,7 @@ private:
     const models::ModelLibrary *m_library = &m_ownLibrary;
     std::unique_ptr<models::Stars> m_stars;
     QMenu *m_upperMenu = nullptr;
+    QAction *m_worksheet = nullptr;
     QPointer<ModelChooser> m_chooser;
     bool m_shown = false;
 };

@@ -338,6 +338,21 @@ void PageWindow::printOn(QPrinter &printer)
     m_files->printOn(printer);
 }
 
+void PageWindow::askPrintPages(const QString &title, const PagePainter &pages)
+{
+    m_files->askPrintPages(title, pages);
+}
+
+void PageWindow::printPagesOn(QPrinter &printer, const QString &title, const PagePainter &pages)
+{
+    m_files->printPagesOn(printer, title, pages);
+}
+
+void PageWindow::setPrintedModel(std::function<QImage()> model)
+{
+    m_files->setModelPicture(std::move(model));
+}
+
 void PageWindow::setDrawingsFolder(const QString &folder)
 {
     m_files->setDrawingsFolder(folder);

@@ -7,10 +7,12 @@
 #include "ui/boardwidget.h"
 #include "ui/layout.h"
 #include "ui/pagecontrols.h"
+#include "ui/printing.h"
 #include "ui/texts.h"
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -97,7 +99,7 @@ public:
     void printOn(QPrinter &printer);
     // Takes "Stampa…" out of the board's menu and Ctrl+P off the page, for a classroom
     // where children do not print.
-    void removePrinting();
+    virtual void removePrinting();
     // The administrator locked the language: "Lingua" is shown greyed.
     void lockLanguage();
     // The lesson's level: the controls of the commands it leaves out, and at 1 and 2 the
@@ -157,6 +159,12 @@ protected:
     void connectCommon(models::Page &page);
     // `action` stands after "Salva il disegno…" in the board's menu.
     void addToBoardMenu(QAction *action);
+    // Prints of the page's own, through the printer dialog as "Stampa…" opens it, or on
+    // `printer` at once; see FileActions.
+    void askPrintPages(const QString &title, const PagePainter &pages);
+    void printPagesOn(QPrinter &printer, const QString &title, const PagePainter &pages);
+    // The model's board, printed beside the child's drawing: null while none is shown.
+    void setPrintedModel(std::function<QImage()> model);
     // Stacks the controls, the first on top of all.
     void setStacking(const QList<QWidget *> &topmostFirst);
     void setFocusOrder(const QList<QWidget *> &order);
