@@ -829,6 +829,36 @@ einen gesperrten Schlüssel zählt nicht).
         <extracomment>The word a voice says when the turtle turns a quarter turn to its right (command -).</extracomment>
         <translation>rechts</translation>
     </message>
+    <message>
+        <source>Livello</source>
+        <extracomment>The board menu&apos;s entry where the teacher chooses today&apos;s lesson: which commands the page shows.</extracomment>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>1: F e RUOTA</source>
+        <extracomment>Level 1 of the lesson: only F and the turns, no code box.</extracomment>
+        <translation>1: F und DREHEN</translation>
+    </message>
+    <message>
+        <source>2: anche f e C</source>
+        <extracomment>Level 2 of the lesson: f and C too; the letters stay as they are.</extracomment>
+        <translation>2: auch f und C</translation>
+    </message>
+    <message>
+        <source>3: tutto, con il codice</source>
+        <extracomment>Level 3 of the lesson: the whole page, with the code box.</extracomment>
+        <translation>3: alles, mit dem Code</translation>
+    </message>
+    <message>
+        <source>Stampa una scheda…</source>
+        <extracomment>Prints the model shown with an empty grid below it, for the children to copy on paper.</extracomment>
+        <translation>Arbeitsblatt drucken…</translation>
+    </message>
+    <message>
+        <source>Nome: ________</source>
+        <extracomment>The line of a printed worksheet where the child writes their name.</extracomment>
+        <translation>Name: ________</translation>
+    </message>
 </context>
 <context>
     <name>Modelli</name>
