@@ -163,8 +163,10 @@ void ModelChooserTest::opensFromTheMenuAndTheShortcut()
 {
     ui::ModelWindow *w = window();
     const QList<QAction *> items = w->upperMenu()->actions();
-    QCOMPARE(items.size(), 1);
+    // "Stampa una scheda…" after it.
+    QCOMPARE(items.size(), 2);
     QCOMPARE(items.front()->text(), QStringLiteral("Scegli il modello…"));
+    QCOMPARE(items.back()->text(), QStringLiteral("Stampa una scheda…"));
     QCOMPARE(items.front()->shortcut(), QKeySequence(QStringLiteral("Ctrl+M")));
     items.front()->trigger();
     settle();
