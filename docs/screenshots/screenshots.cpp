@@ -11,14 +11,17 @@
 #include "ui/modelchooser.h"
 #include "ui/modelsavedialog.h"
 #include "ui/modelwindow.h"
+#include "ui/printing.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -52,6 +55,8 @@ struct HandTimer final : models::Timer {
     }
     std::function<void()> pending;
 };
+
+using PagePainterFn = ui::PagePainter;
 
 QString outFolder;
 int failures = 0;
@@ -227,6 +232,61 @@ void freePage()
     window.hide();
 }
 
+// A print's first page as a picture, A4 at `dpi`, on white.
+void shootPrint(const char *name, int dpi, const PagePainterFn &pages)
+{
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12));
+    const QRect paper = layout.fullRectPixels(dpi);
+    QImage picture(paper.size(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    picture.setDotsPerMeterX(qRound(dpi / 0.0254));
+    picture.setDotsPerMeterY(qRound(dpi / 0.0254));
+    QPainter painter(&picture);
+    const QRect page = layout.paintRectPixels(dpi);
+    painter.translate(page.topLeft());
+    pages(painter, QRect(QPoint(0, 0), page.size()), [] { return false; });
+    painter.end();
+    QLabel label;
+    label.setPixmap(QPixmap::fromImage(picture));
+    label.resize(picture.size());
+    shoot(&label, name);
+}
+
+// The lesson's level 1 on the model page, its menu, and the prints for the class.
+void lessonPages()
+{
+    ui::ModelWindow window;
+    if (!showWindow(window))
+        return;
+    window.setLevel(models::Level::One);
+    click(window, "cmdInizio");
+    press(window, u"FFFF-FFFF");
+    shoot(&window, "livello-1");
+    QMenu *menu = window.boardMenu();
+    menu->popup(window.board()->mapToGlobal(QPoint(60, 20)));
+    if (auto *levels = window.findChild<QMenu *>(QStringLiteral("livello"))) {
+        menu->setActiveAction(levels->menuAction());
+        levels->popup(menu->mapToGlobal(menu->actionGeometry(levels->menuAction()).topRight()));
+        QTest::qWait(200);
+        shoot(levels, "menu-livello");
+        levels->hide();
+    }
+    menu->hide();
+
+    shootPrint(
+        "stampa-modello", 100, [&window](QPainter &painter, const QRect &page, const ui::NewPage &newPage) {
+            ui::paintDrawing(painter, page,
+                {window.windowTitle(), QStringLiteral("4 gennaio 2027"), window.board()->board().image(),
+                    window.codeBox()->toPlainText(), window.upperBoard()->board().image()},
+                newPage);
+        });
+    window.page().choose(12);
+    shootPrint("scheda", 100, [&window](QPainter &painter, const QRect &page, const ui::NewPage &newPage) {
+        ui::paintWorksheet(painter, page, window.worksheet(), newPage);
+    });
+    window.hide();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -247,5 +307,6 @@ int main(int argc, char *argv[])
     placeTeachersModel();
     modelPage();
     freePage();
+    lessonPages();
     return failures == 0 ? 0 : 1;
 }
