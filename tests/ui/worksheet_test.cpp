@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -27,6 +29,9 @@ private Q_SLOTS:
     void worksheetOnThePage();
     void drawingWithItsModel();
     void greyedWithoutAModel();
+    void longProgramsGoOn_data();
+    void longProgramsGoOn();
+    void throughThePrinterDialog();
 
 private:
 };
@@ -244,6 +249,78 @@ void WorksheetTest::greyedWithoutAModel()
     window.removePrinting();
     QVERIFY(window.findChild<QAction *>(u"stampaScheda"_s) == nullptr);
     QVERIFY(window.findChild<QAction *>(u"stampa"_s) == nullptr);
+}
+
+void WorksheetTest::longProgramsGoOn_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("morePages");
+    // 24 cells a row: blanks take none, a count's digit and a bracket one each.
+    QTest::newRow("one row") << u"FF+F-f"_s << 1 << false;
+    QTest::newRow("two rows") << QString(25, u'F') << 2 << false;
+    QTest::newRow("a repeated group as written") << u"4(FFFF -)"_s << 1 << false;
+    QTest::newRow("24 cells, one row") << QString(24, u'-') << 1 << false;
+    QTest::newRow("pages more") << QString(24 * 60, u'F') << 60 << true;
+}
+
+void WorksheetTest::longProgramsGoOn()
+{
+    QFETCH(QString, program);
+    QFETCH(int, rows);
+    QFETCH(bool, morePages);
+    // A page of 480 × 680 pixels; the boards blue, so that the program's rows are told
+    // from them.
+    QImage paper(480, 680, QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QImage board(120, 60, QImage::Format_RGB32);
+    board.fill(QColor(0, 0, 255));
+    QList<QImage> pages;
+    QPainter painter(&paper);
+    ui::paintWorksheet(painter, paper.rect(), {u"Modello"_s, board, board, program}, [&] {
+        pages << paper.copy();
+        paper.fill(Qt::white);
+        return true;
+    });
+    painter.end();
+    pages << paper;
+    QCOMPARE(pages.size() > 1, morePages);
+    // The rows of symbols: bands of inked rows, below the boards on the first page.
+    int bands = 0;
+    for (qsizetype n = 0; n < pages.size(); ++n) {
+        const QImage &page = pages[n];
+        int top = 0;
+        if (n == 0) {
+            for (int y = 0; y < page.height(); ++y)
+                if (page.pixel(page.width() / 2, y) == qRgb(0, 0, 255))
+                    top = y + 1;
+        }
+        bool inked = false;
+        for (int y = top; y < page.height(); ++y) {
+            bool any = false;
+            for (int x = 0; x < page.width() && !any; ++x)
+                any = isDark(page.pixel(x, y));
+            if (any && !inked)
+                ++bands;
+            inked = any;
+        }
+    }
+    QCOMPARE(bands, rows);
+}
+
+void WorksheetTest::throughThePrinterDialog()
+{
+    const auto window = pageWithModel(3);
+    QVERIFY(window);
+    QAction *sheet = window->findChild<QAction *>(u"stampaScheda"_s);
+    QVERIFY(sheet->isEnabled());
+    // The dialog is shown with open(): the trigger returns at once, the dialog stays.
+    sheet->trigger();
+    QPrintDialog *dialog = window->findChild<QPrintDialog *>(u"printDialog"_s);
+    QVERIFY(dialog != nullptr);
+    QTRY_VERIFY(dialog->isVisible());
+    dialog->reject();
+    QTRY_VERIFY(window->findChild<QPrintDialog *>(u"printDialog"_s) == nullptr);
 }
 
 GUSCINO_TEST_MAIN(WorksheetTest)
