@@ -35,6 +35,7 @@ struct Settings {
     QString modelli; // an absolute folder; empty: none beyond the usual ones
     Stars stelle = Stars::Kept;
     QString lingua; // a language code; empty: the usual choice
+    bool classe = true; // "La classe" in the board's menu, with a class list
     QStringList bloccate; // keys the user's file cannot change, as the system files list them
     friend bool operator==(const Settings &, const Settings &) = default;
 };

@@ -1,6 +1,7 @@
 #include "ui/fileactions.h"
 
 #include "ui/boardwidget.h"
+#include "ui/classroom.h"
 #include "ui/drawingfile.h"
 #include "ui/printing.h"
 #include "ui/savedialog.h"
@@ -59,7 +60,8 @@ void FileActions::tellWriteError(files::WriteError error, const WriteMessages &m
 
 void FileActions::askSavePath()
 {
-    auto *dialog = SaveDialog::proposing(m_window, drawingsFolder(), QDateTime::currentDateTime());
+    auto *dialog
+        = SaveDialog::proposing(m_window, drawingsFolder(), QDateTime::currentDateTime(), classroom().child);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &path) { saveTo(path); });
     dialog->open();
@@ -69,7 +71,7 @@ bool FileActions::saveTo(const QString &path)
 {
     if (m_page.busy())
         return false;
-    const DrawingFile file {m_page.drawing(), m_board->board().image()};
+    const DrawingFile file {m_page.drawing(), m_board->board().image(), classroom().child};
     if (file.drawing.code.size() > maxCodeLength) {
         m_page.tell(
             translated(QT_TRANSLATE_NOOP("Guscino", "Il programma è troppo lungo per essere salvato.")));
@@ -105,7 +107,7 @@ void FileActions::printOn(QPrinter &printer)
 {
     const PrintedDrawing drawing {m_window->windowTitle(),
         QLocale().toString(QDate::currentDate(), QLocale::LongFormat), m_board->board().image(),
-        m_page.drawing().code};
+        m_page.drawing().code, classroom().child};
     // A PDF is made whole in memory and then written as a drawing is saved, so that a
     // full disk leaves no half file and says so.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {

@@ -47,7 +47,8 @@ public:
     // Before load(): the library the page's catalogue is read through (the shell's; a
     // window made alone reads through one of its own, from the environment), and how the
     // stars are kept. The library outlives the window.
-    void setModelSettings(const models::ModelLibrary &library, models::StarsMode stars);
+    void setModelSettings(const models::ModelLibrary &library, models::StarsMode stars,
+        const QString &starsFile = models::Stars::defaultFile());
     const models::Stars *stars() const { return m_stars.get(); }
     // The upper board's menu: "Scegli il modello…".
     QMenu *upperMenu() const { return m_upperMenu; }

@@ -44,6 +44,9 @@ void paintDrawing(
     painter.setFont(titleFont);
     painter.drawText(QRect(page.left(), page.top(), page.width(), titleMetrics.height()),
         Qt::AlignLeft | Qt::AlignVCenter, drawing.title);
+    painter.drawText(
+        QRect(page.left(), page.top() + titleMetrics.height(), page.width(), titleMetrics.height()),
+        Qt::AlignRight | Qt::AlignVCenter, drawing.child);
     painter.setFont(textFont);
     painter.drawText(
         QRect(page.left(), page.top() + titleMetrics.height(), page.width(), textMetrics.height()),

@@ -22,6 +22,7 @@ struct PrintedDrawing {
     QString date;
     QImage board;
     QString code;
+    QString child = {}; // the child's name, at the right of the title; empty: none
 };
 
 // Paints onto `painter`, whose page is `page` in device pixels; `newPage` turns to the
