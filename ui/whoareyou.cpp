@@ -38,8 +38,9 @@ WhoAreYou::WhoAreYou(const QStringList &names)
     palette.setColor(QPalette::WindowText, Qt::black);
     setPalette(palette);
     // The button with the keyboard shows it plainly, for a child at a distance too.
-    setStyleSheet(QStringLiteral("QToolButton { background: white; color: black; border: 2px solid #808080; "
-                                 "border-radius: 10px; } QToolButton:focus { border: 6px solid #0030C0; }"));
+    setStyleSheet(QStringLiteral(
+        "QToolButton { background: white; color: black; border: 2px solid #808080; "
+        "border-radius: 10px; padding-top: 8px; } QToolButton:focus { border: 6px solid #0030C0; }"));
 
     auto *outer = new QVBoxLayout(this);
     auto *question = new QLabel(this);

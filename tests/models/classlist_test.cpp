@@ -52,13 +52,13 @@ void ClassListTest::decoded_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("names");
     QTest::newRow("names, comments, blanks") << QByteArray("# 2A\nGiulia\n\n  Luca  \r\n#Marco\nSofia")
-                                            << QStringList {u"Giulia"_s, u"Luca"_s, u"Sofia"_s};
+                                             << QStringList {u"Giulia"_s, u"Luca"_s, u"Sofia"_s};
     QTest::newRow("a tab before a name") << QByteArray("\tGiulia\n") << QStringList {u"Giulia"_s};
-    QTest::newRow("accents, composed") << QByteArray("Nicol\xc3\xb2\nZo\x65\xcc\x88\n")
-                                      << QStringList {u"Nicolò"_s, u"Zoë"_s};
+    QTest::newRow("accents, composed")
+        << QByteArray("Nicol\xc3\xb2\nZo\x65\xcc\x88\n") << QStringList {u"Nicolò"_s, u"Zoë"_s};
     QTest::newRow("a byte-order mark") << QByteArray("\xef\xbb\xbfGiulia\n") << QStringList {u"Giulia"_s};
-    QTest::newRow("twice, in another case") << QByteArray("Anna\nanna\nANNA\nLuca\n")
-                                           << QStringList {u"Anna"_s, u"Luca"_s};
+    QTest::newRow("twice, in another case")
+        << QByteArray("Anna\nanna\nANNA\nLuca\n") << QStringList {u"Anna"_s, u"Luca"_s};
     QTest::newRow("empty") << QByteArray() << QStringList {};
     QTest::newRow("comments only") << QByteArray("# nessuno\n\n") << QStringList {};
     QTest::newRow("not UTF-8") << QByteArray("Giulia\nNicol\xf2\n") << QStringList {};
@@ -95,8 +95,8 @@ void ClassListTest::firstListFound()
     qputenv("XDG_CONFIG_DIRS", (first + u':' + second).toUtf8());
     qputenv("XDG_CONFIG_HOME", home.toUtf8());
     QCOMPARE(classListFiles(share),
-        (QStringList {share + u"/classe.txt"_s, first + u"/guscino/classe.txt"_s, second + u"/guscino/classe.txt"_s,
-            home + u"/guscino/classe.txt"_s}));
+        (QStringList {share + u"/classe.txt"_s, first + u"/guscino/classe.txt"_s,
+            second + u"/guscino/classe.txt"_s, home + u"/guscino/classe.txt"_s}));
     QCOMPARE(readClassList(share), QStringList {});
     QVERIFY(put(home + u"/guscino/classe.txt"_s, "Bambino\n"));
     QCOMPARE(readClassList(share), QStringList {u"Bambino"_s});
@@ -131,7 +131,8 @@ void ClassListTest::picturesOfAClass()
     // Giulia's hash gives 18 of 40, Luca's 6: their own. A second name whose hash meets
     // an earlier one's takes the next free one, in the list's order.
     QCOMPARE(pictureNumbers({u"Giulia"_s, u"Luca"_s}, 40), (std::vector<int> {18, 6}));
-    QCOMPARE(pictureNumbers({u"Giulia"_s, u"Giulia "_s.trimmed(), u"Luca"_s}, 40), (std::vector<int> {18, 19, 6}));
+    QCOMPARE(
+        pictureNumbers({u"Giulia"_s, u"Giulia "_s.trimmed(), u"Luca"_s}, 40), (std::vector<int> {18, 19, 6}));
     QCOMPARE(pictureNumbers({u"Luca"_s, u"Giulia"_s}, 40), (std::vector<int> {6, 18}));
     // Three pictures for four names: the last two go round again after the first three.
     const std::vector<int> few = pictureNumbers({u"a"_s, u"b"_s, u"c"_s, u"d"_s}, 3);
@@ -157,8 +158,10 @@ void ClassListTest::fileNames_data()
     QTest::newRow("dots") << u"../Luca"_s << u"___Luca-%1"_s.arg(nameHash(u"../Luca"), 8, 16, QChar(u'0'));
     QTest::newRow("a dash first") << u"-Luca"_s << u"_Luca-%1"_s.arg(nameHash(u"-Luca"), 8, 16, QChar(u'0'));
     QTest::newRow("looks changed") << u"Anna_B-1b1c9f3a"_s
-                                   << u"Anna_B-1b1c9f3a-%1"_s.arg(nameHash(u"Anna_B-1b1c9f3a"), 8, 16, QChar(u'0'));
-    QTest::newRow("long") << QString(50, u'a') << QString(40, u'a') + u"-%1"_s.arg(nameHash(QString(50, u'a')), 8, 16, QChar(u'0'));
+                                   << u"Anna_B-1b1c9f3a-%1"_s.arg(
+                                          nameHash(u"Anna_B-1b1c9f3a"), 8, 16, QChar(u'0'));
+    QTest::newRow("long") << QString(
+        50, u'a') << QString(40, u'a') + u"-%1"_s.arg(nameHash(QString(50, u'a')), 8, 16, QChar(u'0'));
 }
 
 void ClassListTest::fileNames()
@@ -170,8 +173,8 @@ void ClassListTest::fileNames()
 
 void ClassListTest::noTwoNamesMeet()
 {
-    const QStringList names {u"Anna/B"_s, u"Anna?B"_s, u"Anna_B"_s, u"Anna B"_s, u"Anna_B-1b1c9f3a"_s, QString(41, u'a'),
-        QString(42, u'a'), QString(40, u'a')};
+    const QStringList names {u"Anna/B"_s, u"Anna?B"_s, u"Anna_B"_s, u"Anna B"_s, u"Anna_B-1b1c9f3a"_s,
+        QString(41, u'a'), QString(42, u'a'), QString(40, u'a')};
     QSet<QString> files;
     for (const QString &name : names)
         files.insert(childFileName(name).toCaseFolded());

@@ -235,7 +235,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const QString child = qEnvironmentVariable("CLASS_TEST_CHILD");
     if (!child.isEmpty())
-        return playAs(qEnvironmentVariable("CLASS_TEST_FOLDER"), child, qEnvironmentVariable("CLASS_TEST_LETTER").front())
+        return playAs(qEnvironmentVariable("CLASS_TEST_FOLDER"), child,
+                   qEnvironmentVariable("CLASS_TEST_LETTER").front())
             ? 0
             : 1;
     ClassFolderTest test;
