@@ -7,11 +7,13 @@
 #include "ui/classwindow.h"
 #include "ui/drawingfile.h"
 #include "ui/lastwork.h"
+#include "ui/printing.h"
 #include "ui/savedialog.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -82,6 +84,7 @@ private Q_SLOTS:
     void drawingKeepsTheChild();
     void proposedName_data();
     void proposedName();
+    void printCarriesTheName();
     void twoChildrenOneFolder();
     void classWindowFollowsTheFiles();
 };
@@ -142,6 +145,33 @@ void ClassFolderTest::proposedName()
         QVERIFY(put(folder.filePath(name), "x"));
     const QDateTime when(QDate(2027, 1, 4), QTime(9, 30, 12));
     QCOMPARE(ui::SaveDialog::unusedName(folder.path(), when, child), proposed);
+}
+
+void ClassFolderTest::printCarriesTheName()
+{
+    const QRect page(0, 0, 1200, 1700);
+    const auto printed = [&page](const QString &child) {
+        QImage sheet(page.size(), QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        const ui::PrintedDrawing drawing {
+            u"Guscino"_s, u"4 gennaio 2027"_s, test::goodDrawing(PageKind::Models).picture, u"F"_s, child};
+        ui::paintDrawing(painter, page, drawing, [] { return false; });
+        return sheet;
+    };
+    const QImage without = printed(QString());
+    const QImage with = printed(u"Giulia"_s);
+    // The name stands at the right, under the title, and changes nothing else.
+    QRect changed;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+    QVERIFY(!changed.isEmpty());
+    QVERIFY2(changed.left() > page.width() * 3 / 4 && changed.bottom() < page.height() / 20,
+        qPrintable(
+            u"%1,%2 %3x%4"_s.arg(changed.x()).arg(changed.y()).arg(changed.width()).arg(changed.height())));
+    QVERIFY(changed.width() > 40);
 }
 
 void ClassFolderTest::twoChildrenOneFolder()
