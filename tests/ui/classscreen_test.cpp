@@ -64,6 +64,7 @@ private Q_SLOTS:
     void cleanup();
     void aClassOnASharedAccount();
     void noListNoWindow();
+    void wholeScreenAtTheWhiteboard();
 
 private:
     // The program started afresh on the class folder.
@@ -232,6 +233,26 @@ void ClassScreenTest::noListNoWindow()
     QCOMPARE(menuEntry(m_shell->modelWindow(), "cambiaBambino"), nullptr);
     QCOMPARE(menuEntry(m_shell->modelWindow(), "laClasse"), nullptr);
     QVERIFY(!m_shell->modelWindow()->windowTitle().contains(u'\u2013'));
+}
+
+void ClassScreenTest::wholeScreenAtTheWhiteboard()
+{
+    settings::Settings chosen;
+    chosen.cartella = m_share.path();
+    chosen.schermoIntero = true;
+    m_shell = std::make_unique<ui::Shell>();
+    m_shell->start(chosen);
+    ui::WhoAreYou *who = m_shell->whoAreYou();
+    QVERIFY(who);
+    QVERIFY(QTest::qWaitForWindowExposed(who));
+    QVERIFY(who->isFullScreen());
+    // The frame closes nothing at the whiteboard: a child leaning on the board cannot end it.
+    who->close();
+    QVERIFY(who->isVisible());
+    QVERIFY(!m_shell->ending());
+    QTest::mouseClick(who->buttons()[2], Qt::LeftButton);
+    QTRY_VERIFY(m_shell->modelWindow()->isVisible());
+    QVERIFY(m_shell->modelWindow()->windowTitle().startsWith(u"Sofia \u2013 "_s));
 }
 
 GUSCINO_TEST_MAIN(ClassScreenTest)
