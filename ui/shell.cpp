@@ -199,15 +199,12 @@ void Shell::changeChild()
     setChosenChild(QString());
     // The next child starts on fresh pages, with nothing of the last one's to undo. The
     // pages go once the menu entry that asked for this is done.
-    for (PageWindow *page :
-        {static_cast<PageWindow *>(m_model.get()), static_cast<PageWindow *>(m_free.get())}) {
-        if (page != nullptr) {
-            page->hide();
-            page->deleteLater();
-        }
+    m_model->hide();
+    m_model.release()->deleteLater();
+    if (m_free) {
+        m_free->hide();
+        m_free.release()->deleteLater();
     }
-    (void)m_model.release();
-    (void)m_free.release();
     makeModelPage();
     prepareModelPage();
     showScale();

@@ -79,7 +79,7 @@ WhoAreYou::WhoAreYou(const QStringList &names)
             picture.scaled(picture.size() * pictureFactor, Qt::IgnoreAspectRatio, Qt::FastTransformation))));
         button->setIconSize(picture.size() * pictureFactor);
         // A long name is cut at the button's width rather than widening the grid.
-        const QString name = names[i];
+        const QString &name = names[i];
         button->setText(QFontMetrics(nameFont).elidedText(name, Qt::ElideRight, side - 12));
         button->setFont(nameFont);
         button->setAccessibleName(name);
@@ -123,7 +123,7 @@ bool WhoAreYou::eventFilter(QObject *watched, QEvent *event)
         return QWidget::eventFilter(watched, event);
     const int at = static_cast<int>(found - m_buttons.begin());
     const int last = static_cast<int>(m_buttons.size()) - 1;
-    int to = at;
+    int to; // every key below sets it or returns
     switch (static_cast<QKeyEvent *>(event)->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: (*found)->click(); return true;
