@@ -186,8 +186,8 @@ void ClassScreenTest::aClassOnASharedAccount()
     QAction *save = menuEntry(m_shell->modelWindow(), "salva");
     QVERIFY(save);
     save->trigger();
-    ui::SaveDialog *dialog = nullptr;
-    QTRY_VERIFY((dialog = m_shell->modelWindow()->findChild<ui::SaveDialog *>()) != nullptr);
+    QTRY_VERIFY(m_shell->modelWindow()->findChild<ui::SaveDialog *>() != nullptr);
+    auto *dialog = m_shell->modelWindow()->findChild<ui::SaveDialog *>();
     const QString proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
     QVERIFY2(proposed.startsWith(u"Luca-2"_s) && proposed.endsWith(u".png"_s), qPrintable(proposed));
     QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).absolutePath(),
