@@ -37,6 +37,21 @@ bool usable(const QString &classFolder)
     return !classFolder.isEmpty() && QFileInfo(classFolder).isDir();
 }
 
+// Every child can write into the class folder: a link planted there in the place of a
+// folder of the children's files would send one child's writes wherever it points. Such
+// a folder is not used; the child's files stay in the user's own folders.
+bool linkOnTheWay(const QString &classFolder, const QStringList &below)
+{
+    for (const QString &part : below) {
+        const QString path = QDir(classFolder).filePath(part);
+        if (QFileInfo(path).isSymLink()) {
+            say(QStringLiteral("%1 è un collegamento: non usato").arg(path));
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 QStringList decodeClassList(QByteArrayView bytes)
@@ -148,14 +163,19 @@ QString childFileName(const QString &name)
 
 QString childStarsFile(const QString &classFolder, const QString &name)
 {
-    const QString base = usable(classFolder) ? classFolder : files::programFolder(files::dataHome());
-    return QDir(base).filePath(QStringLiteral("stelle/") + childFileName(name) + QStringLiteral(".txt"));
+    const QString below = QStringLiteral("stelle/") + childFileName(name) + QStringLiteral(".txt");
+    const bool shared = usable(classFolder) && !linkOnTheWay(classFolder, {QStringLiteral("stelle")});
+    return QDir(shared ? classFolder : files::programFolder(files::dataHome())).filePath(below);
 }
 
 QString childWorksFolder(const QString &classFolder, const QString &name)
 {
-    const QString base = usable(classFolder) ? classFolder : files::programFolder(files::stateHome());
-    return QDir(base).filePath(QStringLiteral("ultimo/") + childFileName(name));
+    const QString below = QStringLiteral("ultimo/") + childFileName(name);
+    const bool shared = usable(classFolder)
+        && !linkOnTheWay(classFolder,
+            {QStringLiteral("ultimo"), below, below + QStringLiteral("/modelli"),
+                below + QStringLiteral("/libera")});
+    return QDir(shared ? classFolder : files::programFolder(files::stateHome())).filePath(below);
 }
 
 std::vector<std::set<QString>> classStars(const QString &classFolder, const QStringList &names)

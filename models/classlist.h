@@ -52,7 +52,9 @@ std::vector<int> pictureNumbers(const QStringList &names, int pictures);
 QString childFileName(const QString &name);
 
 // Where a child's stars and last works are kept: under the class folder when it is set
-// and there, else under the user's data and state folders.
+// and there, else under the user's data and state folders. A symbolic link planted in
+// the class folder in the place of `stelle`, `ultimo`, the child's folder or a page's
+// folder there is never written through: the user's folders are used instead.
 QString childStarsFile(const QString &classFolder, const QString &name); // …/stelle/<nome>.txt
 QString childWorksFolder(const QString &classFolder, const QString &name); // …/ultimo/<nome>
 

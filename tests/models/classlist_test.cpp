@@ -194,6 +194,17 @@ void ClassListTest::childFolders()
     QVERIFY(QDir().mkpath(share));
     QCOMPARE(childStarsFile(share, u"Anna/B"_s), share + u"/stelle/Anna_B-1b1c9f3a.txt"_s);
     QCOMPARE(childWorksFolder(share, u"Giulia"_s), share + u"/ultimo/Giulia"_s);
+    // A link planted in the share in a folder's place is not written through.
+    const QString elsewhere = dir.filePath(u"altrove"_s);
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(QFile::link(elsewhere, share + u"/stelle"_s));
+    QCOMPARE(childStarsFile(share, u"Giulia"_s), dir.filePath(u"dati/guscino/stelle/Giulia.txt"_s));
+    QVERIFY(QDir().mkpath(share + u"/ultimo/Luca"_s));
+    QVERIFY(QFile::link(elsewhere, share + u"/ultimo/Luca/libera"_s));
+    QCOMPARE(childWorksFolder(share, u"Luca"_s), dir.filePath(u"stato/guscino/ultimo/Luca"_s));
+    QCOMPARE(childWorksFolder(share, u"Giulia"_s), share + u"/ultimo/Giulia"_s);
+    QVERIFY(QFile::link(elsewhere, share + u"/ultimo/Giulia"_s));
+    QCOMPARE(childWorksFolder(share, u"Giulia"_s), dir.filePath(u"stato/guscino/ultimo/Giulia"_s));
 }
 
 void ClassListTest::classStarsRead()
