@@ -50,6 +50,8 @@ public:
     void setModelSettings(const models::ModelLibrary &library, models::StarsMode stars,
         const QString &starsFile = models::Stars::defaultFile());
     const models::Stars *stars() const { return m_stars.get(); }
+    // A star given back to the stars of this run (`stelle=sessione`), as a copy earns it.
+    void giveStar(const QString &program) { (void)m_stars->add(program); }
     // The upper board's menu: "Scegli il modello…".
     QMenu *upperMenu() const { return m_upperMenu; }
     // The model chooser ("Scegli il modello…", a double click on the upper board, Ctrl+M),

@@ -176,6 +176,10 @@ void Shell::chooseChild(const QString &name)
     setChosenChild(name);
     const Classroom &c = classroom();
     m_model->setModelSettings(m_library, starsMode(), models::childStarsFile(c.folder, c.child));
+    if (starsMode() == models::StarsMode::Session) {
+        for (const QString &program : m_sessionStars[name])
+            m_model->giveStar(program);
+    }
     m_model->setChildName(name);
     if (m_free)
         m_free->setChildName(name);
@@ -196,6 +200,8 @@ void Shell::changeChild()
     (void)keepLastWork(*m_model);
     if (m_free)
         (void)keepLastWork(*m_free);
+    if (starsMode() == models::StarsMode::Session)
+        m_sessionStars[classroom().child] = m_model->stars()->all();
     setChosenChild(QString());
     // The next child starts on fresh pages, with nothing of the last one's to undo. The
     // pages go once the menu entry that asked for this is done.

@@ -11,7 +11,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <map>
 #include <memory>
+#include <set>
 
 namespace guscino::settings {
 class Writer;
@@ -122,6 +124,8 @@ private:
     // Where the model page's catalogue is read from; it outlives the windows.
     models::ModelLibrary m_library;
     std::unique_ptr<WhoAreYou> m_who;
+    // With `stelle=sessione`, each child's stars of this run, while others use the pages.
+    std::map<QString, std::set<QString>> m_sessionStars;
     QPointer<ClassWindow> m_classWindow;
     std::unique_ptr<ModelWindow> m_model;
     std::unique_ptr<FreeWindow> m_free;

@@ -65,10 +65,11 @@ private Q_SLOTS:
     void aClassOnASharedAccount();
     void noListNoWindow();
     void wholeScreenAtTheWhiteboard();
+    void starsOfTheRunPerChild();
 
 private:
     // The program started afresh on the class folder.
-    ui::WhoAreYou *start(bool classWindow = true);
+    ui::WhoAreYou *start(bool classWindow = true, settings::Stars stars = settings::Stars::Kept);
     // Model 1 copied without HELP, by the buttons.
     void earnFirstStar();
 
@@ -91,12 +92,13 @@ void ClassScreenTest::cleanup()
     m_shell.reset();
 }
 
-ui::WhoAreYou *ClassScreenTest::start(bool classWindow)
+ui::WhoAreYou *ClassScreenTest::start(bool classWindow, settings::Stars stars)
 {
     m_shell.reset();
     settings::Settings chosen;
     chosen.cartella = m_share.path();
     chosen.classe = classWindow;
+    chosen.stelle = stars;
     m_shell = std::make_unique<ui::Shell>();
     m_shell->start(chosen);
     ui::WhoAreYou *who = m_shell->whoAreYou();
@@ -253,6 +255,28 @@ void ClassScreenTest::wholeScreenAtTheWhiteboard()
     QTest::mouseClick(who->buttons()[2], Qt::LeftButton);
     QTRY_VERIFY(m_shell->modelWindow()->isVisible());
     QVERIFY(m_shell->modelWindow()->windowTitle().startsWith(u"Sofia \u2013 "_s));
+}
+
+void ClassScreenTest::starsOfTheRunPerChild()
+{
+    // stelle=sessione: each child's stars stay while the program runs, theirs only.
+    const QString sharePath = m_share.path();
+    ui::WhoAreYou *who = start(true, settings::Stars::Session);
+    QVERIFY(who);
+    QTest::mouseClick(who->buttons()[3], Qt::LeftButton); // Marco
+    QTRY_VERIFY(m_shell->modelWindow()->isVisible());
+    earnFirstStar();
+    QVERIFY(!QFile::exists(sharePath + u"/stelle/Marco.txt"_s));
+    menuEntry(m_shell->modelWindow(), "cambiaBambino")->trigger();
+    QTRY_VERIFY(m_shell->whoAreYou() && m_shell->whoAreYou()->isVisible());
+    QTest::mouseClick(m_shell->whoAreYou()->buttons()[4], Qt::LeftButton); // Aurora
+    QTRY_VERIFY(m_shell->modelWindow()->isVisible());
+    QVERIFY(!m_shell->modelWindow()->stars()->has(test::modelText(1)));
+    menuEntry(m_shell->modelWindow(), "cambiaBambino")->trigger();
+    QTRY_VERIFY(m_shell->whoAreYou() && m_shell->whoAreYou()->isVisible());
+    QTest::mouseClick(m_shell->whoAreYou()->buttons()[3], Qt::LeftButton); // Marco again
+    QTRY_VERIFY(m_shell->modelWindow()->isVisible());
+    QVERIFY(m_shell->modelWindow()->stars()->has(test::modelText(1)));
 }
 
 GUSCINO_TEST_MAIN(ClassScreenTest)
