@@ -60,6 +60,7 @@ public:
     static constexpr int lastTryMs = 20;
 
     StarsMode mode() const { return m_mode; }
+    const QString &file() const { return m_file; }
     bool has(const QString &program) const;
     const std::set<QString> &all() const { return m_stars; }
 

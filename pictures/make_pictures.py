@@ -197,3 +197,88 @@ def icon():
 
 write_xpm("icon_16x16.xpm", icon(),
           {"b": "#000080", "R": "#FF0000", "s": "#C0C0C0", "d": "#800000", "B": "#0000FF"})
+
+
+# The children's pictures of the class list, 48 x 48: eight shapes in five colours, each
+# on its own so that a child who cannot read finds theirs ("the red heart"). The order is
+# the one the program numbers them by: changing it changes every child's picture.
+CLASS_SIZE = 48
+CLASS_COLOURS = [("rosso", "#E02020", "#801010"), ("blu", "#2060E0", "#103080"),
+                 ("verde", "#20A040", "#105020"), ("arancio", "#FF9010", "#904800"),
+                 ("viola", "#9040C0", "#502070")]
+
+
+def star_points(n, outer, inner):
+    points = []
+    for i in range(2 * n):
+        r = outer if i % 2 == 0 else inner
+        a = math.pi / 2 + i * math.pi / n
+        points.append((math.cos(a) * r, -math.sin(a) * r))
+    return points
+
+
+def in_polygon(x, y, points):
+    inside = False
+    j = len(points) - 1
+    for i in range(len(points)):
+        (xi, yi), (xj, yj) = points[i], points[j]
+        if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+            inside = not inside
+        j = i
+    return inside
+
+
+STAR = star_points(5, 0.95, 0.40)
+TRIANGLE = [(0.0, -0.9), (0.92, 0.72), (-0.92, 0.72)]
+DIAMOND = [(0.0, -0.95), (0.7, 0.0), (0.0, 0.95), (-0.7, 0.0)]
+
+
+def heart(x, y):
+    y = -y * 1.1 + 0.25
+    return (x * x + y * y - 0.55) ** 3 - x * x * y ** 3 <= 0
+
+
+CLASS_SHAPES = [
+    ("cerchio", lambda x, y: x * x + y * y <= 0.85),
+    ("quadrato", lambda x, y: abs(x) <= 0.78 and abs(y) <= 0.78),
+    ("triangolo", lambda x, y: in_polygon(x, y, TRIANGLE)),
+    ("stella", lambda x, y: in_polygon(x, y, STAR)),
+    ("cuore", heart),
+    ("luna", lambda x, y: x * x + y * y <= 0.85 and (x - 0.38) ** 2 + (y + 0.2) ** 2 > 0.5),
+    ("croce", lambda x, y: (abs(x) <= 0.28 and abs(y) <= 0.9) or (abs(y) <= 0.28 and abs(x) <= 0.9)),
+    ("rombo", lambda x, y: in_polygon(x, y, DIAMOND)),
+]
+
+
+def class_picture(inside, colour, edge):
+    n = CLASS_SIZE
+    cover = [[0.0] * n for _ in range(n)]
+    for y in range(n):
+        for x in range(n):
+            hits = 0
+            for sy in range(4):
+                for sx in range(4):
+                    px = (x + (sx + 0.5) / 4) / n * 2 - 1
+                    py = (y + (sy + 0.5) / 4) / n * 2 - 1
+                    hits += 1 if inside(px, py) else 0
+            cover[y][x] = hits / 16
+    rows = []
+    for y in range(n):
+        row = []
+        for x in range(n):
+            if cover[y][x] < 0.5:
+                row.append("t")
+                continue
+            edge_pixel = any(not (0 <= x + dx < n and 0 <= y + dy < n) or cover[y + dy][x + dx] < 0.5
+                             for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1), (2, 0), (-2, 0), (0, 2), (0, -2)))
+            row.append("e" if edge_pixel else "c")
+        rows.append(row)
+    return rows
+
+
+CLASS_PICTURES = []
+for shape, inside in CLASS_SHAPES:
+    for colour_name, colour, edge in CLASS_COLOURS:
+        name = "classe_%s_%s_48x48.xpm" % (shape, colour_name)
+        CLASS_PICTURES.append(name)
+        write_xpm(name, class_picture(inside, colour, edge), {"t": "None", "c": colour, "e": edge})

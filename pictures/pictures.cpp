@@ -4,6 +4,9 @@
 
 #include <QPixmap>
 
+#include <algorithm>
+#include <iterator>
+
 namespace guscino::pictures {
 
 namespace {
@@ -49,6 +52,18 @@ QImage indicatorAnti()
 QImage turtleFrame(int frame)
 {
     const QString name = QStringLiteral("turtle_frame%1_36x24.xpm").arg(frame);
+    return load(name);
+}
+
+QImage classPicture(int number)
+{
+    static const char *const shapes[]
+        = {"cerchio", "quadrato", "triangolo", "stella", "cuore", "luna", "croce", "rombo"};
+    static const char *const colours[] = {"rosso", "blu", "verde", "arancio", "viola"};
+    static_assert(std::size(shapes) * std::size(colours) == classPictures);
+    const int n = std::clamp(number, 0, classPictures - 1);
+    const QString name = QStringLiteral("classe_%1_%2_48x48.xpm")
+                             .arg(QLatin1StringView(shapes[n / 5]), QLatin1StringView(colours[n % 5]));
     return load(name);
 }
 

@@ -17,6 +17,12 @@ QImage indicatorAnti();
 inline constexpr int turtleFrames = 8;
 QImage turtleFrame(int frame);
 
+// The children's pictures beside their names in the class list: 48 × 48, transparent
+// around a shape of one colour, eight shapes in five colours, numbered from 0 in an order
+// that never changes (a child keeps their picture from one version to the next).
+inline constexpr int classPictures = 40;
+QImage classPicture(int number);
+
 // The 16 × 16 window icon, also the application's icon.
 QImage iconImage();
 QIcon windowIcon();

@@ -219,6 +219,12 @@ const Key table[] = {
      false,
      [](QStringView v, Settings &s) { return parseLevel(v, s.livello); },
      [](const Settings &s) { return QString::number(s.livello); }},
+    {"classe", "true o false (anche sì o no)",
+     "Con una lista della classe (classe.txt): con false la voce «La classe» del menu della lavagna, le "
+     "stelle di tutti i bambini, non c'è.",
+     false,
+     [](QStringView v, Settings &s) { return parseBool(v, s.classe); },
+     [](const Settings &s) { return formatBool(s.classe); }},
     {"bloccate", "nomi di chiavi separati da virgole",
      "Solo nei file di sistema: le chiavi che il file di ogni utente non può cambiare, per esempio "
      "bloccate=stampa, cartella. Una chiave bloccata tiene il valore che ha alla fine del file che la blocca. "

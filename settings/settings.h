@@ -36,6 +36,7 @@ struct Settings {
     Stars stelle = Stars::Kept;
     QString lingua; // a language code; empty: the usual choice
     quint8 livello = 3; // the lesson's level: 1, 2 or 3 (everything)
+    bool classe = true; // "La classe" in the board's menu, with a class list
     QStringList bloccate; // keys the user's file cannot change, as the system files list them
     friend bool operator==(const Settings &, const Settings &) = default;
 };

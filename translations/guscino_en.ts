@@ -859,6 +859,38 @@ a locked key does not count).
         <extracomment>The line of a printed worksheet where the child writes their name.</extracomment>
         <translation>Name: ________</translation>
     </message>
+    <message>
+        <source>La classe</source>
+        <extracomment>The board menu&apos;s entry that shows the stars of every child of the class.</extracomment>
+        <translation>The class</translation>
+    </message>
+    <message>
+        <source>Una stella: il modello copiato senza HELP. In alto il numero del modello.</source>
+        <extracomment>Above the class window&apos;s table: what a star in it means.</extracomment>
+        <translation>A star: the model copied without HELP. At the top, the model&apos;s number.</translation>
+    </message>
+    <message>
+        <source>le stelle della classe</source>
+        <translation>the class&apos;s stars</translation>
+    </message>
+    <message>
+        <source>%1, modello %2, fatto</source>
+        <extracomment>What a screen reader says of a cell of the class window: a child and a model.</extracomment>
+        <translation>%1, model %2, done</translation>
+    </message>
+    <message>
+        <source>%1, modello %2</source>
+        <translation>%1, model %2</translation>
+    </message>
+    <message>
+        <source>Chi sei?</source>
+        <translation>Who are you?</translation>
+    </message>
+    <message>
+        <source>Cambia bambino</source>
+        <extracomment>The board menu&apos;s entry that gives the machine to another child of the class list.</extracomment>
+        <translation>Change child</translation>
+    </message>
 </context>
 <context>
     <name>Modelli</name>

@@ -859,6 +859,38 @@ una clave bloqueada no cuenta).
         <extracomment>The line of a printed worksheet where the child writes their name.</extracomment>
         <translation>Nombre: ________</translation>
     </message>
+    <message>
+        <source>La classe</source>
+        <extracomment>The board menu&apos;s entry that shows the stars of every child of the class.</extracomment>
+        <translation>La clase</translation>
+    </message>
+    <message>
+        <source>Una stella: il modello copiato senza HELP. In alto il numero del modello.</source>
+        <extracomment>Above the class window&apos;s table: what a star in it means.</extracomment>
+        <translation>Una estrella: el modelo copiado sin HELP. Arriba, el número del modelo.</translation>
+    </message>
+    <message>
+        <source>le stelle della classe</source>
+        <translation>las estrellas de la clase</translation>
+    </message>
+    <message>
+        <source>%1, modello %2, fatto</source>
+        <extracomment>What a screen reader says of a cell of the class window: a child and a model.</extracomment>
+        <translation>%1, modelo %2, hecho</translation>
+    </message>
+    <message>
+        <source>%1, modello %2</source>
+        <translation>%1, modelo %2</translation>
+    </message>
+    <message>
+        <source>Chi sei?</source>
+        <translation>¿Quién eres?</translation>
+    </message>
+    <message>
+        <source>Cambia bambino</source>
+        <extracomment>The board menu&apos;s entry that gives the machine to another child of the class list.</extracomment>
+        <translation>Cambiar de niño</translation>
+    </message>
 </context>
 <context>
     <name>Modelli</name>

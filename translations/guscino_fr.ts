@@ -859,6 +859,38 @@ une clé bloquée ne compte pas).
         <extracomment>The line of a printed worksheet where the child writes their name.</extracomment>
         <translation>Nom : ________</translation>
     </message>
+    <message>
+        <source>La classe</source>
+        <extracomment>The board menu&apos;s entry that shows the stars of every child of the class.</extracomment>
+        <translation>La classe</translation>
+    </message>
+    <message>
+        <source>Una stella: il modello copiato senza HELP. In alto il numero del modello.</source>
+        <extracomment>Above the class window&apos;s table: what a star in it means.</extracomment>
+        <translation>Une étoile : le modèle copié sans HELP. En haut, le numéro du modèle.</translation>
+    </message>
+    <message>
+        <source>le stelle della classe</source>
+        <translation>les étoiles de la classe</translation>
+    </message>
+    <message>
+        <source>%1, modello %2, fatto</source>
+        <extracomment>What a screen reader says of a cell of the class window: a child and a model.</extracomment>
+        <translation>%1, modèle %2, réussi</translation>
+    </message>
+    <message>
+        <source>%1, modello %2</source>
+        <translation>%1, modèle %2</translation>
+    </message>
+    <message>
+        <source>Chi sei?</source>
+        <translation>Qui es-tu ?</translation>
+    </message>
+    <message>
+        <source>Cambia bambino</source>
+        <extracomment>The board menu&apos;s entry that gives the machine to another child of the class list.</extracomment>
+        <translation>Changer d&apos;enfant</translation>
+    </message>
 </context>
 <context>
     <name>Modelli</name>

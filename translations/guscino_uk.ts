@@ -859,6 +859,38 @@ una chiave bloccata non conta).
         <extracomment>The line of a printed worksheet where the child writes their name.</extracomment>
         <translation>Ім&apos;я: ________</translation>
     </message>
+    <message>
+        <source>La classe</source>
+        <extracomment>The board menu&apos;s entry that shows the stars of every child of the class.</extracomment>
+        <translation>Клас</translation>
+    </message>
+    <message>
+        <source>Una stella: il modello copiato senza HELP. In alto il numero del modello.</source>
+        <extracomment>Above the class window&apos;s table: what a star in it means.</extracomment>
+        <translation>Зірка: зразок скопійовано без HELP. Угорі номер зразка.</translation>
+    </message>
+    <message>
+        <source>le stelle della classe</source>
+        <translation>зірки класу</translation>
+    </message>
+    <message>
+        <source>%1, modello %2, fatto</source>
+        <extracomment>What a screen reader says of a cell of the class window: a child and a model.</extracomment>
+        <translation>%1, зразок %2, готово</translation>
+    </message>
+    <message>
+        <source>%1, modello %2</source>
+        <translation>%1, зразок %2</translation>
+    </message>
+    <message>
+        <source>Chi sei?</source>
+        <translation>Хто ти?</translation>
+    </message>
+    <message>
+        <source>Cambia bambino</source>
+        <extracomment>The board menu&apos;s entry that gives the machine to another child of the class list.</extracomment>
+        <translation>Змінити дитину</translation>
+    </message>
 </context>
 <context>
     <name>Modelli</name>

@@ -32,6 +32,8 @@ const QString keyModelProgram = QStringLiteral("guscino-modello-codice");
 // HELP since the model was shown: absent when not, "lavagna" when its replay is still on
 // the board, "modello" otherwise. Also a key an older reader passes over.
 const QString keyHelp = QStringLiteral("guscino-aiuto");
+// The child of the class list who drew it. Also a key an older reader passes over.
+const QString keyChild = QStringLiteral("guscino-bambino");
 const QString helpOnBoard = QStringLiteral("lavagna");
 const QString helpForModel = QStringLiteral("modello");
 // The format's version goes up only for a change an older reader would misread.
@@ -80,6 +82,8 @@ QByteArray encodeDrawing(const DrawingFile &file)
     }
     if (d.helped || d.guided)
         image.setText(keyHelp, d.guided ? helpOnBoard : helpForModel);
+    if (!file.child.isEmpty())
+        image.setText(keyChild, file.child);
     image.setText(keyCode, d.code);
 
     QByteArray bytes;
@@ -155,6 +159,7 @@ DrawingRead decodeDrawing(const QByteArray &bytes)
     // A value of a later version still says that HELP was used: no star it did not earn.
     d.helped = png->texts.contains(keyHelp);
     d.guided = text(keyHelp) == helpOnBoard;
+    file.child = text(keyChild).left(maxChildName);
 
     QBuffer buffer;
     buffer.setData(png->picture);

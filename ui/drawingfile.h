@@ -16,6 +16,9 @@ namespace guscino::ui {
 struct DrawingFile {
     models::Drawing drawing;
     QImage picture;
+    // The child of the class list who drew it; empty when none was chosen. Not part of
+    // the page's state: a drawing opens the same for any child.
+    QString child = {};
 };
 
 // Bounds on what is read, checked before the bytes are decoded.
@@ -23,6 +26,9 @@ inline constexpr qint64 maxDrawingFileBytes = 16 * 1024 * 1024;
 // The longest program, in UTF-16 units, that is saved and opened: four times the million
 // commands a repeated program may stand for. The code box holds no more.
 inline constexpr qsizetype maxCodeLength = 4 * 1024 * 1024;
+
+// The longest child's name a drawing keeps (a name of the class list is a line of it).
+inline constexpr qsizetype maxChildName = 200;
 
 // The PNG bytes of a drawing.
 QByteArray encodeDrawing(const DrawingFile &file);

@@ -1,6 +1,7 @@
 #include "ui/fileactions.h"
 
 #include "ui/boardwidget.h"
+#include "ui/classroom.h"
 #include "ui/drawingfile.h"
 #include "ui/printing.h"
 #include "ui/savedialog.h"
@@ -59,7 +60,8 @@ void FileActions::tellWriteError(files::WriteError error, const WriteMessages &m
 
 void FileActions::askSavePath()
 {
-    auto *dialog = SaveDialog::proposing(m_window, drawingsFolder(), QDateTime::currentDateTime());
+    auto *dialog
+        = SaveDialog::proposing(m_window, drawingsFolder(), QDateTime::currentDateTime(), classroom().child);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &path) { saveTo(path); });
     dialog->open();
@@ -69,7 +71,7 @@ bool FileActions::saveTo(const QString &path)
 {
     if (m_page.busy())
         return false;
-    const DrawingFile file {m_page.drawing(), m_board->board().image()};
+    const DrawingFile file {m_page.drawing(), m_board->board().image(), classroom().child};
     if (file.drawing.code.size() > maxCodeLength) {
         m_page.tell(
             translated(QT_TRANSLATE_NOOP("Guscino", "Il programma è troppo lungo per essere salvato.")));
@@ -96,7 +98,7 @@ PagePainter FileActions::drawingPages() const
     return [this](QPainter &painter, const QRect &page, const NewPage &newPage) {
         const PrintedDrawing drawing {m_window->windowTitle(),
             QLocale().toString(QDate::currentDate(), QLocale::LongFormat), m_board->board().image(),
-            m_page.drawing().code, m_model ? m_model() : QImage()};
+            m_page.drawing().code, classroom().child, m_model ? m_model() : QImage()};
         paintDrawing(painter, page, drawing, newPage);
     };
 }

@@ -1,6 +1,8 @@
 #include "ui/lastwork.h"
 
 #include "files/xdg.h"
+#include "models/classlist.h"
+#include "ui/classroom.h"
 #include "ui/drawingfile.h"
 #include "ui/pagewindow.h"
 
@@ -82,6 +84,8 @@ QString olderLastWorkPath(PageKind kind)
 // regular file: a link is left where it is.
 void takeInOlder(PageKind kind, const QString &folder)
 {
+    if (!classroom().child.isEmpty())
+        return; // the account's, not a child's
     const QString older = olderLastWorkPath(kind);
     struct stat status {};
     if (::lstat(QFile::encodeName(older).constData(), &status) != 0 || !S_ISREG(status.st_mode))
@@ -107,8 +111,10 @@ void removeOldest(const QString &folder)
 
 QString lastWorksFolder(PageKind kind)
 {
-    return files::programFolder(files::stateHome())
-        + (kind == PageKind::Models ? QStringLiteral("/ultimo/modelli") : QStringLiteral("/ultimo/libera"));
+    const QString page = kind == PageKind::Models ? QStringLiteral("/modelli") : QStringLiteral("/libera");
+    if (const Classroom &c = classroom(); !c.child.isEmpty())
+        return models::childWorksFolder(c.folder, c.child) + page;
+    return files::programFolder(files::stateHome()) + QStringLiteral("/ultimo") + page;
 }
 
 std::vector<LastWork> lastWorks(PageKind kind)
@@ -152,7 +158,7 @@ bool keepLastWork(PageWindow &page)
     if (drawing.code.isEmpty() && page.engine().linesDrawn() == 0)
         return true;
     const PageKind kind = page.page().engine().kind();
-    DrawingFile file {drawing, page.board()->board().image()};
+    DrawingFile file {drawing, page.board()->board().image(), classroom().child};
     // A work taken up again and left as it was is kept already: a second copy of it would
     // push an older work out.
     const std::vector<LastWork> works = lastWorks(kind);

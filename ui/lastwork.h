@@ -23,7 +23,8 @@ struct DrawingFile;
 // prima" the others.
 inline constexpr std::size_t lastWorksKept = 10;
 
-// $XDG_STATE_HOME/guscino/ultimo/modelli or …/libera.
+// $XDG_STATE_HOME/guscino/ultimo/modelli or …/libera; with a child chosen from the class
+// list, ultimo/<nome>/modelli or …/libera under the class folder (or the state folder).
 QString lastWorksFolder(PageKind kind);
 
 struct LastWork {

@@ -250,11 +250,12 @@ void ModelWindow::connectModels()
     enableSaveModel();
 }
 
-void ModelWindow::setModelSettings(const models::ModelLibrary &library, models::StarsMode stars)
+void ModelWindow::setModelSettings(
+    const models::ModelLibrary &library, models::StarsMode stars, const QString &starsFile)
 {
     m_library = &library;
-    if (stars != m_stars->mode())
-        m_stars = std::make_unique<models::Stars>(stars);
+    if (stars != m_stars->mode() || starsFile != m_stars->file())
+        m_stars = std::make_unique<models::Stars>(stars, starsFile);
 }
 
 bool ModelWindow::eventFilter(QObject *watched, QEvent *event)

@@ -47,8 +47,11 @@ public:
     // Before load(): the library the page's catalogue is read through (the shell's; a
     // window made alone reads through one of its own, from the environment), and how the
     // stars are kept. The library outlives the window.
-    void setModelSettings(const models::ModelLibrary &library, models::StarsMode stars);
+    void setModelSettings(const models::ModelLibrary &library, models::StarsMode stars,
+        const QString &starsFile = models::Stars::defaultFile());
     const models::Stars *stars() const { return m_stars.get(); }
+    // A star given back to the stars of this run (`stelle=sessione`), as a copy earns it.
+    void giveStar(const QString &program) { (void)m_stars->add(program); }
     // The upper board's menu: "Scegli il modello…".
     QMenu *upperMenu() const { return m_upperMenu; }
     // The model chooser ("Scegli il modello…", a double click on the upper board, Ctrl+M),

@@ -63,6 +63,8 @@ PageWindow::PageWindow(PageKind kind, Text title, const QString &credit, QSize c
               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_kind(kind)
     , m_client(client)
+    , m_title(title)
+    , m_credit(credit)
 {
     showText(this, TextRole::WindowTitle, title, credit);
     setWindowIcon(pictures::windowIcon());
@@ -494,9 +496,23 @@ void PageWindow::setFocusOrder(const QList<QWidget *> &order)
 
 void PageWindow::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslate(this);
+        showTitle();
+    }
     QWidget::changeEvent(event);
+}
+
+void PageWindow::setChildName(const QString &name)
+{
+    m_child = name;
+    showTitle();
+}
+
+void PageWindow::showTitle()
+{
+    const QString title = m_credit.isNull() ? translated(m_title) : translated(m_title).arg(m_credit);
+    setWindowTitle(m_child.isEmpty() ? title : m_child + QStringLiteral(" \u2013 ") + title);
 }
 
 void PageWindow::closeEvent(QCloseEvent *event)

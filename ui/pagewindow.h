@@ -129,6 +129,8 @@ public:
     // user's Pictures folder.
     void setDrawingsFolder(const QString &folder);
     QString drawingsFolder() const;
+    // The child chosen from the class list, first in the title; empty: none.
+    void setChildName(const QString &name);
 
 Q_SIGNALS:
     // Ctrl++ or "Finestra più grande" (+1), Ctrl+- or "Finestra più piccola" (-1), Ctrl+0 (0).
@@ -189,9 +191,14 @@ private:
     void connectCodeBox(models::Page &page);
     void describeBoard(models::Page &page);
 
+    void showTitle();
+
     PageKind m_kind;
     models::Level m_level = models::highestLevel;
     QSize m_client;
+    Text m_title;
+    QString m_credit;
+    QString m_child;
     BoardWidget *m_board = nullptr;
     MarkerLayer *m_markers = nullptr;
     OffBoardArrow *m_offBoard = nullptr;

@@ -168,6 +168,17 @@ void paintDrawing(QPainter &painter, const QRect &page, const PrintedDrawing &dr
     const QFont textFont = printFont(painter, 11, false);
     const QFontMetrics textMetrics(textFont);
     const int header = paintHeading(painter, page, {drawing.title, drawing.date});
+    // The name at the right of the date's line, so that nothing else moves.
+    if (!drawing.child.isEmpty()) {
+        painter.save();
+        const QFont nameFont = printFont(painter, 14, true);
+        const int top = page.top() + QFontMetrics(nameFont).height();
+        painter.setPen(Qt::black);
+        painter.setFont(nameFont);
+        painter.drawText(QRect(page.left(), top, page.width(), QFontMetrics(nameFont).height()),
+            Qt::AlignRight | Qt::AlignVCenter, drawing.child);
+        painter.restore();
+    }
 
     QRect place = boardPlace(page, drawing.board.size(), header);
     if (!drawing.model.isNull()) {

@@ -29,6 +29,7 @@ struct PrintedDrawing {
     QString date;
     QImage board;
     QString code;
+    QString child = {}; // the child's name under the title; empty: none chosen
     QImage model = QImage(); // null: no model shown
 };
 

@@ -1,5 +1,7 @@
 #include "ui/savedialog.h"
 
+#include "models/classlist.h"
+
 #include "ui/texts.h"
 
 #include <QDir>
@@ -22,12 +24,14 @@ SaveDialog::SaveDialog(QWidget *parent, const QString &path)
     setDefaultSuffix(QStringLiteral("png"));
 }
 
-SaveDialog *SaveDialog::proposing(QWidget *parent, const QString &folder, const QDateTime &when)
+SaveDialog *SaveDialog::proposing(
+    QWidget *parent, const QString &folder, const QDateTime &when, const QString &child)
 {
-    const QString path = QDir(folder).filePath(unusedName(folder, when));
+    const QString path = QDir(folder).filePath(unusedName(folder, when, child));
     auto *dialog = new SaveDialog(parent, path);
     dialog->m_proposed = path;
     dialog->m_proposedAt = when;
+    dialog->m_child = child;
     return dialog;
 }
 
@@ -42,12 +46,14 @@ QString SaveDialog::fileFor(const QString &folder, const QString &typed)
     return path;
 }
 
-QString SaveDialog::unusedName(const QString &folder, const QDateTime &when)
+QString SaveDialog::unusedName(const QString &folder, const QDateTime &when, const QString &child)
 {
     const QDir dir(folder);
+    const QString time = QLocale().toString(when, QStringLiteral("yyyy-MM-dd-HHmm"));
     //: The proposed name of a saved drawing; %1 is the date and time in digits.
-    const QString first = translated(QT_TRANSLATE_NOOP("Guscino", "disegno-%1.png"))
-                              .arg(QLocale().toString(when, QStringLiteral("yyyy-MM-dd-HHmm")));
+    const QString first = child.isEmpty()
+        ? translated(QT_TRANSLATE_NOOP("Guscino", "disegno-%1.png")).arg(time)
+        : models::childFileName(child) + u'-' + time + QStringLiteral(".png");
     // "-2", "-3" … go before the suffix, whatever the language names the drawing.
     const QString suffix = QFileInfo(first).suffix();
     const QString dotSuffix = suffix.isEmpty() ? QString() : QStringLiteral(".") + suffix;
@@ -79,7 +85,7 @@ void SaveDialog::accept()
         && QFileInfo::exists(path)) {
         // Taken by a classmate since it was proposed: no question whose "Sì" would
         // replace their drawing, the next free name.
-        choose(QDir(folder).filePath(unusedName(folder, m_proposedAt)));
+        choose(QDir(folder).filePath(unusedName(folder, m_proposedAt, m_child)));
         return;
     }
     const QFileInfo file(path);

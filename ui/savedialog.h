@@ -20,7 +20,8 @@ public:
     // Proposes the name unusedName() gives for `when` in `folder`. Should a classmate on
     // the same shared folder save under that very name while the dialog is open, the
     // proposal taken as it stands saves under the next free name instead.
-    static SaveDialog *proposing(QWidget *parent, const QString &folder, const QDateTime &when);
+    static SaveDialog *proposing(
+        QWidget *parent, const QString &folder, const QDateTime &when, const QString &child = QString());
 
     // The file that `typed`, written in `folder`, names: ".png" added to a name without
     // a suffix or made of a dot and a word.
@@ -29,8 +30,9 @@ public:
     // The name proposed for a drawing saved at `when` in `folder`:
     // "disegno-YYYY-MM-DD-HHMM.png", or with "-2", "-3" … before ".png" when a file of that
     // name is there already, so that a child who answers "Sì" to the question whether to
-    // replace it never replaces a classmate's drawing on a shared folder.
-    static QString unusedName(const QString &folder, const QDateTime &when);
+    // replace it never replaces a classmate's drawing on a shared folder. With a child
+    // chosen from the class list, the name starts with theirs: "Giulia-YYYY-MM-DD-HHMM.png".
+    static QString unusedName(const QString &folder, const QDateTime &when, const QString &child = QString());
 
     // The longest file name, in bytes, that `folder` takes.
     static int maxNameBytes(const QString &folder);
@@ -43,6 +45,7 @@ private:
 
     QString m_proposed; // the path proposed by proposing(), empty for another
     QDateTime m_proposedAt;
+    QString m_child;
 };
 
 } // namespace guscino::ui

@@ -6,16 +6,22 @@
 #include "ui/freewindow.h"
 #include "ui/modelwindow.h"
 
+#include "models/classlist.h"
 #include "settings/writer.h"
+#include "ui/classroom.h"
+#include "ui/classwindow.h"
 #include "ui/drawingfile.h"
 #include "ui/lastwork.h"
 #include "ui/pagecontrols.h"
+#include "ui/whoareyou.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QScreen>
 #include <QStandardPaths>
 
@@ -37,10 +43,11 @@ void settingsNotSaved()
 } // namespace
 
 Shell::Shell(models::Clock *clock, models::Timer *replayTimer, models::Timer *stepTimer)
-    : m_model(std::make_unique<ModelWindow>(clock, replayTimer, stepTimer))
+    : m_clock(clock)
+    , m_replayTimer(replayTimer)
+    , m_stepTimer(stepTimer)
 {
-    connectPage(m_model.get());
-    connect(m_model.get(), &PageWindow::switchRequested, this, &Shell::showFreePage);
+    makeModelPage();
     // A logout asks before it ends the program; the work is kept at that question.
     connect(qApp, &QGuiApplication::commitDataRequest, this, &Shell::keepWork);
     m_chordHeld.setSingleShot(true);
@@ -51,6 +58,13 @@ Shell::Shell(models::Clock *clock, models::Timer *replayTimer, models::Timer *st
         m_chordDown = false;
         m_chordHeld.stop();
     });
+}
+
+void Shell::makeModelPage()
+{
+    m_model = std::make_unique<ModelWindow>(m_clock, m_replayTimer, m_stepTimer);
+    connectPage(m_model.get());
+    connect(m_model.get(), &PageWindow::switchRequested, this, &Shell::showFreePage);
 }
 
 void Shell::connectPage(PageWindow *page)
@@ -110,6 +124,8 @@ Shell::~Shell()
 
 void Shell::start(const settings::Settings &settings)
 {
+    m_settings = settings;
+    setClassList(models::readClassList(settings.cartella), settings.cartella);
     m_printing = settings.stampa;
     m_languageLocked = settings.bloccate.contains(QStringLiteral("lingua"));
     m_level = static_cast<models::Level>(std::clamp<int>(settings.livello, 1, 3));
@@ -131,17 +147,129 @@ void Shell::start(const settings::Settings &settings)
     m_scale = m_wholeScreen || settings.scala.fit
         ? largest
         : Scale {std::min<int>(settings.scala.quarters, largest.quarters)};
+    m_library.setExtraFolder(settings.modelli);
+    prepareModelPage();
+    showScale();
+    if (classroom().names.isEmpty())
+        showStartPage();
+    else
+        askWho();
+}
+
+models::StarsMode Shell::starsMode() const
+{
     static constexpr models::StarsMode starModes[] {
         models::StarsMode::Kept, models::StarsMode::Session, models::StarsMode::Off};
-    m_library.setExtraFolder(settings.modelli);
-    m_model->setModelSettings(m_library, starModes[static_cast<int>(settings.stelle)]);
+    return starModes[static_cast<int>(m_settings.stelle)];
+}
+
+void Shell::prepareModelPage()
+{
+    applySettings(m_model.get());
+    m_model->setModelSettings(m_library, starsMode());
     m_model->load();
-    showScale();
+}
+
+void Shell::showStartPage()
+{
     // The model page is loaded in any case; shown later, its first display prepares its boards.
-    if (settings.paginaIniziale == settings::StartPage::Free)
+    if (m_settings.paginaIniziale == settings::StartPage::Free)
         showFreePage();
     else
         present(m_model.get());
+}
+
+void Shell::askWho()
+{
+    m_who = std::make_unique<WhoAreYou>(classroom().names);
+    m_who->setWholeScreen(m_wholeScreen);
+    connect(m_who.get(), &WhoAreYou::chosen, this, &Shell::chooseChild);
+    connect(m_who.get(), &WhoAreYou::closed, this, &Shell::end);
+    m_who->present();
+}
+
+void Shell::chooseChild(const QString &name)
+{
+    if (!m_who || m_ending || !classroom().names.contains(name))
+        return;
+    setChosenChild(name);
+    const Classroom &c = classroom();
+    m_model->setModelSettings(m_library, starsMode(), models::childStarsFile(c.folder, c.child));
+    if (starsMode() == models::StarsMode::Session) {
+        for (const QString &program : m_sessionStars[name])
+            m_model->giveStar(program);
+    }
+    m_model->setChildName(name);
+    if (m_free)
+        m_free->setChildName(name);
+    // Chosen from one of its own buttons: the window goes once that click is over.
+    m_who->hide();
+    m_who.release()->deleteLater();
+    showStartPage();
+}
+
+void Shell::changeChild()
+{
+    if (m_ending || classroom().child.isEmpty())
+        return;
+    m_model->page().end();
+    if (m_free)
+        m_free->page().end();
+    // As at the end: a page that cannot be kept is not told, the child is leaving.
+    (void)keepLastWork(*m_model);
+    if (m_free)
+        (void)keepLastWork(*m_free);
+    if (starsMode() == models::StarsMode::Session)
+        m_sessionStars[classroom().child] = m_model->stars()->all();
+    setChosenChild(QString());
+    // The next child starts on fresh pages, with nothing of the last one's to undo. The
+    // pages go once the menu entry that asked for this is done.
+    m_model->hide();
+    m_model.release()->deleteLater();
+    if (m_free) {
+        m_free->hide();
+        m_free.release()->deleteLater();
+    }
+    makeModelPage();
+    prepareModelPage();
+    showScale();
+    askWho();
+}
+
+void Shell::openClassWindow()
+{
+    if (m_ending)
+        return;
+    if (m_classWindow) {
+        m_classWindow->raise();
+        m_classWindow->activateWindow();
+        return;
+    }
+    m_classWindow
+        = new ClassWindow(shownPage(), classroom().names, classroom().folder, m_model->page().catalogue());
+    m_classWindow->show();
+}
+
+void Shell::addClassEntries(PageWindow *page)
+{
+    if (classroom().names.isEmpty())
+        return;
+    QMenu *menu = page->boardMenu();
+    menu->addSeparator();
+    auto *change = new QAction(page);
+    change->setObjectName(QStringLiteral("cambiaBambino"));
+    //: The board menu's entry that gives the machine to another child of the class list.
+    showText(change, TextRole::Text, QT_TRANSLATE_NOOP("Guscino", "Cambia bambino"));
+    menu->addAction(change);
+    connect(change, &QAction::triggered, this, &Shell::changeChild);
+    if (!m_settings.classe)
+        return;
+    auto *classWindow = new QAction(page);
+    classWindow->setObjectName(QStringLiteral("laClasse"));
+    //: The board menu's entry that shows the stars of every child of the class.
+    showText(classWindow, TextRole::Text, QT_TRANSLATE_NOOP("Guscino", "La classe"));
+    menu->addAction(classWindow);
+    connect(classWindow, &QAction::triggered, this, &Shell::openClassWindow);
 }
 
 void Shell::applySettings(PageWindow *page)
@@ -157,6 +285,8 @@ void Shell::applySettings(PageWindow *page)
     page->setDrawingsFolder(m_folder);
     if (m_wholeScreen)
         page->setWholeScreen(true);
+    page->setChildName(classroom().child);
+    addClassEntries(page);
 }
 
 Scale Shell::largestScale() const
@@ -365,6 +495,10 @@ void Shell::end()
     if (m_ending)
         return;
     m_ending = true;
+    if (m_who)
+        m_who->hide();
+    if (m_classWindow)
+        m_classWindow->close();
     m_model->page().end();
     if (m_free)
         m_free->page().end();

@@ -3,13 +3,18 @@
 #include "engine/moves.h"
 #include "models/level.h"
 #include "models/modellibrary.h"
+#include "models/stars.h"
 #include "settings/settings.h"
+#include "ui/classwindow.h"
 #include "ui/layout.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
+#include <map>
 #include <memory>
+#include <set>
 
 namespace guscino::settings {
 class Writer;
@@ -25,6 +30,7 @@ namespace guscino::ui {
 class FreeWindow;
 class ModelWindow;
 class PageWindow;
+class WhoAreYou;
 
 // The program's two pages and the way between them. The model page exists from the start;
 // the free drawing page is made, and loaded, at its first showing, and from then on both
@@ -72,6 +78,18 @@ public:
     // window's frame, or the whole screen in the whiteboard mode.
     Scale largestScale() const;
 
+    // With a class list: "Chi sei?" is shown at the start and after "Cambia bambino", and
+    // the pages are made afresh for each child, null while it is shown.
+    WhoAreYou *whoAreYou() const { return m_who.get(); }
+    // A name of the class list chosen: the child's stars, the start page as the settings
+    // say. Nothing while no "Chi sei?" is shown.
+    void chooseChild(const QString &name);
+    // "Cambia bambino": the leaving child's last works kept, as FINE keeps them, then
+    // "Chi sei?" again.
+    void changeChild();
+    // "La classe", open now; null when not.
+    ClassWindow *classWindow() const { return m_classWindow; }
+
     ModelWindow *modelWindow() const { return m_model.get(); }
     // Null until the free page is first shown.
     FreeWindow *freeWindow() const { return m_free.get(); }
@@ -86,7 +104,14 @@ private:
     // Keeps `key` of `chosen`, the one member set, in the user's settings file.
     void keepSetting(QStringView key, const settings::Settings &chosen);
     void connectPage(PageWindow *page);
+    void makeModelPage();
     void makeFreePage();
+    void prepareModelPage();
+    void addClassEntries(PageWindow *page);
+    models::StarsMode starsMode() const;
+    void showStartPage();
+    void askWho();
+    void openClassWindow();
     // What the settings read at start change in a page window: the one place for both.
     void applySettings(PageWindow *page);
     PageWindow *shownPage() const;
@@ -95,8 +120,16 @@ private:
     void refit();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    models::Clock *m_clock;
+    models::Timer *m_replayTimer;
+    models::Timer *m_stepTimer;
+    settings::Settings m_settings; // as start() was given them
     // Where the model page's catalogue is read from; it outlives the windows.
     models::ModelLibrary m_library;
+    std::unique_ptr<WhoAreYou> m_who;
+    // With `stelle=sessione`, each child's stars of this run, while others use the pages.
+    std::map<QString, std::set<QString>> m_sessionStars;
+    QPointer<ClassWindow> m_classWindow;
     std::unique_ptr<ModelWindow> m_model;
     std::unique_ptr<FreeWindow> m_free;
     bool m_ending = false;

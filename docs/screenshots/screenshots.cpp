@@ -5,13 +5,17 @@
 
 #include "files/safefile.h"
 #include "files/xdg.h"
+#include "models/modelcatalogue.h"
+#include "models/stars.h"
 #include "models/timing.h"
 #include "ui/application.h"
+#include "ui/classwindow.h"
 #include "ui/freewindow.h"
 #include "ui/modelchooser.h"
 #include "ui/modelsavedialog.h"
 #include "ui/modelwindow.h"
 #include "ui/printing.h"
+#include "ui/whoareyou.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -24,6 +28,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -277,13 +282,54 @@ void lessonPages()
         "stampa-modello", 100, [&window](QPainter &painter, const QRect &page, const ui::NewPage &newPage) {
             ui::paintDrawing(painter, page,
                 {window.windowTitle(), QStringLiteral("4 gennaio 2027"), window.board()->board().image(),
-                    window.codeBox()->toPlainText(), window.upperBoard()->board().image()},
+                    window.codeBox()->toPlainText(), QString(), window.upperBoard()->board().image()},
                 newPage);
         });
     window.page().choose(12);
     shootPrint("scheda", 100, [&window](QPainter &painter, const QRect &page, const ui::NewPage &newPage) {
         ui::paintWorksheet(painter, page, window.worksheet(), newPage);
     });
+}
+
+// The class list of a class of twelve, as "Chi sei?" shows it, and "La classe" with the
+// stars some of them have.
+void classList()
+{
+    const QStringList names {QStringLiteral("Giulia"), QStringLiteral("Luca"), QStringLiteral("Sofia"),
+        QStringLiteral("Marco"), QStringLiteral("Aurora"), QStringLiteral("Leonardo"),
+        QStringLiteral("Alice"), QStringLiteral("Francesco"), QStringLiteral("Ginevra"),
+        QStringLiteral("Tommaso"), QStringLiteral("Emma"), QStringLiteral("Nicolò")};
+    ui::WhoAreYou who(names);
+    who.present();
+    if (!QTest::qWaitForWindowExposed(&who)) {
+        std::fprintf(stderr, "screenshots: \"Chi sei?\" never showed\n");
+        ++failures;
+        return;
+    }
+    shoot(&who, "chi-sei");
+    who.hide();
+
+    QTemporaryDir share;
+    const models::ModelCatalogue catalogue = models::ModelCatalogue::builtIn();
+    // Giulia has done the first five, Luca the first two and the fourth, Sofia the first.
+    const std::vector<std::vector<int>> done {{1, 2, 3, 4, 5}, {1, 2, 4}, {1}};
+    for (std::size_t child = 0; child < done.size(); ++child) {
+        std::set<QString> programs;
+        for (const int number : done[child])
+            programs.insert(catalogue.model(number).program);
+        const QString path
+            = share.filePath(QStringLiteral("stelle/") + names[qsizetype(child)] + QStringLiteral(".txt"));
+        if (!QDir().mkpath(share.filePath(QStringLiteral("stelle")))
+            || files::writeWhole(path, models::encodeStars(programs)) != files::WriteError::None)
+            ++failures;
+    }
+    ui::ClassWindow window(nullptr, names, share.path(), catalogue);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        ++failures;
+        return;
+    }
+    shoot(&window, "la-classe");
     window.hide();
 }
 
@@ -308,5 +354,6 @@ int main(int argc, char *argv[])
     modelPage();
     freePage();
     lessonPages();
+    classList();
     return failures == 0 ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QSet>
 #include <QTest>
 
 using namespace guscino;
@@ -43,6 +44,7 @@ private Q_SLOTS:
     void smallTurtle();
     void icon();
     void imagePluginsNotLoaded();
+    void classPicturesAllDifferent();
     void builtInAsTheSourcesRead_data();
     void builtInAsTheSourcesRead();
 };
@@ -166,6 +168,32 @@ void PicturesTest::imagePluginsNotLoaded()
     QVERIFY2(!mapped.contains("libjpeg"), "libjpeg is loaded");
 }
 
+void PicturesTest::classPicturesAllDifferent()
+{
+    QCOMPARE(pictures::classPictures, 40);
+    QSet<QByteArray> seen;
+    for (int n = 0; n < pictures::classPictures; ++n) {
+        const QImage picture = pictures::classPicture(n).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(picture.size(), QSize(48, 48));
+        // Transparent at the corners, a shape of one colour and its darker edge filling
+        // a good part of the square.
+        QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(picture.pixel(47, 47)), 0);
+        QSet<QRgb> colours;
+        int opaque = 0;
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 48; ++x)
+                if (qAlpha(picture.pixel(x, y)) == 255) {
+                    ++opaque;
+                    colours.insert(picture.pixel(x, y));
+                }
+        QVERIFY2(opaque > 48 * 48 / 4, qPrintable(QString::number(opaque)));
+        QCOMPARE(colours.size(), 2);
+        seen.insert(QByteArray(reinterpret_cast<const char *>(picture.constBits()), picture.sizeInBytes()));
+    }
+    QCOMPARE(seen.size(), pictures::classPictures);
+}
+
 void PicturesTest::builtInAsTheSourcesRead_data()
 {
     QTest::addColumn<QImage>("builtIn");
@@ -181,6 +209,15 @@ void PicturesTest::builtInAsTheSourcesRead_data()
         QTest::newRow(qPrintable(QStringLiteral("turtle %1").arg(frame)))
             << pictures::turtleFrame(frame) << QStringLiteral("turtle_frame%1_36x24.xpm").arg(frame);
     QTest::newRow("icon") << pictures::iconImage() << QStringLiteral("icon_16x16.xpm");
+    // The class list's pictures in the program's order: shapes first, then colours.
+    static const char *const shapes[]
+        = {"cerchio", "quadrato", "triangolo", "stella", "cuore", "luna", "croce", "rombo"};
+    static const char *const colours[] = {"rosso", "blu", "verde", "arancio", "viola"};
+    for (int n = 0; n < pictures::classPictures; ++n) {
+        const QString source = QStringLiteral("classe_%1_%2_48x48.xpm")
+                                   .arg(QLatin1String(shapes[n / 5]), QLatin1String(colours[n % 5]));
+        QTest::newRow(qPrintable(source)) << pictures::classPicture(n) << source;
+    }
 }
 
 // The pictures built into the program are their XPM sources, pixel for pixel, as Qt's

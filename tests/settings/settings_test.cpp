@@ -102,7 +102,7 @@ void SettingsTest::theKeys()
         names << QString::fromLatin1(key.name);
     QCOMPARE(names,
         QStringList({u"scala"_s, u"schermo-intero"_s, u"pagina-iniziale"_s, u"stampa"_s, u"cartella"_s,
-            u"modelli"_s, u"stelle"_s, u"lingua"_s, u"livello"_s, u"bloccate"_s}));
+            u"modelli"_s, u"stelle"_s, u"lingua"_s, u"livello"_s, u"classe"_s, u"bloccate"_s}));
     QVERIFY(settings::findKey(u"stampa"));
     QVERIFY(!settings::findKey(u"Stampa"));
 }
