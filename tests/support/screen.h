@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAbstractEventDispatcher>
+#include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
@@ -10,7 +12,14 @@
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
 
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace guscino::test {
@@ -125,8 +134,79 @@ inline QImage screenShot()
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// True once Qt has handled every event the X server sent this program before now, and
+// what those events posted (a repaint among them) is done. xdotool ends only after the
+// server has taken its fake presses (its connection's close waits for the server), so
+// after it every event they caused is on its way here. A message this program sends
+// itself through the server comes back behind them, since the server keeps the order of
+// what it sends to one client: when Qt meets that message, it has met them all.
+inline bool serverEventsHandled(int timeoutMs = 5000)
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    QWindow *target = nullptr;
+    for (QWindow *window : QGuiApplication::topLevelWindows())
+        if (window->handle() != nullptr && (target == nullptr || window->isVisible()))
+            target = window;
+    if (x11 == nullptr || target == nullptr)
+        return false;
+    xcb_connection_t *connection = x11->connection();
+    static const xcb_atom_t mark = [connection] {
+        const char name[] = "GUSCINO_TEST_MARK";
+        const xcb_intern_atom_cookie_t cookie
+            = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(sizeof name - 1), name);
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+        const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return atom;
+    }();
+    static std::uint32_t marks = 0;
+    const std::uint32_t number = ++marks;
+
+    struct MarkSeen : QAbstractNativeEventFilter {
+        xcb_atom_t mark;
+        std::uint32_t number;
+        bool seen = false;
+        MarkSeen(xcb_atom_t m, std::uint32_t n)
+            : mark(m)
+            , number(n)
+        { }
+        bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+        {
+            if (type != "xcb_generic_event_t")
+                return false;
+            const auto *event = static_cast<const xcb_generic_event_t *>(message);
+            if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+                return false;
+            const auto *client = static_cast<const xcb_client_message_event_t *>(message);
+            if (client->type != mark || client->data.data32[0] != number)
+                return false;
+            seen = true;
+            return true; // the test's own: Qt would only warn of a message it does not know
+        }
+    } filter(mark, number);
+    QAbstractEventDispatcher::instance()->installNativeEventFilter(&filter);
+
+    // An event sent with no mask goes to the client that made the window: this program.
+    xcb_client_message_event_t event;
+    std::memset(&event, 0, sizeof event);
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = static_cast<xcb_window_t>(target->winId());
+    event.type = mark;
+    event.data.data32[0] = number;
+    xcb_send_event(
+        connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
+    xcb_flush(connection);
+    const bool seen = QTest::qWaitFor([&filter] { return filter.seen; }, timeoutMs);
+    QAbstractEventDispatcher::instance()->removeNativeEventFilter(&filter);
+    // The events handled posted their own work (a repaint, a queued call): done too.
+    QCoreApplication::sendPostedEvents();
+    return seen;
+}
+
 // A real click of the X server's pointer, as a child's mouse makes it: the event goes
-// through the server, the window system and Qt's whole input path.
+// through the server, the window system and Qt's whole input path. True once Qt has
+// handled it.
 inline bool realClick(QWidget *widget, QPoint at = QPoint(-1, -1), int button = 1)
 {
     const QPoint local = at.x() < 0 ? widget->rect().center() : at;
@@ -134,22 +214,19 @@ inline bool realClick(QWidget *widget, QPoint at = QPoint(-1, -1), int button = 
     const int rc = QProcess::execute(QStringLiteral("xdotool"),
         {QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
             QStringLiteral("click"), QString::number(button)});
-    QTest::qWait(150);
-    return rc == 0;
+    return rc == 0 && serverEventsHandled();
 }
 
 inline bool realKeys(const QString &text)
 {
     const int rc = QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("type"), text});
-    QTest::qWait(150);
-    return rc == 0;
+    return rc == 0 && serverEventsHandled();
 }
 
 inline bool realKey(const QString &key)
 {
     const int rc = QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
-    QTest::qWait(100);
-    return rc == 0;
+    return rc == 0 && serverEventsHandled();
 }
 
 // The screen position of a board's drawing-area pixel.
