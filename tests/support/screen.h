@@ -39,8 +39,13 @@ inline QStringList visibleWindows(const QString &title)
 // asked to repaint, and the wait ends when a paint of it or of one of its widgets has been
 // handled. The window system flushes a paint before the event loop comes back, so what a
 // screenshot taken then shows is the window's own picture, not what was there before.
+// What the window still has to do comes first: the markers follow the engine through a
+// queued call, and a paint already due (the window manager's expose of a page just shown)
+// may come before that call in the same pass of the event loop, painting the markers
+// where they stood.
 inline bool paintedAnew(QWidget *window, int timeoutMs = 5000)
 {
+    QCoreApplication::sendPostedEvents();
     struct PaintSeen : QObject {
         QWidget *window;
         bool seen = false;
@@ -65,6 +70,60 @@ inline bool paintedAnew(QWidget *window, int timeoutMs = 5000)
     const bool painted = QTest::qWaitFor([&filter] { return filter.seen; }, timeoutMs);
     qApp->removeEventFilter(&filter);
     return painted;
+}
+
+// Where and how large the X server shows `window`'s client area now, in the screen's
+// pixels; an empty rectangle when it cannot say.
+inline QRect placeOnServer(QWidget *window)
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (x11 == nullptr || window->windowHandle() == nullptr)
+        return QRect();
+    xcb_connection_t *connection = x11->connection();
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    xcb_get_geometry_reply_t *geometry
+        = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
+    if (geometry == nullptr)
+        return QRect();
+    xcb_translate_coordinates_reply_t *at = xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, id, geometry->root, 0, 0), nullptr);
+    const QRect place
+        = at == nullptr ? QRect() : QRect(at->dst_x, at->dst_y, geometry->width, geometry->height);
+    std::free(at);
+    std::free(geometry);
+    return place;
+}
+
+// True when the X server sends the keyboard to `window`: Qt takes a window for active from
+// its own request, and a key typed before the server has moved its focus goes to the
+// window that had it.
+inline bool keyboardOn(QWidget *window)
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (x11 == nullptr || window == nullptr || window->windowHandle() == nullptr)
+        return false;
+    xcb_connection_t *connection = x11->connection();
+    xcb_get_input_focus_reply_t *focus
+        = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    if (focus == nullptr)
+        return false;
+    const bool on = focus->focus == static_cast<xcb_window_t>(window->winId());
+    std::free(focus);
+    return on;
+}
+
+// True once the X server shows `window` where and as large as Qt has it, painted anew
+// there. A window manager moves and resizes a window in its own time, and the server
+// keeps no picture of a window it resizes: a screenshot taken between Qt's paint and the
+// window manager's resize shows the window blank, until Qt paints what the resize exposed.
+inline bool paintedInPlace(QWidget *window, int timeoutMs = 5000)
+{
+    const auto inPlace = [window] {
+        const qreal ratio = window->devicePixelRatioF();
+        const QPoint at = window->mapToGlobal(QPoint(0, 0)) * ratio;
+        return placeOnServer(window) == QRect(at, window->size() * ratio);
+    };
+    return QTest::qWaitFor(inPlace, timeoutMs) && paintedAnew(window, timeoutMs);
 }
 
 // A page window after its Load, centred and mapped on the real screen, painted; null

@@ -43,7 +43,8 @@ QRect inWindow(QWidget *widget)
 // The window's client area as the X server shows it.
 QImage shotOf(QWidget *window)
 {
-    QTest::qWait(400);
+    if (!paintedInPlace(window))
+        return QImage();
     return screenShot().copy(QRect(window->mapToGlobal(QPoint(0, 0)), window->size()));
 }
 
@@ -206,7 +207,6 @@ void PageScaleScreenTest::initTestCase()
     free->page().griglia(QStringLiteral("30"));
     for (const char c : QByteArray("FFF-FF+f"))
         free->page().key(QChar::fromLatin1(c));
-    QTest::qWait(300);
     m_free = shoot(free);
     showPage(false);
     m_model = shoot(model);
