@@ -179,6 +179,9 @@ void PageScaleScreenTest::showPage(bool free)
     ui::PageWindow *page
         = free ? static_cast<ui::PageWindow *>(m_shell->freeWindow()) : m_shell->modelWindow();
     QVERIFY(QTest::qWaitForWindowExposed(page));
+    // Shown in front, as the child sees it: its board's frame says it has the keyboard
+    // only once openbox has made it the active window.
+    QVERIFY(QTest::qWaitForWindowActive(page));
 }
 
 Shots PageScaleScreenTest::shoot(ui::PageWindow *page)

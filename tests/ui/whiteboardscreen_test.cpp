@@ -133,7 +133,8 @@ void WhiteboardScreenTest::pagesFillTheScreen()
         }
         ui::PageWindow *page = free ? static_cast<ui::PageWindow *>(m_shell->freeWindow())
                                     : static_cast<ui::PageWindow *>(m_shell->modelWindow());
-        QVERIFY(page->isFullScreen());
+        // Whole screen once openbox has said so, in its own time.
+        QTRY_VERIFY(page->isFullScreen());
         QTRY_COMPARE(page->geometry(), QRect(0, 0, 1280, 1024));
         QCOMPARE(m_shell->scale().quarters, 6);
         QVERIFY(!page->findChild<QPushButton *>(QStringLiteral("Command3"))->isVisible());
