@@ -71,7 +71,8 @@ void DialogMessageBox::show(const QString &text, std::function<void()> closed)
     box->setObjectName(QStringLiteral("messageBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     if (closed)
-        m_closed = QObject::connect(box, &QMessageBox::finished, box, [closed = std::move(closed)] { closed(); });
+        m_closed
+            = QObject::connect(box, &QMessageBox::finished, box, [closed = std::move(closed)] { closed(); });
     m_box = box;
     box->open();
 }
