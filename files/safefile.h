@@ -15,6 +15,9 @@ enum class [[nodiscard]] WriteError {
     NoSpace, // the disk or the user's quota is full
     Denied, // no permission for the folder, or a read-only file system
     Other, // any other failure of the system (an I/O error, a missing folder …)
+    // More than the file's format can hold, and so could not be read back whole: refused
+    // by the writer of that format before anything is written. writeWhole never says it.
+    TooLong,
 };
 
 // Whether a write may go through a symbolic link that stands at the path itself. A write

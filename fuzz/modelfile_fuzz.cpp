@@ -60,12 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const ModelReading reading = decodeModelFile(bytes);
-    if (reading.refusal.problem != ModelProblem::None) {
-        require(reading.file == ModelFile {}, "a refused file gives nothing");
-        require(!reasonText(reading.refusal).isEmpty(), "a reason for every refusal");
+    if (!reading) {
+        require(reading.reason().problem != ModelProblem::None, "a refusal says what is wrong");
+        require(!reasonText(reading.reason()).isEmpty(), "a reason for every refusal");
         return 0;
     }
-    const ModelFile &file = reading.file;
+    const ModelFile &file = *reading;
     require(size <= std::size_t(modelFileLimit), "within the size limit");
     require(file.version >= 1 && file.version <= modelFileVersion, "a version this program reads");
     require(file.version >= versionForProgram(file.program), "repetition only from version 2");
@@ -73,8 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     require(program::commandCount(file.program) <= std::uint64_t(modelProgramLimit), "a short program");
     require(checkModelProgram(file.program, file.version).problem == ModelProblem::None, "a good program");
     const ModelReading again = decodeModelFile(encodeModelFile(file));
-    require(
-        again.refusal.problem == ModelProblem::None && again.file == file, "written and read back the same");
+    require(again.has_value() && *again == file, "written and read back the same");
     checkDrawn(file.program);
     return 0;
 }

@@ -36,8 +36,8 @@ const std::vector<CatalogueModel> &builtInModels()
             Q_ASSERT(opened);
             const ModelReading reading
                 = decodeModelFile(opened ? file.read(modelFileLimit + 1) : QByteArray());
-            Q_ASSERT(reading.refusal.problem == ModelProblem::None);
-            result.push_back(modelFrom(reading.file, ModelOrigin::BuiltIn, path));
+            Q_ASSERT(reading.has_value());
+            result.push_back(modelFrom(reading.value_or(ModelFile {}), ModelOrigin::BuiltIn, path));
         }
         return result;
     }();
@@ -135,10 +135,10 @@ ModelCatalogue ModelCatalogue::load(const ModelFolders &folders)
                 continue;
             }
             const ModelReading reading = readModelFile(path);
-            if (reading.refusal.problem != ModelProblem::None)
-                catalogue.m_skipped.push_back({path, reading.refusal});
+            if (reading)
+                catalogue.m_models.push_back(modelFrom(*reading, from.origin, path));
             else
-                catalogue.m_models.push_back(modelFrom(reading.file, from.origin, path));
+                catalogue.m_skipped.push_back({path, reading.reason()});
         }
     }
     return catalogue;

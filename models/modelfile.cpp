@@ -158,30 +158,20 @@ ModelRefusal checkModelProgram(QStringView program, int version)
 
 ModelReading decodeModelFile(QByteArrayView bytes)
 {
-    ModelReading reading;
-    if (bytes.size() > modelFileLimit) {
-        reading.refusal = {ModelProblem::TooLarge, 0, {}};
-        return reading;
-    }
-    if (bytes.contains('\0')) {
-        reading.refusal = {ModelProblem::NulByte, 0, {}};
-        return reading;
-    }
+    const auto refuse = [](ModelProblem problem, int line, QString detail = {}) -> ModelReading {
+        return files::Failure {ModelRefusal {problem, line, std::move(detail)}};
+    };
+    if (bytes.size() > modelFileLimit)
+        return refuse(ModelProblem::TooLarge, 0);
+    if (bytes.contains('\0'))
+        return refuse(ModelProblem::NulByte, 0);
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString content = decoder.decode(bytes);
-    if (decoder.hasError()) {
-        reading.refusal = {ModelProblem::NotUtf8, 0, {}};
-        return reading;
-    }
+    if (decoder.hasError())
+        return refuse(ModelProblem::NotUtf8, 0);
     // An editor's byte order mark at the start is no part of the first line.
     if (content.startsWith(QChar(0xFEFF)))
         content.remove(0, 1);
-
-    const auto refuse = [&reading](ModelProblem problem, int line, QString detail = {}) {
-        reading.refusal = {problem, line, std::move(detail)};
-        reading.file = {};
-        return reading;
-    };
 
     const QList<QStringView> lines = QStringView(content).split(u'\n');
     const QStringView first = lines.front().trimmed();
@@ -190,7 +180,8 @@ ModelReading decodeModelFile(QByteArrayView bytes)
         return refuse(ModelProblem::NotModelFile, 1);
     if (!readable(version))
         return refuse(ModelProblem::NewerVersion, 1, QString::number(version));
-    reading.file.version = version;
+    ModelFile file;
+    file.version = version;
 
     bool named = false, programmed = false;
     for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -212,25 +203,23 @@ ModelReading decodeModelFile(QByteArrayView bytes)
             named = true;
             if (ModelRefusal bad = checkModelName(value); bad.problem != ModelProblem::None)
                 return refuse(bad.problem, number, bad.detail);
-            reading.file.name = value.toString();
+            file.name = value.toString();
         } else if (key == programKey) {
             if (programmed)
                 return refuse(ModelProblem::RepeatedKey, number, programKey.toString());
             programmed = true;
             if (ModelRefusal bad = checkModelProgram(value, version); bad.problem != ModelProblem::None) {
-                refuse(bad.problem, number);
                 bad.line = number;
-                reading.refusal = std::move(bad);
-                return reading;
+                return files::Failure {std::move(bad)};
             }
-            reading.file.program = value.toString();
+            file.program = value.toString();
         } else {
-            reading.file.otherKeys.append({key.toString(), value.toString()});
+            file.otherKeys.append({key.toString(), value.toString()});
         }
     }
     if (!programmed)
         return refuse(ModelProblem::NoProgram, 0);
-    return reading;
+    return file;
 }
 
 QByteArray encodeModelFile(const ModelFile &file)
@@ -251,14 +240,15 @@ ModelReading readModelFile(const QString &path)
     const files::ReadResult read = files::readWhole(path, modelFileLimit);
     if (read)
         return decodeModelFile(*read);
-    ModelReading reading;
+    const auto refused
+        = [](ModelProblem problem) -> ModelReading { return files::Failure {ModelRefusal {problem, 0, {}}}; };
     switch (read.reason()) {
-    case files::ReadError::Missing: reading.refusal.problem = ModelProblem::Missing; break;
-    case files::ReadError::NotRegular: reading.refusal.problem = ModelProblem::NotRegular; break;
-    case files::ReadError::TooLarge: reading.refusal.problem = ModelProblem::TooLarge; break;
-    case files::ReadError::Other: reading.refusal.problem = ModelProblem::Missing; break;
+    case files::ReadError::Missing: return refused(ModelProblem::Missing);
+    case files::ReadError::NotRegular: return refused(ModelProblem::NotRegular);
+    case files::ReadError::TooLarge: return refused(ModelProblem::TooLarge);
+    case files::ReadError::Other: break;
     }
-    return reading;
+    return refused(ModelProblem::Missing);
 }
 
 ModelWriting writeModelFile(const QString &path, const ModelFile &given)
@@ -269,15 +259,17 @@ ModelWriting writeModelFile(const QString &path, const ModelFile &given)
     for (auto &[key, value] : file.otherKeys)
         value = value.trimmed();
     if (ModelRefusal bad = checkModelName(file.name); bad.problem != ModelProblem::None)
-        return {bad, files::WriteError::None};
+        return files::Failure {ModelWriteFailure {std::move(bad)}};
     // What is written must read back as the same file: the reader's rules decide.
     const QByteArray bytes = encodeModelFile(file);
-    ModelReading back = decodeModelFile(bytes);
-    if (back.refusal.problem == ModelProblem::None && !(back.file == file))
-        back.refusal = {ModelProblem::BadLine, 0, {}};
-    if (back.refusal.problem != ModelProblem::None)
-        return {back.refusal, files::WriteError::None};
-    return {{}, files::writeWhole(path, bytes)};
+    const ModelReading back = decodeModelFile(bytes);
+    if (!back)
+        return files::Failure {ModelWriteFailure {back.reason()}};
+    if (!(*back == file))
+        return files::Failure {ModelWriteFailure {ModelRefusal {ModelProblem::BadLine, 0, {}}}};
+    if (const files::WriteError error = files::writeWhole(path, bytes); error != files::WriteError::None)
+        return files::Failure {ModelWriteFailure {error}};
+    return file;
 }
 
 QString nameFromFileName(const QString &fileName)

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <utility>
+#include <variant>
 
 namespace guscino::models {
 
@@ -98,10 +99,8 @@ struct ModelFile {
     friend bool operator==(const ModelFile &, const ModelFile &) = default;
 };
 
-struct ModelReading {
-    ModelRefusal refusal; // problem None: `file` is good
-    ModelFile file;
-};
+// The file read, or why it is refused (never with problem None).
+using ModelReading = files::Result<ModelFile, ModelRefusal>;
 
 // Whether `name` may be a model's name: at most modelNameLimit characters, no control
 // character. The reading, the writing and a drawing's kept model all ask here.
@@ -119,15 +118,15 @@ struct ModelReading {
 
 // A model file read from the disk: bounded, regular files only, never blocking on a FIFO.
 [[nodiscard]] ModelReading readModelFile(const QString &path);
+// Why a model file was not written: what it would hold is refused, before anything is
+// written, or the write itself failed (never WriteError::None), the earlier file kept.
+using ModelWriteFailure = std::variant<ModelRefusal, files::WriteError>;
+// The file as written, which is how it reads back, or why it was not written.
+using ModelWriting = files::Result<ModelFile, ModelWriteFailure>;
 // The file written whole or not at all. The name and the values are written without
 // the blanks around them, as they read back; a file that would not read back as the same
-// (a name too long, a control character, a key with a blank or a colon) is not written:
-// refusal set, write error None. The folder must exist.
-struct [[nodiscard]] ModelWriting {
-    ModelRefusal refusal;
-    files::WriteError error = files::WriteError::None;
-    friend bool operator==(const ModelWriting &, const ModelWriting &) = default;
-};
+// (a name too long, a control character, a key with a blank or a colon) is refused. The
+// folder must exist.
 [[nodiscard]] ModelWriting writeModelFile(const QString &path, const ModelFile &file);
 
 // The name a model takes from its file when it has no `nome`: the file name without

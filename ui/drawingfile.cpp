@@ -4,11 +4,8 @@
 #include "ui/pngchunks.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
-
-#include <cstdio>
 
 namespace guscino::ui {
 
@@ -176,12 +173,8 @@ DrawingRead decodeDrawing(const QByteArray &bytes)
 
 files::WriteError writeDrawing(const QString &path, const DrawingFile &file, files::Links links)
 {
-    if (file.drawing.code.size() > maxCodeLength) {
-        std::fprintf(stderr, "guscino: %s non viene scritto: il programma è troppo lungo (%lld lettere)\n",
-            QFile::encodeName(path).constData(), static_cast<long long>(file.drawing.code.size()));
-        std::fflush(stderr);
-        return files::WriteError::Other;
-    }
+    if (file.drawing.code.size() > maxCodeLength)
+        return files::WriteError::TooLong;
     const QByteArray bytes = encodeDrawing(file);
     if (bytes.isEmpty())
         return files::WriteError::Other;

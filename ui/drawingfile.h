@@ -50,9 +50,8 @@ using DrawingRead = files::Result<DrawingFile, models::OpenAnswer>;
 // synced to the disk: on a full disk, a quota, a folder without permission or an I/O
 // error the file that stood at `path` stays as it was, byte for byte, and no temporary
 // file is left. A program longer than maxCodeLength, which could not be opened again, is
-// refused before anything is written, as Other with a line on standard error; so is a
-// path that is not a regular file or is a link `links` does not follow. Says why it
-// failed, or WriteError::None.
+// refused before anything is written, as TooLong; a path that is not a regular file or is
+// a link `links` does not follow, as Other. Says why it failed, or WriteError::None.
 [[nodiscard]] files::WriteError writeDrawing(
     const QString &path, const DrawingFile &file, files::Links links = files::Links::Refuse);
 

@@ -54,8 +54,16 @@ files::Links FileActions::linksAt(const QString &path) const
 
 void FileActions::tellWriteError(files::WriteError error, const WriteMessages &messages)
 {
-    if (error != files::WriteError::None)
-        m_page.tell(translated(error == files::WriteError::NoSpace ? messages.noSpace : messages.elsewhere));
+    switch (error) {
+    case files::WriteError::None: return;
+    case files::WriteError::NoSpace: m_page.tell(translated(messages.noSpace)); return;
+    case files::WriteError::TooLong:
+        m_page.tell(
+            translated(QT_TRANSLATE_NOOP("Guscino", "Il programma è troppo lungo per essere salvato.")));
+        return;
+    case files::WriteError::Denied:
+    case files::WriteError::Other: m_page.tell(translated(messages.elsewhere)); return;
+    }
 }
 
 void FileActions::askSavePath()
@@ -72,11 +80,6 @@ bool FileActions::saveTo(const QString &path)
     if (m_page.busy())
         return false;
     const DrawingFile file {m_page.drawing(), m_board->board().image(), classroom().child};
-    if (file.drawing.code.size() > maxCodeLength) {
-        m_page.tell(
-            translated(QT_TRANSLATE_NOOP("Guscino", "Il programma è troppo lungo per essere salvato.")));
-        return false;
-    }
     const files::WriteError error = writeDrawing(path, file, linksAt(path));
     tellWriteError(error,
         {QT_TRANSLATE_NOOP("Guscino",

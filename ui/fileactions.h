@@ -50,7 +50,8 @@ public:
     QString drawingsFolder() const;
 
 private:
-    // The message for a write that failed, one for a full disk and one for anything else.
+    // The message for a write that failed, one for a full disk and one for anything else
+    // but a program too long to be saved, which has the same message for every file.
     struct WriteMessages {
         Text noSpace;
         Text elsewhere;

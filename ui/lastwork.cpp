@@ -15,6 +15,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -137,6 +138,12 @@ files::WriteError keepLastWork(PageKind kind, const DrawingFile &file, const QDa
     const QString writing = folder + u'/' + writingPrefix + QString::number(::getpid()) + u'-'
         + QString::number(QRandomGenerator::global()->generate64(), 36) + QStringLiteral(".png");
     const files::WriteError written = writeDrawing(writing, file);
+    // No one is told at the end of the program but standard error.
+    if (written == files::WriteError::TooLong) {
+        std::fprintf(stderr, "guscino: %s non viene scritto: il programma è troppo lungo (%lld lettere)\n",
+            QFile::encodeName(writing).constData(), static_cast<long long>(file.drawing.code.size()));
+        std::fflush(stderr);
+    }
     if (written != files::WriteError::None)
         return written;
     QDateTime time = now.toLocalTime();

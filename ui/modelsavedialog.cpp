@@ -95,24 +95,25 @@ void ModelSaveDialog::write(const QString &path, const QString &name)
     file.name = name;
     file.program = m_program;
     const models::ModelWriting writing = models::writeModelFile(path, file);
-    if (writing.refusal.problem != models::ModelProblem::None) {
+    if (writing) {
+        Q_EMIT saved(path);
+        QDialog::accept();
+        return;
+    }
+    const auto *error = std::get_if<files::WriteError>(&writing.reason());
+    if (error == nullptr) {
         tell(translated(QT_TRANSLATE_NOOP("Guscino",
                             "Questo nome non va bene per un modello: usa al massimo %1 lettere, senza segni "
                             "speciali."))
                 .arg(models::modelNameLimit));
         return;
     }
-    if (writing.error != files::WriteError::None) {
-        tell(writing.error == files::WriteError::NoSpace
-                ? translated(QT_TRANSLATE_NOOP("Guscino",
-                      "Il disco è pieno: il modello non si può salvare. Libera spazio o scegli "
-                      "un'altra cartella."))
-                : translated(QT_TRANSLATE_NOOP(
-                      "Guscino", "Il modello non si può salvare qui: scegli un'altra cartella.")));
-        return;
-    }
-    Q_EMIT saved(path);
-    QDialog::accept();
+    tell(*error == files::WriteError::NoSpace
+            ? translated(QT_TRANSLATE_NOOP("Guscino",
+                  "Il disco è pieno: il modello non si può salvare. Libera spazio o scegli "
+                  "un'altra cartella."))
+            : translated(QT_TRANSLATE_NOOP(
+                  "Guscino", "Il modello non si può salvare qui: scegli un'altra cartella.")));
 }
 
 } // namespace guscino::ui

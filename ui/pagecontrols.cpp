@@ -54,8 +54,12 @@ void PictureIndicators::setOrarioVisible(bool visible)
 
 DialogMessageBox::~DialogMessageBox()
 {
+    // Only the page's own call goes: the box's other connections are Qt's, among them
+    // the one through which the cache of accessible interfaces hears of the box's end.
+    // Without it, the box's interface would stay in the cache under the box's address,
+    // and Qt would hand it, with no widget behind it, to the next object made there.
     if (m_box) {
-        m_box->disconnect();
+        QObject::disconnect(m_closed);
         delete m_box;
     }
 }
@@ -67,7 +71,8 @@ void DialogMessageBox::show(const QString &text, std::function<void()> closed)
     box->setObjectName(QStringLiteral("messageBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     if (closed)
-        QObject::connect(box, &QMessageBox::finished, box, [closed = std::move(closed)] { closed(); });
+        m_closed
+            = QObject::connect(box, &QMessageBox::finished, box, [closed = std::move(closed)] { closed(); });
     m_box = box;
     box->open();
 }

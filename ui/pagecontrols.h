@@ -77,6 +77,7 @@ public:
 private:
     QWidget *m_owner;
     QPointer<QMessageBox> m_box;
+    QMetaObject::Connection m_closed; // the box's end, told to the page
 };
 
 } // namespace guscino::ui

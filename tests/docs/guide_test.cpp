@@ -143,9 +143,9 @@ void GuideTest::modelExamplesAreModels()
             continue;
         ++examples;
         const models::ModelReading read = models::decodeModelFile((block.lines.join(u'\n') + u'\n').toUtf8());
-        QVERIFY2(
-            read.refusal.problem == models::ModelProblem::None, qPrintable(models::reasonText(read.refusal)));
-        QVERIFY(!read.file.name.isEmpty());
+        if (!read)
+            QFAIL(qPrintable(models::reasonText(read.reason())));
+        QVERIFY(!read->name.isEmpty());
     }
     QVERIFY(examples >= 1);
 }

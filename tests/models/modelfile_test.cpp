@@ -126,11 +126,12 @@ void ModelFileTest::readsGoodFiles()
     QFETCH(Keys, others);
     QFETCH(int, version);
     const ModelReading reading = decodeModelFile(bytes);
-    QCOMPARE(reading.refusal.problem, ModelProblem::None);
-    QCOMPARE(reading.file.version, version);
-    QCOMPARE(reading.file.name, name);
-    QCOMPARE(reading.file.program, program);
-    QCOMPARE(reading.file.otherKeys, others);
+    if (!reading)
+        QFAIL(qPrintable(reasonText(reading.reason())));
+    QCOMPARE(reading->version, version);
+    QCOMPARE(reading->name, name);
+    QCOMPARE(reading->program, program);
+    QCOMPARE(reading->otherKeys, others);
 }
 
 void ModelFileTest::refusesBadFiles_data()
@@ -220,11 +221,11 @@ void ModelFileTest::refusesBadFiles()
     if (QByteArrayView(QTest::currentDataTag()) == "64 KiB and one byte")
         QCOMPARE(bytes.size(), modelFileLimit + 1);
     const ModelReading reading = decodeModelFile(bytes);
-    QCOMPARE(int(reading.refusal.problem), problem);
-    QCOMPARE(reading.refusal.line, line);
-    QCOMPARE(reading.refusal.detail, detail);
-    QCOMPARE(reading.file, ModelFile {});
-    QVERIFY(!reasonText(reading.refusal).isEmpty());
+    QVERIFY(!reading);
+    QCOMPARE(int(reading.reason().problem), problem);
+    QCOMPARE(reading.reason().line, line);
+    QCOMPARE(reading.reason().detail, detail);
+    QVERIFY(!reasonText(reading.reason()).isEmpty());
 }
 
 // A letter refused is told with the rules of the version the file names, whole.
@@ -252,8 +253,9 @@ void ModelFileTest::letterRefusalNamesItsVersion()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
     const ModelReading reading = decodeModelFile(bytes);
-    QCOMPARE(reading.refusal.problem, ModelProblem::BadLetter);
-    QCOMPARE(reasonText(reading.refusal), reason);
+    QVERIFY(!reading);
+    QCOMPARE(reading.reason().problem, ModelProblem::BadLetter);
+    QCOMPARE(reasonText(reading.reason()), reason);
 }
 
 void ModelFileTest::everyRefusalHasItsOwnText()
@@ -362,47 +364,62 @@ void ModelFileTest::writesWhatItReads()
     file.program = QStringLiteral("FFFF-FFFF-FFFF-FFFF+ff");
     file.otherKeys = {{QStringLiteral("autore"), QStringLiteral("Anna")}};
     const ModelWriting written = writeModelFile(path, file);
-    QCOMPARE(written.refusal.problem, ModelProblem::None);
-    QCOMPARE(written.error, files::WriteError::None);
+    QVERIFY(written);
+    QCOMPARE(*written, file);
     QFile back(path);
     QVERIFY(back.open(QIODevice::ReadOnly));
     QCOMPARE(back.readAll(),
         QByteArray("guscino-modello 1\nnome: La casetta\ncodice: FFFF-FFFF-FFFF-FFFF+ff\nautore: Anna\n"));
     const ModelReading read = readModelFile(path);
-    QCOMPARE(read.refusal.problem, ModelProblem::None);
-    QCOMPARE(read.file, file);
+    QVERIFY(read);
+    QCOMPARE(*read, file);
 
     // A file the reader would refuse is not written at all.
+    const auto refusedFor = [](const ModelWriting &writing) {
+        const auto *refusal = writing ? nullptr : std::get_if<ModelRefusal>(&writing.reason());
+        return refusal != nullptr ? refusal->problem : ModelProblem::None;
+    };
     const QString refused = dir.filePath(QStringLiteral("corretto.modello"));
     file.program = QStringLiteral("FFFC");
-    QCOMPARE(writeModelFile(refused, file).refusal.problem, ModelProblem::UsesC);
+    QCOMPARE(refusedFor(writeModelFile(refused, file)), ModelProblem::UsesC);
     file.program = QStringLiteral("F");
     file.name = QStringLiteral("riga\nnuova");
-    QCOMPARE(writeModelFile(refused, file).refusal.problem, ModelProblem::NameNotPrintable);
+    QCOMPARE(refusedFor(writeModelFile(refused, file)), ModelProblem::NameNotPrintable);
     file.name = QStringLiteral("Con la chiave");
     file.otherKeys = {{QStringLiteral("una chiave"), QStringLiteral("x")}};
-    QCOMPARE(writeModelFile(refused, file).refusal.problem, ModelProblem::BadLine);
+    QCOMPARE(refusedFor(writeModelFile(refused, file)), ModelProblem::BadLine);
     file.otherKeys = {{QStringLiteral("chiave"), QStringLiteral("a\nb")}};
-    QCOMPARE(writeModelFile(refused, file).refusal.problem, ModelProblem::BadLine);
+    QCOMPARE(refusedFor(writeModelFile(refused, file)), ModelProblem::BadLine);
     QVERIFY(!QFile::exists(refused));
+
+    // A good file that cannot be written says why the write failed, not that it is refused.
+    file.otherKeys = {};
+    const ModelWriting nowhere = writeModelFile(dir.filePath(QStringLiteral("manca/casetta.modello")), file);
+    QVERIFY(!nowhere);
+    QCOMPARE(std::get_if<files::WriteError>(&nowhere.reason()) != nullptr, true);
+    QCOMPARE(std::get<files::WriteError>(nowhere.reason()), files::WriteError::Other);
 
     // Blanks around the name are no part of it.
     file.name = QStringLiteral("  Spazi ");
-    file.otherKeys = {};
-    QCOMPARE(writeModelFile(refused, file).error, files::WriteError::None);
-    QCOMPARE(readModelFile(refused).file.name, QStringLiteral("Spazi"));
+    const ModelWriting spaced = writeModelFile(refused, file);
+    QVERIFY(spaced);
+    QCOMPARE(spaced->name, QStringLiteral("Spazi"));
+    QCOMPARE(readModelFile(refused).value_or({}).name, QStringLiteral("Spazi"));
 
     // A file is written as version 1 unless its program repeats.
     const QString plain = dir.filePath(QStringLiteral("semplice.modello"));
     file.name = QStringLiteral("Semplice");
     file.program = QStringLiteral("FF-FF");
-    QCOMPARE(writeModelFile(plain, file).error, files::WriteError::None);
-    QCOMPARE(readModelFile(plain).file.version, 1);
+    QVERIFY(writeModelFile(plain, file));
+    QCOMPARE(readModelFile(plain).value_or({}).version, 1);
     file.program = QStringLiteral("4(FFFFFFFFF-)");
-    QCOMPARE(writeModelFile(plain, file), ModelWriting {});
+    const ModelWriting repeating = writeModelFile(plain, file);
+    QVERIFY(repeating);
+    QCOMPARE(repeating->version, 2);
     const ModelReading repeated = readModelFile(plain);
-    QCOMPARE(repeated.file.version, 2);
-    QCOMPARE(repeated.file.program, QStringLiteral("4(FFFFFFFFF-)"));
+    QVERIFY(repeated);
+    QCOMPARE(repeated->version, 2);
+    QCOMPARE(repeated->program, QStringLiteral("4(FFFFFFFFF-)"));
 }
 
 void ModelFileTest::commandsOfACodeBox_data()

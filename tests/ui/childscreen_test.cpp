@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -88,7 +89,7 @@ void ChildScreenTest::freshLowerBoard()
 {
     model()->page().aggiorna();
     model()->page().cancellaCodice();
-    QTest::qWait(50);
+    QVERIFY(paintedAnew(model()));
 }
 
 void ChildScreenTest::keysAfterAClick()
@@ -216,7 +217,7 @@ void ChildScreenTest::offBoardArrow()
     QCOMPARE(model()->engine().posy(), -24);
     QVERIFY(arrow->isVisible());
     QCOMPARE(arrow->out(), ui::OffBoardArrow::Out::Up);
-    QTest::qWait(200);
+    QVERIFY(paintedAnew(model()));
     // On the screen its tip stands at the top edge, above the turtle's column, and its
     // stem below; the board's own pixels there stay the grid's.
     const QImage shot = screenShot();
@@ -306,6 +307,7 @@ void ChildScreenTest::undoAfterAFreshStart()
     const QImage upper = free ? QImage() : model()->upperBoard()->board().image();
 
     if (press == QStringLiteral("cmdPasso") || press == QStringLiteral("cmdFerma")) {
+        QSignalSpy replayed(&model()->page(), &models::Page::commandGiven);
         QVERIFY(realClick(button(window, "cmdPasso")));
         if (press == QStringLiteral("cmdPasso")) {
             // Faster and faster, to the replay's end.
@@ -313,7 +315,8 @@ void ChildScreenTest::undoAfterAFreshStart()
                 model()->page().piu();
             QTRY_VERIFY_WITH_TIMEOUT(!model()->page().busy(), 20000);
         } else {
-            QTest::qWait(300);
+            // STOP once the replay has given its first command.
+            QTRY_VERIFY(!replayed.isEmpty());
             QVERIFY(realClick(button(window, "cmdFerma")));
             QTRY_VERIFY_WITH_TIMEOUT(!model()->page().busy(), 10000);
         }
@@ -426,17 +429,30 @@ void ChildScreenTest::keptOnTermination()
     program.start(QStringLiteral(GUSCINO_PROGRAM), {});
     QVERIFY(program.waitForStarted());
     QProcess search;
+    QString shown;
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
             search.start(QStringLiteral("xdotool"),
                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
                     QStringLiteral("^Guscino fa quello")});
             search.waitForFinished();
-            return !search.readAllStandardOutput().trimmed().isEmpty();
+            shown = QString::fromLatin1(search.readAllStandardOutput().trimmed());
+            return !shown.isEmpty();
         }(),
         15000);
-    QTest::qWait(500);
+    // The keys go where the server sends the keyboard: to the program's page, once openbox
+    // has given it the focus.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            QProcess focus;
+            focus.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+            focus.waitForFinished();
+            return QString::fromLatin1(focus.readAllStandardOutput().trimmed()) == shown;
+        }(),
+        15000);
     QVERIFY(realKeys(QStringLiteral("FF")));
+    // The other program is not this one: nothing here tells when it has handled the keys
+    // that the server has passed on, so it is given a moment before it is ended.
     QTest::qWait(300);
     program.terminate();
     QVERIFY(program.waitForFinished(10000));

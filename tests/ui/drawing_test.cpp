@@ -29,6 +29,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -1109,12 +1110,12 @@ void DrawingTest::saveDialogAsksBeforeReplacing()
         dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(typed);
         dialog.accept();
         QTRY_VERIFY(dialog.findChild<QMessageBox *>() && dialog.findChild<QMessageBox *>()->isVisible());
-        QMessageBox *ask = dialog.findChild<QMessageBox *>();
+        QPointer<QMessageBox> ask = dialog.findChild<QMessageBox *>();
         QVERIFY(ask->text().startsWith(typed));
         ask->button(answer)->click();
-        QTest::qWait(10);
+        QTRY_VERIFY(ask.isNull() || !ask->isVisible());
+        QTRY_COMPARE(dialog.isVisible(), answer == QMessageBox::No);
         QCOMPARE(chosen, answer == QMessageBox::Yes ? QStringList {folder.filePath(typed)} : QStringList());
-        QCOMPARE(dialog.isVisible(), answer == QMessageBox::No);
     }
 }
 

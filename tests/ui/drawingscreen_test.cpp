@@ -58,6 +58,7 @@ void DrawingScreenTest::saveAndOpenByHand()
     QVERIFY(realKey(QStringLiteral("ctrl+s")));
     QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
     QVERIFY(QTest::qWaitForWindowActive(QApplication::activeModalWidget()));
+    QTRY_VERIFY(keyboardOn(QApplication::activeModalWidget()));
     QVERIFY(realKey(QStringLiteral("ctrl+a")));
     QVERIFY(realKeys(path));
     QVERIFY(realKey(QStringLiteral("Return")));
@@ -70,9 +71,12 @@ void DrawingScreenTest::saveAndOpenByHand()
     QVERIFY(realKey(QStringLiteral("ctrl+o")));
     QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
     QVERIFY(QTest::qWaitForWindowActive(QApplication::activeModalWidget()));
+    QTRY_VERIFY(keyboardOn(QApplication::activeModalWidget()));
     QVERIFY(realKeys(path));
     QVERIFY(realKey(QStringLiteral("Return")));
-    QTRY_COMPARE(page->codeBox()->toPlainText(), QStringLiteral("FF"));
+    // The code box kept "FF" through AGGIORNA: the dialog's end is what says it opened.
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(page->codeBox()->toPlainText(), QStringLiteral("FF"));
     QVERIFY(paintedAnew(page));
     const QImage shot = screenShot();
     for (const int x : {18, 30})

@@ -93,8 +93,8 @@ QFileDialog *DrawingsFolderTest::open(const char *name, Qt::Key key)
     page->board()->canvas()->setFocus();
     QTest::keyClick(page->board()->canvas(), key, Qt::ControlModifier);
     // Opened with open(): shown once the event loop comes round.
-    for (int i = 0; i < 100 && shownDialog(name) == nullptr; ++i)
-        QTest::qWait(20);
+    if (!QTest::qWaitFor([&name] { return shownDialog(name) != nullptr; }, 2000))
+        return nullptr;
     return shownDialog(name);
 }
 
@@ -205,7 +205,7 @@ void DrawingsFolderTest::aClassmateTakesTheName()
         }
     });
     save->accept();
-    QTest::qWait(500);
+    QTest::qWait(500); // past the moment the question would have been answered
     QVERIFY(!asked);
     QVERIFY(save.isNull() || !save->isVisible());
     QFile kept(theirs);

@@ -165,9 +165,7 @@ bool LinkedFilesTest::write(Written written, const QString &path)
         models::ModelFile model;
         model.name = QStringLiteral("La casetta");
         model.program = QStringLiteral("FFFF-FFFF-FFFF-FFFF+ff");
-        const models::ModelWriting writing = models::writeModelFile(path, model);
-        return writing.refusal.problem == models::ModelProblem::None
-            && writing.error == files::WriteError::None;
+        return models::writeModelFile(path, model).has_value();
     }
     }
     return false;

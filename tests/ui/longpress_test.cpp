@@ -162,8 +162,9 @@ void LongPressTest::heldStillOpensTheMenu()
     QElapsedTimer sincePress;
     sincePress.start();
     down();
+    // The waits here are the press's own time: how long the finger stays down.
     if (press == Press::Moved || press == Press::Trembling) {
-        QTest::qWait(100);
+        QTest::qWait(100); // held a moment before it moves
         move();
     }
     if (press == Press::Short) {
@@ -181,7 +182,7 @@ void LongPressTest::heldStillOpensTheMenu()
         // The board's own menu, where the press is, as the right button opens it.
         QCOMPARE(scene.menu->pos(), canvas->mapToGlobal(at));
         up(press == Press::Trembling ? away : at);
-        QTest::qWait(100);
+        QCoreApplication::sendPostedEvents(); // what the release would have the menu do
         // Lifting the finger over the menu chooses nothing.
         QVERIFY(scene.menu->isVisible());
         scene.menu->hide();
@@ -211,11 +212,11 @@ void LongPressTest::messageOpenedWhileHeld()
     scene.window->selector()->setEditText(QStringLiteral("x"));
     scene.window->findChild<QPushButton *>(QStringLiteral("cmdRuota"))->click();
     QVERIFY(test::openMessage() != nullptr);
-    QTest::qWait(ui::BoardWidget::longPressMs * 2);
+    QTest::qWait(ui::BoardWidget::longPressMs * 2); // held past a long press
     QCOMPARE(shown, 0);
     QCOMPARE(test::answerMessage(), QStringLiteral("si può inserire solo + o -"));
     QTest::touchEvent(scene.canvas, m_touch).release(0, QPoint(40, 30), scene.canvas);
-    QTest::qWait(ui::BoardWidget::longPressMs * 2);
+    QTest::qWait(ui::BoardWidget::longPressMs * 2); // and nothing opens late
     QCOMPARE(shown, 0);
 }
 

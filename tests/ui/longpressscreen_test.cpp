@@ -27,7 +27,7 @@ namespace {
 
 bool xdotool(const QStringList &arguments)
 {
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0 && serverEventsHandled();
 }
 
 bool pointerTo(QPoint global)
@@ -58,18 +58,18 @@ QString tryPresses(QWidget *canvas, QMenu *menu)
         return QStringLiteral("open at %1,%2, not at the press").arg(menu->pos().x()).arg(menu->pos().y());
     if (const QString shots = qEnvironmentVariable("GUSCINO_SHOTS"); !shots.isEmpty()) {
         QDir().mkpath(shots);
-        QTest::qWait(200);
+        paintedInPlace(menu);
         screenShot().save(QStringLiteral("%1/longpress-%2.png").arg(shots, menu->objectName()));
     }
     xdotool({up, left});
-    QTest::qWait(200);
     if (!menu->isVisible())
         return QStringLiteral("closed by the release");
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     if (!QTest::qWaitFor([menu] { return !menu->isVisible(); }, 2000))
         return QStringLiteral("not closed by Escape");
 
-    // A short press.
+    // A short press. The waits from here on are the presses' own time, and the time in
+    // which a menu that should not come would have come.
     xdotool({down, left});
     QTest::qWait(hold / 8);
     xdotool({up, left});
@@ -84,7 +84,6 @@ QString tryPresses(QWidget *canvas, QMenu *menu)
     QTest::qWait(hold * 2);
     const bool opened = menu->isVisible();
     xdotool({up, left});
-    QTest::qWait(200);
     if (opened)
         return QStringLiteral("open after a press that moved");
     return QString();

@@ -139,7 +139,7 @@ void ModelScreenTest::focusMarkOnTheBoard()
     QWidget *canvas = m_window->board()->canvas();
     QVERIFY(realClick(canvas, QPoint(400, 200)));
     QTRY_VERIFY(canvas->hasFocus());
-    QTest::qWait(150);
+    QVERIFY(paintedAnew(m_window.get()));
     auto frameShows = [&](const QImage &shot) {
         int focus = 0;
         for (const QPoint p :
@@ -163,7 +163,7 @@ void ModelScreenTest::focusMarkOnTheBoard()
 
     QVERIFY(realKey(QStringLiteral("Tab"))); // to the rotation selector
     QTRY_VERIFY(!canvas->hasFocus());
-    QTest::qWait(150);
+    QVERIFY(paintedAnew(m_window.get()));
     shot = screenShot();
     QCOMPARE(frameShows(shot), 0);
     QVERIFY(pictureShown(shot));

@@ -643,7 +643,7 @@ void ModelWindowTest::returnPressesTheFocusedButton()
     QCOMPARE(m_window->engine().posx(), 24);
     // A letter key on a button does nothing.
     QTest::keyClick(f, Qt::Key_A);
-    QTest::qWait(150);
+    QCoreApplication::sendPostedEvents(); // and nothing it would have posted
     QCOMPARE(m_window->codeBox()->toPlainText(), QStringLiteral("F"));
 }
 

@@ -43,7 +43,8 @@ QRect inWindow(QWidget *widget)
 // The window's client area as the X server shows it.
 QImage shotOf(QWidget *window)
 {
-    QTest::qWait(400);
+    if (!paintedInPlace(window))
+        return QImage();
     return screenShot().copy(QRect(window->mapToGlobal(QPoint(0, 0)), window->size()));
 }
 
@@ -178,6 +179,9 @@ void PageScaleScreenTest::showPage(bool free)
     ui::PageWindow *page
         = free ? static_cast<ui::PageWindow *>(m_shell->freeWindow()) : m_shell->modelWindow();
     QVERIFY(QTest::qWaitForWindowExposed(page));
+    // Shown in front, as the child sees it: its board's frame says it has the keyboard
+    // only once openbox has made it the active window.
+    QVERIFY(QTest::qWaitForWindowActive(page));
 }
 
 Shots PageScaleScreenTest::shoot(ui::PageWindow *page)
@@ -206,7 +210,6 @@ void PageScaleScreenTest::initTestCase()
     free->page().griglia(QStringLiteral("30"));
     for (const char c : QByteArray("FFF-FF+f"))
         free->page().key(QChar::fromLatin1(c));
-    QTest::qWait(300);
     m_free = shoot(free);
     showPage(false);
     m_model = shoot(model);

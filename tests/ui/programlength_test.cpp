@@ -184,6 +184,12 @@ void ProgramLengthTest::tooLongIsNeitherSavedNorKept()
     QVERIFY(!ui::keepLastWork(*page));
     QCOMPARE(answerMessage(), QString());
     QCOMPARE(bytesOf(newestLastWork()), keptBefore);
+    // The writer says why, and the last work's keeping hears the same.
+    const ui::DrawingFile tooLong {page->page().drawing(), page->board()->board().image()};
+    QCOMPARE(ui::writeDrawing(path, tooLong), files::WriteError::TooLong);
+    QCOMPARE(ui::keepLastWork(PageKind::Models, tooLong), files::WriteError::TooLong);
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(bytesOf(newestLastWork()), keptBefore);
 
     // At the limit itself it is saved.
     box()->setPlainText(QString(limit, u'F'));

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace guscino;
@@ -86,8 +87,10 @@ void ResumeScreenTest::finishedAfterAFreshStart()
     QVERIFY(startProgram());
     QVERIFY(realClick(button("cmdInizio"))); // CLICCA QUI: the square
     if (helped) {
+        // HELP, and STOP once the replay has given its first command.
+        QSignalSpy replayed(&model()->page(), &models::Page::commandGiven);
         QVERIFY(realClick(button("cmdPasso")));
-        QTest::qWait(700);
+        QTRY_VERIFY(!replayed.isEmpty());
         QVERIFY(realClick(button("cmdFerma")));
         QTRY_VERIFY_WITH_TIMEOUT(!model()->page().busy(), 5000);
         // AGGIORNA and CANCELLA IL CODICE: a fresh board and code of the child's own.
@@ -111,7 +114,7 @@ void ResumeScreenTest::finishedAfterAFreshStart()
     if (byOpen) {
         QVERIFY(realKey(QStringLiteral("ctrl+o")));
         QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
-        QTest::qWait(300);
+        QTRY_VERIFY(keyboardOn(QApplication::activeModalWidget()));
         QVERIFY(realKeys(works.front().path));
         QVERIFY(realKey(QStringLiteral("Return")));
     } else {
@@ -132,11 +135,11 @@ void ResumeScreenTest::finishedAfterAFreshStart()
     // The other two sides, typed on the board.
     QVERIFY(realClick(board, QPoint(300, 150)));
     QVERIFY(realKeys(QStringLiteral("FFFFFFFFF-FFFFFFFF")));
-    QTest::qWait(200);
+    QCOMPARE(model()->codeBox()->toPlainText(), QStringLiteral("FFFFFFFFF-FFFFFFFFF-FFFFFFFFF-FFFFFFFF"));
     QVERIFY(!model()->bravo()->celebrating());
     QVERIFY(realKeys(QStringLiteral("F")));
     QTRY_VERIFY(model()->bravo()->celebrating());
-    QTest::qWait(300);
+    QVERIFY(paintedAnew(model()));
     shot = screenShot();
     int differ = 0;
     const QImage &picture = model()->board()->board().image();

@@ -88,8 +88,7 @@ bool realDoubleClick(QWidget *widget, QPoint at)
         {QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
             QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
             QStringLiteral("--delay"), QStringLiteral("150"), QStringLiteral("1")});
-    QTest::qWait(200);
-    return rc == 0;
+    return rc == 0 && serverEventsHandled();
 }
 
 bool clickMenuItem(QMenu *menu, const QString &objectName)
@@ -109,7 +108,11 @@ bool chooserShown(ui::ModelWindow *page)
 bool clickEntry(QListWidget *list, int row)
 {
     list->scrollToItem(list->item(row));
-    QTest::qWait(100);
+    // The list scrolls in its own time: the click goes where the row then stands, shown.
+    if (!QTest::qWaitFor(
+            [list, row] { return list->viewport()->rect().contains(list->visualItemRect(list->item(row))); })
+        || !paintedAnew(list->window()))
+        return false;
     return realClick(list->viewport(), list->visualItemRect(list->item(row)).center());
 }
 
@@ -276,7 +279,7 @@ void TeacherScreenTest::saveChooseCopyAndStartAgain()
     QTRY_VERIFY(qobject_cast<ui::ModelSaveDialog *>(QApplication::activeModalWidget()));
     auto *dialog = qobject_cast<ui::ModelSaveDialog *>(QApplication::activeModalWidget());
     QCOMPARE(dialog->folderEdit()->text(), modelFolder());
-    QTest::qWait(300);
+    QTRY_VERIFY(keyboardOn(dialog));
     QVERIFY(realKeys(houseName));
     keepShot(QStringLiteral("save-as-model"));
     QVERIFY(realKey(QStringLiteral("Return")));
@@ -311,7 +314,7 @@ void TeacherScreenTest::saveChooseCopyAndStartAgain()
     QTRY_VERIFY(page->upperMenu()->isVisible());
     QVERIFY(clickMenuItem(page->upperMenu(), QStringLiteral("scegliModello")));
     QTRY_VERIFY(chooserShown(page));
-    QTest::qWait(300);
+    QVERIFY(paintedInPlace(page->chooser()));
     keepShot(QStringLiteral("chooser"));
     QVERIFY(clickEntry(page->chooser()->list(), 25));
     QTRY_VERIFY(!chooserShown(page));
@@ -404,9 +407,11 @@ void TeacherScreenTest::doubleClickOnAnEntry()
     const QPoint target = under->mapToGlobal(QPoint(under->width() / 2, under->height() / 2));
     chooser->move(chooser->pos() + target - list->viewport()->mapToGlobal(entry));
     QTRY_COMPARE(list->viewport()->mapToGlobal(entry), target);
-    QTest::qWait(300);
+    QVERIFY(paintedInPlace(chooser));
     QVERIFY(realDoubleClick(list->viewport(), entry));
-    QTest::qWait(QApplication::doubleClickInterval() + 500);
+    // Nothing more may come of the double click: a third click, or a second choice, would
+    // come within the double-click time.
+    QTest::qWait(QApplication::doubleClickInterval());
     QCOMPARE(page->page().modello(), 4);
     QVERIFY(!chooserShown(page));
     for (const ui::ModelChooser *c : page->findChildren<ui::ModelChooser *>())
@@ -477,7 +482,6 @@ void TeacherScreenTest::hammeredAsAChildWould()
     // Whatever is open is closed with Escape; the page is as a model request leaves it.
     for (int i = 0; i < 3 && QApplication::activeModalWidget(); ++i) {
         QVERIFY(realKey(QStringLiteral("Escape")));
-        QTest::qWait(200);
     }
     QTRY_VERIFY(!QApplication::activeModalWidget());
     const models::ModelPage &p = page->page();

@@ -7,7 +7,6 @@
 #include "ui/shell.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -65,14 +64,19 @@ QString startInWhiteboardMode(QProcess &program, const QTemporaryDir &dir)
     program.start(QStringLiteral(GUSCINO_PROGRAM), {});
     if (!program.waitForStarted())
         return {};
-    QElapsedTimer waited;
-    waited.start();
-    while (visibleWindows(modelTitle).size() != 1 && waited.elapsed() < 15000)
-        QTest::qWait(100);
-    if (visibleWindows(modelTitle).size() != 1)
+    if (!QTest::qWaitFor([] { return visibleWindows(modelTitle).size() == 1; }, 15000))
         return {};
     const QString window = visibleWindows(modelTitle).front();
-    QTest::qWait(500);
+    // Activated once openbox manages it, which it says by the frame it gives it.
+    const auto managed = [&window] {
+        QProcess xprop;
+        xprop.start(
+            QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_FRAME_EXTENTS")});
+        xprop.waitForFinished();
+        return xprop.readAllStandardOutput().contains('=');
+    };
+    if (!QTest::qWaitFor(managed, 15000))
+        return {};
     return xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window}) ? window : QString();
 }
 
@@ -129,7 +133,8 @@ void WhiteboardScreenTest::pagesFillTheScreen()
         }
         ui::PageWindow *page = free ? static_cast<ui::PageWindow *>(m_shell->freeWindow())
                                     : static_cast<ui::PageWindow *>(m_shell->modelWindow());
-        QVERIFY(page->isFullScreen());
+        // Whole screen once openbox has said so, in its own time.
+        QTRY_VERIFY(page->isFullScreen());
         QTRY_COMPARE(page->geometry(), QRect(0, 0, 1280, 1024));
         QCOMPARE(m_shell->scale().quarters, 6);
         QVERIFY(!page->findChild<QPushButton *>(QStringLiteral("Command3"))->isVisible());
@@ -180,7 +185,7 @@ void WhiteboardScreenTest::stepsThatFit()
     QVERIFY(!QFile::exists(settings::userFile()));
     // Closing the page as a window manager asks does nothing.
     QVERIFY(!model->close());
-    QTest::qWait(200);
+    QTest::qWait(200); // nor a moment later
     QVERIFY(model->isVisible());
 }
 
@@ -196,6 +201,7 @@ void WhiteboardScreenTest::onlyTheChordEnds()
     // Something drawn, for the last work to keep.
     QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("FF")}));
 
+    // Half a second more than the chord is held for: what would end the program has.
     const auto stillRunning = [&] {
         QTest::qWait(1500);
         return program.state() == QProcess::Running && visibleWindows(modelTitle).size() == 1;
@@ -207,12 +213,12 @@ void WhiteboardScreenTest::onlyTheChordEnds()
         // Pressed for a moment only, or the wrong keys held.
         const bool held = keys != QStringLiteral("ctrl+alt+q");
         QVERIFY(xdotool({QStringLiteral("keydown"), keys}));
-        QTest::qWait(held ? 1500 : 300);
+        QTest::qWait(held ? 1500 : 300); // held past the chord's second, or well short of it
         QVERIFY(xdotool({QStringLiteral("keyup"), keys}));
         QVERIFY2(stillRunning(), qPrintable(keys));
     }
     QVERIFY(xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl+alt+q")}));
-    QTest::qWait(1300);
+    QTest::qWait(1300); // the chord held past its second
     const bool ended = program.state() == QProcess::NotRunning || program.waitForFinished(5000);
     QVERIFY(xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl+alt+q")}));
     if (!ended) {
@@ -247,12 +253,12 @@ void WhiteboardScreenTest::chordLetGoElsewhereDoesNotEnd()
     QTRY_VERIFY(!elsewhere.isActiveWindow());
 
     QVERIFY(xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl+alt+q")}));
-    QTest::qWait(300);
+    QTest::qWait(300); // the chord held on the page for a part of its second
     QVERIFY(xdotool(
         {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(elsewhere.winId())}));
     QTRY_VERIFY(elsewhere.isActiveWindow());
     QVERIFY(xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl+alt+q")}));
-    QTest::qWait(1500);
+    QTest::qWait(1500); // past the second at which the program looks at the keys
     const bool running = program.state() == QProcess::Running;
     program.terminate();
     if (!program.waitForFinished(5000)) {

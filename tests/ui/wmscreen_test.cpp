@@ -81,7 +81,7 @@ void WmScreenTest::framedPages()
         m_shell->modelWindow()->findChild<QPushButton *>(QStringLiteral("cmdInizio"))->click();
     for (const char *name : {"Command1", "cmdRuota", "Command1", "Command1"})
         page->findChild<QPushButton *>(QString::fromLatin1(name))->click();
-    QTest::qWait(200);
+    QTRY_VERIFY2(page->frameGeometry().size() != page->size(), "the window manager frames the page");
 
     // Offered: minimise and close; never maximise or resize.
     const QString actions = xprop(page->winId(), "_NET_WM_ALLOWED_ACTIONS");
@@ -92,10 +92,12 @@ void WmScreenTest::framedPages()
 
     // Centred with its frame, within 2 pixels.
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    const QRect frame = page->frameGeometry();
-    QVERIFY2(frame.size() != page->size(), "the window manager frames the page");
-    QVERIFY2(std::abs(frame.center().x() - area.center().x()) <= 2, qPrintable(QString::number(frame.x())));
-    QVERIFY2(std::abs(frame.center().y() - area.center().y()) <= 2, qPrintable(QString::number(frame.y())));
+    // The page centres itself again once framed, in its own time.
+    QTRY_VERIFY2(std::abs(page->frameGeometry().center().x() - area.center().x()) <= 2,
+        qPrintable(QString::number(page->frameGeometry().x())));
+    QTRY_VERIFY2(std::abs(page->frameGeometry().center().y() - area.center().y()) <= 2,
+        qPrintable(QString::number(page->frameGeometry().y())));
+    QVERIFY(paintedInPlace(page));
 
     // Minimised and restored through the window manager: the same pixels.
     const QRect client(page->mapToGlobal(QPoint(0, 0)), page->size());
@@ -110,8 +112,7 @@ void WmScreenTest::framedPages()
     QTRY_VERIFY(!page->isMinimized());
     // Qt sees no new paint here: the window manager maps the restored window and the
     // server shows its kept picture in its own time.
-    QTest::qWait(300);
-    QCOMPARE(screenShot().copy(QRect(page->mapToGlobal(QPoint(0, 0)), page->size())), before);
+    QTRY_COMPARE(screenShot().copy(QRect(page->mapToGlobal(QPoint(0, 0)), page->size())), before);
 }
 
 GUSCINO_TEST_MAIN(WmScreenTest)
