@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QtPlugin>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace guscino::voice {
+
+// The program's sounds, each a short WAV of its own at ":/suoni/<name>.wav" (soundName).
+enum class Sound : std::uint8_t {
+    Passo, // F: a step
+    Salto, // f: a lighter hop
+    Sinistra, // +: a rising tone
+    Destra, // -: a falling tone
+    Cancella, // C: a rub
+    Urto, // the turtle stopped at a board's edge, or leaving the model page's board
+    Fanfara, // "Bravo!"
+};
+
+inline constexpr std::array<const char *, 7> soundNames {
+    "passo", "salto", "sinistra", "destra", "cancella", "urto", "fanfara"};
+
+constexpr const char *soundName(Sound sound)
+{
+    return soundNames[static_cast<std::size_t>(sound)];
+}
+
+// A voice that reads a text aloud. It keeps no queue: say() while it speaks cuts what it
+// was saying. Whoever uses it decides what waits (see Speaker).
+class Voice : public QObject {
+    Q_OBJECT
+
+public:
+    ~Voice() override = default;
+
+    // The languages it has a voice for, as the program's codes ("it", "en", "fr", "de",
+    // "es", "uk"); empty when no speech engine answers.
+    virtual QStringList languages() const = 0;
+    // Reads `text` aloud in `language` (one of languages()), cutting what it was saying.
+    // Returns at once; speakingChanged() follows.
+    virtual void say(const QString &text, const QString &language) = 0;
+    // Stops at once; nothing is said until the next say().
+    virtual void stop() = 0;
+    virtual bool speaking() const = 0;
+
+Q_SIGNALS:
+    // Started (true) or ended, stopped or failed (false).
+    void speakingChanged(bool speaking);
+
+protected:
+    explicit Voice(QObject *parent = nullptr)
+        : QObject(parent)
+    { }
+};
+
+// Plays the program's sounds. A sound that cannot be played (no audio, no resource) is
+// silent; nothing waits for a sound.
+class SoundPlayer : public QObject {
+    Q_OBJECT
+
+public:
+    ~SoundPlayer() override = default;
+    // Starts `sound` at once, over any sound still playing.
+    virtual void play(Sound sound) = 0;
+
+protected:
+    explicit SoundPlayer(QObject *parent = nullptr)
+        : QObject(parent)
+    { }
+};
+
+// What the program's own plugin offers: the real voice and sound player, made only when
+// first switched on, so that nothing of speech or audio is loaded while both are off.
+class VoicePlugin {
+public:
+    virtual ~VoicePlugin() = default;
+    virtual std::unique_ptr<Voice> makeVoice() = 0;
+    virtual std::unique_ptr<SoundPlayer> makeSoundPlayer() = 0;
+};
+
+} // namespace guscino::voice
+
+#define GUSCINO_VOICE_PLUGIN_IID "org.guscino.VoicePlugin/1"
+Q_DECLARE_INTERFACE(guscino::voice::VoicePlugin, GUSCINO_VOICE_PLUGIN_IID)
