@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QtPlugin>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace guscino::voice {
@@ -31,47 +31,45 @@ constexpr const char *soundName(Sound sound)
 }
 
 // A voice that reads a text aloud. It keeps no queue: say() while it speaks cuts what it
-// was saying. Whoever uses it decides what waits (see Speaker).
-class Voice : public QObject {
-    Q_OBJECT
-
+// was saying. Whoever uses it decides what waits (see Speaker). The ports are plain
+// classes, no QObjects: the real ones live in a plugin, and a signal's identity does not
+// cross from one copy of a library to another.
+class Voice {
 public:
-    ~Voice() override = default;
+    virtual ~Voice() = default;
 
     // The languages it has a voice for, as the program's codes ("it", "en", "fr", "de",
     // "es", "uk"); empty when no speech engine answers.
     virtual QStringList languages() const = 0;
     // Reads `text` aloud in `language` (one of languages()), cutting what it was saying.
-    // Returns at once; speakingChanged() follows.
+    // Returns at once; the listener hears when it starts and ends.
     virtual void say(const QString &text, const QString &language) = 0;
     // Stops at once; nothing is said until the next say().
     virtual void stop() = 0;
     virtual bool speaking() const = 0;
 
-Q_SIGNALS:
-    // Started (true) or ended, stopped or failed (false).
-    void speakingChanged(bool speaking);
+    // Who hears that the voice started (true) or ended, was stopped or failed (false);
+    // called from the event loop, never from inside say() or stop().
+    void setListener(std::function<void(bool speaking)> listener) { m_listener = std::move(listener); }
 
 protected:
-    explicit Voice(QObject *parent = nullptr)
-        : QObject(parent)
-    { }
+    void tell(bool speaking)
+    {
+        if (m_listener)
+            m_listener(speaking);
+    }
+
+private:
+    std::function<void(bool)> m_listener;
 };
 
 // Plays the program's sounds. A sound that cannot be played (no audio, no resource) is
 // silent; nothing waits for a sound.
-class SoundPlayer : public QObject {
-    Q_OBJECT
-
+class SoundPlayer {
 public:
-    ~SoundPlayer() override = default;
+    virtual ~SoundPlayer() = default;
     // Starts `sound` at once, over any sound still playing.
     virtual void play(Sound sound) = 0;
-
-protected:
-    explicit SoundPlayer(QObject *parent = nullptr)
-        : QObject(parent)
-    { }
 };
 
 // What the program's own plugin offers: the real voice and sound player, made only when
