@@ -135,29 +135,33 @@ void VoiceTest::commandsGiven_data()
     const auto rows = [](const char *language, QStringList words) {
         const QString l = QString::fromLatin1(language);
         // The turtle starts facing right, RUOTA's sign "+".
-        QTest::addRow("%s F button", language) << l << QByteArray("button") << QByteArray("Command1") << QStringList {words[0]}
-                                                << list({"passo"});
-        QTest::addRow("%s f button", language) << l << QByteArray("button") << QByteArray("Command2") << QStringList {words[1]}
-                                                << list({"salto"});
-        QTest::addRow("%s C button", language) << l << QByteArray("button") << QByteArray("cmdCancella") << QStringList {words[2]}
-                                                << list({"cancella"});
-        QTest::addRow("%s RUOTA +", language) << l << QByteArray("button") << QByteArray("cmdRuota") << QStringList {words[3]}
-                                               << list({"sinistra"});
-        QTest::addRow("%s F key", language) << l << QByteArray("key") << QByteArray("F") << QStringList {words[0]} << list({"passo"});
-        QTest::addRow("%s f key", language) << l << QByteArray("key") << QByteArray("f") << QStringList {words[1]} << list({"salto"});
-        QTest::addRow("%s C key", language) << l << QByteArray("key") << QByteArray("C") << QStringList {words[2]}
-                                             << list({"cancella"});
-        QTest::addRow("%s + key", language) << l << QByteArray("key") << QByteArray("+") << QStringList {words[3]}
-                                             << list({"sinistra"});
-        QTest::addRow("%s - key", language) << l << QByteArray("key") << QByteArray("-") << QStringList {words[4]}
-                                             << list({"destra"});
-        QTest::addRow("%s right arrow", language) << l << QByteArray("arrow") << QByteArray("right") << QStringList {words[0]}
-                                                   << list({"passo"});
+        QTest::addRow("%s F button", language) << l << QByteArray("button") << QByteArray("Command1")
+                                               << QStringList {words[0]} << list({"passo"});
+        QTest::addRow("%s f button", language) << l << QByteArray("button") << QByteArray("Command2")
+                                               << QStringList {words[1]} << list({"salto"});
+        QTest::addRow("%s C button", language) << l << QByteArray("button") << QByteArray("cmdCancella")
+                                               << QStringList {words[2]} << list({"cancella"});
+        QTest::addRow("%s RUOTA +", language) << l << QByteArray("button") << QByteArray("cmdRuota")
+                                              << QStringList {words[3]} << list({"sinistra"});
+        QTest::addRow("%s F key", language)
+            << l << QByteArray("key") << QByteArray("F") << QStringList {words[0]} << list({"passo"});
+        QTest::addRow("%s f key", language)
+            << l << QByteArray("key") << QByteArray("f") << QStringList {words[1]} << list({"salto"});
+        QTest::addRow("%s C key", language)
+            << l << QByteArray("key") << QByteArray("C") << QStringList {words[2]} << list({"cancella"});
+        QTest::addRow("%s + key", language)
+            << l << QByteArray("key") << QByteArray("+") << QStringList {words[3]} << list({"sinistra"});
+        QTest::addRow("%s - key", language)
+            << l << QByteArray("key") << QByteArray("-") << QStringList {words[4]} << list({"destra"});
+        QTest::addRow("%s right arrow", language)
+            << l << QByteArray("arrow") << QByteArray("right") << QStringList {words[0]} << list({"passo"});
         // Up of a turtle facing right: a turn anticlockwise, then a step; both words, in turn.
-        QTest::addRow("%s up arrow", language) << l << QByteArray("arrow") << QByteArray("up") << QStringList {words[3], words[0]}
-                                                << list({"sinistra", "passo"});
+        QTest::addRow("%s up arrow", language)
+            << l << QByteArray("arrow") << QByteArray("up") << QStringList {words[3], words[0]}
+            << list({"sinistra", "passo"});
         QTest::addRow("%s shift+down arrow", language)
-            << l << QByteArray("arrow") << QByteArray("shift+down") << QStringList {words[4], words[1]} << list({"destra", "salto"});
+            << l << QByteArray("arrow") << QByteArray("shift+down") << QStringList {words[4], words[1]}
+            << list({"destra", "salto"});
     };
     rows("it", list({"avanti", "salto", "cancella", "sinistra", "destra"}));
     rows("en", list({"forward", "jump", "erase", "left", "right"}));
@@ -178,7 +182,9 @@ void VoiceTest::commandsGiven()
     } else if (how == "key") {
         QTest::keyClick(board, what.at(0));
     } else {
-        const Qt::Key arrow = what.endsWith("up") ? Qt::Key_Up : what.endsWith("right") ? Qt::Key_Right : Qt::Key_Down;
+        const Qt::Key arrow = what.endsWith("up") ? Qt::Key_Up
+            : what.endsWith("right")              ? Qt::Key_Right
+                                                  : Qt::Key_Down;
         QTest::keyClick(board, arrow, what.startsWith("shift") ? Qt::ShiftModifier : Qt::NoModifier);
     }
     m_voice->finishAll();
@@ -196,7 +202,8 @@ void VoiceTest::pointedAt_data()
     QTest::addColumn<QString>("said");
 
     const auto it = [](bool free, const char *control, const char *said) {
-        QTest::addRow("it %s", control) << u"it"_s << free << QString::fromLatin1(control) << QString::fromUtf8(said);
+        QTest::addRow("it %s", control)
+            << u"it"_s << free << QString::fromLatin1(control) << QString::fromUtf8(said);
     };
     it(false, "Command1", "Avanza e disegna");
     it(false, "Command2", "Avanza senza disegnare");
@@ -218,7 +225,8 @@ void VoiceTest::pointedAt_data()
     it(true, "cmbGriglia", "Scegli quanto sono grandi i quadretti");
     it(true, "Command4", "Torna ai modelli");
     const auto en = [](bool free, const char *control, const char *said) {
-        QTest::addRow("en %s", control) << u"en"_s << free << QString::fromLatin1(control) << QString::fromUtf8(said);
+        QTest::addRow("en %s", control)
+            << u"en"_s << free << QString::fromLatin1(control) << QString::fromUtf8(said);
     };
     en(false, "Command1", "Moves and draws"); // the button's tool tip too
     en(false, "cmdVai", "Go: the turtle does the code");
@@ -341,7 +349,8 @@ void VoiceTest::messageSaidAndCutWhenClosed_data()
     QTest::addColumn<QString>("selector"); // RUOTA's text
     QTest::addColumn<QString>("program"); // else VAI's
     QTest::addColumn<QString>("said");
-    QTest::newRow("it RUOTA with no sign") << u"it"_s << u"x"_s << QString() << u"si può inserire solo + o -"_s;
+    QTest::newRow("it RUOTA with no sign")
+        << u"it"_s << u"x"_s << QString() << u"si può inserire solo + o -"_s;
     QTest::newRow("en RUOTA with no sign") << u"en"_s << u"x"_s << QString() << u"you can only put + or -"_s;
     QTest::newRow("it a program repeating too much")
         << u"it"_s << QString() << u"999(999(999(F)))"_s
