@@ -36,6 +36,8 @@ public:
         // Asked once: the engine's answer does not change while the program runs, and
         // each command asks whether the language has a voice.
         for (const QLocale &locale : m_speech->availableLocales()) {
+            if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage)
+                continue;
             const QString code = QLocale::languageToCode(locale.language());
             if (!m_languages.contains(code))
                 m_languages.append(code);
