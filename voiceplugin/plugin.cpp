@@ -5,79 +5,138 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QMutex>
 #include <QObject>
+#include <QSemaphore>
 #include <QSoundEffect>
 #include <QTextToSpeech>
+#include <QThread>
 #include <QUrl>
 #include <QVoice>
 
 #include <array>
+#include <cstdio>
 #include <memory>
 
 namespace guscino::voice {
 
 namespace {
 
+// Qt's text-to-speech in a thread of its own: speech-dispatcher answers each call of its
+// client synchronously, and a server that hangs (one stuck in its audio output has been
+// seen to) must leave the pages running, silent at worst. The thread's objects are only
+// ever called through its event loop.
 class SpeechVoice final : public Voice {
 public:
     SpeechVoice()
+        : m_thread(new QThread)
     {
-        // speech-dispatcher where it is there, which speaks every language of the
-        // program through espeak-ng; else whatever engine Qt has.
-        const QStringList engines = QTextToSpeech::availableEngines();
-        if (engines.contains(QStringLiteral("speechd")))
-            m_speech = std::make_unique<QTextToSpeech>(QStringLiteral("speechd"));
-        else if (!engines.isEmpty())
-            m_speech = std::make_unique<QTextToSpeech>();
-        if (!m_speech || m_speech->state() == QTextToSpeech::Error)
-            return;
-        QObject::connect(m_speech.get(), &QTextToSpeech::stateChanged, m_speech.get(),
-            [this](QTextToSpeech::State state) { showState(state); });
-        // Asked once: the engine's answer does not change while the program runs, and
-        // each command asks whether the language has a voice.
-        for (const QLocale &locale : m_speech->availableLocales()) {
-            if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage)
-                continue;
-            const QString code = QLocale::languageToCode(locale.language());
-            if (!m_languages.contains(code))
-                m_languages.append(code);
-        }
+        m_thread->setObjectName(QStringLiteral("guscino-voice"));
+        m_thread->start();
+        m_worker = new QObject;
+        m_worker->moveToThread(m_thread);
+        QObject::connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+        QSemaphore ready;
+        QMetaObject::invokeMethod(m_worker, [this, &ready] {
+            start();
+            ready.release();
+        });
+        // The engine's languages are asked once, at the switching on; an engine that does
+        // not answer in time counts as none.
+        if (!ready.tryAcquire(1, startMs))
+            std::fprintf(stderr, "guscino: la voce non risponde\n");
     }
 
-    QStringList languages() const override { return m_languages; }
+    ~SpeechVoice() override
+    {
+        m_thread->quit();
+        // A thread stuck in the speech server is left behind as the program ends.
+        if (m_thread->wait(endMs))
+            delete m_thread;
+    }
+
+    QStringList languages() const override
+    {
+        const QMutexLocker locked(&m_mutex);
+        return m_languages;
+    }
 
     void say(const QString &text, const QString &language) override
     {
-        if (!m_speech)
-            return;
-        if (language != m_language) {
-            m_language = language;
-            m_speech->setLocale(QLocale(language));
-        }
-        m_speech->say(text);
+        // Speaking from now on, as far as the program can tell: a word given before the
+        // engine says so waits its turn.
+        m_speaking = true;
+        QMetaObject::invokeMethod(m_worker, [this, text, language] {
+            if (!m_speech)
+                return;
+            if (language != m_language) {
+                m_language = language;
+                m_speech->setLocale(QLocale(language));
+            }
+            m_speech->say(text);
+        });
     }
 
     void stop() override
     {
-        if (m_speech)
-            m_speech->stop(QTextToSpeech::BoundaryHint::Immediate);
+        m_speaking = false;
+        QMetaObject::invokeMethod(m_worker, [this] {
+            if (m_speech && m_speech->state() == QTextToSpeech::Speaking)
+                m_speech->stop(QTextToSpeech::BoundaryHint::Immediate);
+        });
     }
 
     bool speaking() const override { return m_speaking; }
 
 private:
-    void showState(QTextToSpeech::State state)
+    static constexpr int startMs = 3000;
+    static constexpr int endMs = 500;
+
+    // In the voice's thread.
+    void start()
     {
-        const bool speaking = state == QTextToSpeech::Speaking;
+        // speech-dispatcher where it is there, which speaks every language of the
+        // program through espeak-ng; else whatever engine Qt has.
+        const QStringList engines = QTextToSpeech::availableEngines();
+        if (engines.contains(QStringLiteral("speechd")))
+            m_speech = new QTextToSpeech(QStringLiteral("speechd"), m_worker);
+        else if (!engines.isEmpty())
+            m_speech = new QTextToSpeech(m_worker);
+        if (m_speech == nullptr || m_speech->state() == QTextToSpeech::Error)
+            return;
+        QObject::connect(
+            m_speech, &QTextToSpeech::stateChanged, m_worker, [this](QTextToSpeech::State state) {
+                const bool speaking = state == QTextToSpeech::Speaking;
+                QMetaObject::invokeMethod(&m_receiver, [this, speaking] { showState(speaking); });
+            });
+        QStringList codes;
+        for (const QLocale &locale : m_speech->availableLocales()) {
+            if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage)
+                continue;
+            const QString code = QLocale::languageToCode(locale.language());
+            if (!codes.contains(code))
+                codes.append(code);
+        }
+        const QMutexLocker locked(&m_mutex);
+        m_languages = codes;
+    }
+
+    // In the program's thread.
+    void showState(bool speaking)
+    {
         if (speaking == m_speaking)
             return;
         m_speaking = speaking;
         tell(speaking);
     }
 
-    std::unique_ptr<QTextToSpeech> m_speech;
+    QThread *m_thread;
+    QObject *m_worker = nullptr;
+    QObject m_receiver; // in the program's thread, for what the voice's thread tells
+    QTextToSpeech *m_speech = nullptr; // the voice's thread's
+    QString m_language; // the voice's thread's
+    mutable QMutex m_mutex;
     QStringList m_languages;
-    QString m_language;
     bool m_speaking = false;
 };
 
