@@ -124,7 +124,8 @@ private:
     // In the program's thread.
     void showState(bool speaking)
     {
-        if (speaking == m_speaking)
+        // The engine's own start is told even when say() already counted it as speaking.
+        if (!speaking && !m_speaking)
             return;
         m_speaking = speaking;
         tell(speaking);
