@@ -165,7 +165,6 @@ void FreeWindow::showEvent(QShowEvent *event)
     }
 }
 
-
 void FreeWindow::addSpokenControls(SpokenControls &controls)
 {
     controls.add(m_controls.cmdGriglia, voice::Control::Griglia);

@@ -6,8 +6,8 @@
 #include "ui/modelsavedialog.h"
 #include "ui/shapewidget.h"
 #include "ui/signcombo.h"
-#include "ui/texts.h"
 #include "ui/spokencontrols.h"
+#include "ui/texts.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -340,7 +340,6 @@ void ModelWindow::showView()
 
     showHighlight(view.highlighted);
 }
-
 
 void ModelWindow::addSpokenControls(SpokenControls &controls)
 {

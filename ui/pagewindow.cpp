@@ -272,8 +272,8 @@ void PageWindow::speakThrough(voice::Speaker &speaker)
     m_spoken->add(c.cmdCanc, voice::Control::CancellaCodice);
     m_spoken->add(c.txtVai, voice::Control::CodeBox);
     m_spoken->add(c.command3, voice::Control::Fine);
-    m_spoken->add(c.command4,
-        m_kind == PageKind::Models ? voice::Control::DisegnoDaSolo : voice::Control::Indietro);
+    m_spoken->add(
+        c.command4, m_kind == PageKind::Models ? voice::Control::DisegnoDaSolo : voice::Control::Indietro);
     addSpokenControls(*m_spoken);
     m_messages->setListener([&speaker](const QString &text) { speaker.messageOpened(text); },
         [&speaker] { speaker.messageClosed(); });

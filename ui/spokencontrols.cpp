@@ -45,9 +45,7 @@ bool SpokenControls::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::Leave:
     case QEvent::MouseButtonPress:
-    case QEvent::Hide:
-        m_resting.stop();
-        break;
+    case QEvent::Hide: m_resting.stop(); break;
     case QEvent::FocusIn: {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)

@@ -106,9 +106,8 @@ void Speaker::watch(models::Page &page, PageKind kind)
         noteTurtle(*p);
         sayInTurn(redoWord());
     });
-    connect(&page, &QObject::destroyed, this, [this, p] {
-        std::erase_if(m_pages, [p](const Watched &w) { return w.page == p; });
-    });
+    connect(&page, &QObject::destroyed, this,
+        [this, p] { std::erase_if(m_pages, [p](const Watched &w) { return w.page == p; }); });
 }
 
 void Speaker::watch(models::ModelPage &page)
@@ -128,7 +127,8 @@ void Speaker::watch(models::ModelPage &page)
         if (m_modelNamed == shown)
             return; // the catalogue read again, the same model on the board
         m_modelNamed = std::move(shown);
-        sayInTurn(modelText(number, QCoreApplication::translate("Modelli", p->shownName().toUtf8().constData())));
+        sayInTurn(
+            modelText(number, QCoreApplication::translate("Modelli", p->shownName().toUtf8().constData())));
     });
 }
 
