@@ -48,6 +48,7 @@ private Q_SLOTS:
     void greeting();
     void switchesAndTheirEntries();
     void noVoiceGreysTheEntry();
+    void lockedKeysGreyTheirEntries();
     void nothingLoadedWhileBothOff();
     // Ends the program; it comes last.
     void fineCutsAtOnce();
@@ -526,6 +527,26 @@ void VoiceTest::noVoiceGreysTheEntry()
     voce = model()->findChild<QAction *>(u"voce"_s);
     QVERIFY(!voce->isEnabled() && !voce->isChecked());
     QCOMPARE(voce->toolTip(), u"Nessuna voce installata"_s);
+}
+
+void VoiceTest::lockedKeysGreyTheirEntries()
+{
+    // The administrator set the voice on and the sounds off, and locked both.
+    settings::Settings s = voiceOn();
+    s.suoni = false;
+    s.bloccate = QStringList({u"voce"_s, u"suoni"_s});
+    startShell(s, u"it"_s);
+    auto *voce = model()->findChild<QAction *>(u"voce"_s);
+    auto *suoni = model()->findChild<QAction *>(u"suoni"_s);
+    QVERIFY(voce->isChecked() && !voce->isEnabled());
+    QVERIFY(!suoni->isChecked() && !suoni->isEnabled());
+    // Even reached another way, the switches do nothing, and nothing is written.
+    m_shell->switchVoice(false);
+    m_shell->switchSounds(true);
+    press(model(), 'F');
+    QCOMPARE(m_voice->said, QStringList {u"avanti"_s});
+    QCOMPARE(m_sounds->played, QStringList());
+    QVERIFY(!QFile::exists(settings::userFile()));
 }
 
 void VoiceTest::nothingLoadedWhileBothOff()
