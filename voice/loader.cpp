@@ -20,7 +20,11 @@ QString PluginVoices::fileName()
 
 QStringList PluginVoices::programFolders()
 {
-    return {QCoreApplication::applicationDirPath(), QStringLiteral(GUSCINO_VOICE_PLUGIN_DIR)};
+    // Beside the program in the build; where the package puts it; and where an installation
+    // under another prefix (cmake --install --prefix) put it beside the program's bin/.
+    const QString program = QCoreApplication::applicationDirPath();
+    return {program, QStringLiteral(GUSCINO_VOICE_PLUGIN_DIR),
+        QDir(program).filePath(QStringLiteral("../" GUSCINO_VOICE_PLUGIN_LIBDIR "/guscino"))};
 }
 
 VoicePlugin *PluginVoices::plugin()

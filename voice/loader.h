@@ -29,7 +29,8 @@ public:
 
     // The plugin's file name, as the build and the installation put it.
     static QString fileName();
-    // Beside the program, then the installed library folder.
+    // Beside the program, then the installed library folder, then the one of an
+    // installation moved elsewhere.
     static QStringList programFolders();
 
 private:
