@@ -85,17 +85,18 @@ void Shell::applyVoices()
 {
     voice::Voice *voice = nullptr;
     voice::SoundPlayer *sounds = nullptr;
-    if ((m_voce || m_suoni) && !m_voicesGiven && !m_plugin) {
+    if ((m_voce || m_suoni) && !m_voicesGiven && !m_plugin)
         m_plugin = std::make_unique<voice::PluginVoices>(voice::PluginVoices::programFolders());
-        if (m_plugin->voice() == nullptr) {
-            std::fprintf(stderr, "guscino: niente voce né suoni: %s\n", qPrintable(m_plugin->error()));
-            std::fflush(stderr);
-        }
-    }
+    // Each made only when it is first wanted: the sounds alone ask no speech engine.
     if (m_voce)
         voice = m_voicesGiven ? m_givenVoice : m_plugin->voice();
     if (m_suoni)
         sounds = m_voicesGiven ? m_givenSounds : m_plugin->sounds();
+    if (m_plugin && !m_plugin->loaded() && !m_pluginMissingTold) {
+        m_pluginMissingTold = true;
+        std::fprintf(stderr, "guscino: niente voce né suoni: %s\n", qPrintable(m_plugin->error()));
+        std::fflush(stderr);
+    }
     m_speaker.setVoice(voice);
     m_speaker.setSounds(sounds);
     showVoiceEntries();

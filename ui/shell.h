@@ -137,6 +137,7 @@ private:
     voice::Voice *m_givenVoice = nullptr;
     voice::SoundPlayer *m_givenSounds = nullptr;
     bool m_voicesGiven = false;
+    bool m_pluginMissingTold = false;
     bool m_voce = false;
     bool m_suoni = false;
     bool m_voiceLocked = false;
