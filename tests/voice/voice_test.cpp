@@ -541,12 +541,18 @@ void VoiceTest::lockedKeysGreyTheirEntries()
     QVERIFY(voce->isChecked() && !voce->isEnabled());
     QVERIFY(!suoni->isChecked() && !suoni->isEnabled());
     // Even reached another way, the switches do nothing, and nothing is written.
+    const auto userFile = [] {
+        QFile file(settings::userFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = userFile();
     m_shell->switchVoice(false);
     m_shell->switchSounds(true);
     press(model(), 'F');
     QCOMPARE(m_voice->said, QStringList {u"avanti"_s});
     QCOMPARE(m_sounds->played, QStringList());
-    QVERIFY(!QFile::exists(settings::userFile()));
+    QTest::qWait(50);
+    QCOMPARE(userFile(), before);
 }
 
 void VoiceTest::nothingLoadedWhileBothOff()
