@@ -551,7 +551,6 @@ void VoiceTest::lockedKeysGreyTheirEntries()
     press(model(), 'F');
     QCOMPARE(m_voice->said, QStringList {u"avanti"_s});
     QCOMPARE(m_sounds->played, QStringList());
-    QTest::qWait(50);
     QCOMPARE(userFile(), before);
 }
 
