@@ -40,6 +40,7 @@ private Q_SLOTS:
     void replayFasterThanTheVoiceSkipsWords();
     void messageSaidAndCutWhenClosed_data();
     void messageSaidAndCutWhenClosed();
+    void freePageMessageSaid();
     void modelShownAndBravo_data();
     void modelShownAndBravo();
     void bumpAtTheEdges();
@@ -377,6 +378,27 @@ void VoiceTest::messageSaidAndCutWhenClosed()
     QCOMPARE(answerMessage(), said);
     QVERIFY(!m_voice->speaking()); // cut as the message closed
     QCOMPARE(m_voice->stops, 1);
+}
+
+void VoiceTest::freePageMessageSaid()
+{
+    m_voice = std::make_unique<VoiceFake>(QStringList {u"it"_s, u"uk"_s});
+    startShell(voiceOn(), u"uk"_s);
+    m_shell->showFreePage();
+    ui::FreeWindow *free = m_shell->freeWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(free));
+    m_voice->finishAll();
+    m_voice->said.clear();
+    // GRIGLIA with a side of 0: the largest side depends on the board, the words do not.
+    free->gridSelector()->setEditText(u"0"_s);
+    button(free, "cmdGriglia")->click();
+    QVERIFY(openMessage());
+    QCOMPARE(m_voice->said.size(), 1);
+    QVERIFY2(m_voice->said.front().startsWith(u"розмір може бути лише числом від 1 до "_s),
+        qPrintable(m_voice->said.front()));
+    QCOMPARE(m_voice->languagesSaid, QStringList {u"uk"_s});
+    QCOMPARE(answerMessage(), m_voice->said.front());
+    QVERIFY(!m_voice->speaking());
 }
 
 void VoiceTest::modelShownAndBravo_data()
