@@ -89,6 +89,12 @@ void pressToSpeaking()
 
 void realEngine()
 {
+    // Only against a speech server the caller started: one the engine starts by itself may
+    // outlive the run.
+    if (qEnvironmentVariableIsEmpty("SPEECHD_ADDRESS")) {
+        std::printf("voice_say_to_speaking_real: skipped, no SPEECHD_ADDRESS\n");
+        return;
+    }
     guscino::voice::PluginVoices plugin(
         guscino::voice::PluginVoices::programFolders() << QStringLiteral(GUSCINO_PLUGIN_BUILD_DIR));
     guscino::voice::Voice *voice = plugin.voice();
