@@ -37,6 +37,8 @@ struct Settings {
     QString lingua; // a language code; empty: the usual choice
     quint8 livello = 3; // the lesson's level: 1, 2 or 3 (everything)
     bool classe = true; // "La classe" in the board's menu, with a class list
+    bool voce = false; // the voice that says what each control does, each command, each message
+    bool suoni = false; // a short sound for each command, a bump, a fanfare
     QStringList bloccate; // keys the user's file cannot change, as the system files list them
     friend bool operator==(const Settings &, const Settings &) = default;
 };

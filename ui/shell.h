@@ -7,6 +7,7 @@
 #include "settings/settings.h"
 #include "ui/classwindow.h"
 #include "ui/layout.h"
+#include "voice/speaker.h"
 
 #include <QObject>
 #include <QPointer>
@@ -18,6 +19,10 @@
 
 namespace guscino::settings {
 class Writer;
+}
+
+namespace guscino::voice {
+class PluginVoices;
 }
 
 namespace guscino::models {
@@ -89,6 +94,14 @@ public:
     void changeChild();
     // "La classe", open now; null when not.
     ClassWindow *classWindow() const { return m_classWindow; }
+    // "Voce" and "Suoni" from the board's menu, kept in the user's settings: the plugin is
+    // loaded at the first switching on. Nothing while the administrator locked the key.
+    void switchVoice(bool on);
+    void switchSounds(bool on);
+    // For the tests: the voice and the sound player used in place of the plugin's, given
+    // before start(). Not owned.
+    void useVoices(voice::Voice *voice, voice::SoundPlayer *sounds);
+    voice::Speaker &speaker() { return m_speaker; }
 
     ModelWindow *modelWindow() const { return m_model.get(); }
     // Null until the free page is first shown.
@@ -115,6 +128,10 @@ private:
     // What the settings read at start change in a page window: the one place for both.
     void applySettings(PageWindow *page);
     PageWindow *shownPage() const;
+    // The voice and the sounds as the switches want them, and the menu entries that show them.
+    void applyVoices();
+    void showVoiceEntries();
+    voice::Voice *voiceKnown();
     void present(PageWindow *page);
     void showScale();
     void refit();
@@ -124,6 +141,9 @@ private:
     models::Timer *m_replayTimer;
     models::Timer *m_stepTimer;
     settings::Settings m_settings; // as start() was given them
+    // Before the windows, so that the speaker outlives what they tell it; the plugin's objects outlive it.
+    std::unique_ptr<voice::PluginVoices> m_plugin; // made at the first switching on
+    voice::Speaker m_speaker;
     // Where the model page's catalogue is read from; it outlives the windows.
     models::ModelLibrary m_library;
     std::unique_ptr<WhoAreYou> m_who;
@@ -151,6 +171,14 @@ private:
     QTimer m_chordHeld;
     QTimer m_chordLetGo;
     std::unique_ptr<settings::Writer> m_settingsWriter; // from start()
+    voice::Voice *m_givenVoice = nullptr;
+    voice::SoundPlayer *m_givenSounds = nullptr;
+    bool m_voicesGiven = false;
+    bool m_pluginMissingTold = false;
+    bool m_voce = false;
+    bool m_suoni = false;
+    bool m_voiceLocked = false;
+    bool m_soundsLocked = false;
 };
 
 } // namespace guscino::ui

@@ -48,8 +48,8 @@ void DrawingScreenTest::saveAndOpenByHand()
         if (!a->isSeparator())
             items << a->text();
     // "Salva come modello…" too, on the model page, "Riprendi l'ultimo disegno", "Disegni di
-    // prima", the sizes, "Lingua" and "Livello".
-    QCOMPARE(items.size(), 12);
+    // prima", the sizes, "Lingua", "Livello", "Voce" and "Suoni".
+    QCOMPARE(items.size(), 14);
     QVERIFY(realKey(QStringLiteral("Escape")));
     QTRY_VERIFY(!page->boardMenu()->isVisible());
 
