@@ -13,6 +13,7 @@
 #include "ui/drawingfile.h"
 #include "ui/lastwork.h"
 #include "ui/pagecontrols.h"
+#include "ui/spokencontrols.h"
 #include "ui/whoareyou.h"
 #include "voice/loader.h"
 
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cstdio>
@@ -276,6 +278,10 @@ void Shell::showStartPage()
 void Shell::askWho()
 {
     m_who = std::make_unique<WhoAreYou>(classroom().names);
+    // With the voice on, each child hears their own name when pointing at it.
+    auto *spoken = new SpokenControls(m_who.get(), m_speaker);
+    for (QToolButton *button : m_who->buttons())
+        spoken->add(button, button->accessibleName());
     m_who->setWholeScreen(m_wholeScreen);
     connect(m_who.get(), &WhoAreYou::chosen, this, &Shell::chooseChild);
     connect(m_who.get(), &WhoAreYou::closed, this, &Shell::end);

@@ -14,7 +14,7 @@ SpokenControls::SpokenControls(QObject *parent, voice::Speaker &speaker)
 {
     m_resting.setSingleShot(true);
     m_resting.setInterval(pointMs);
-    connect(&m_resting, &QTimer::timeout, this, [this] { m_speaker.pointedAt(m_pointed); });
+    connect(&m_resting, &QTimer::timeout, this, [this] { say(m_pointed); });
 }
 
 void SpokenControls::add(QWidget *control, voice::Control spoken)
@@ -25,9 +25,22 @@ void SpokenControls::add(QWidget *control, voice::Control spoken)
     control->installEventFilter(this);
 }
 
-voice::Control *SpokenControls::spokenOf(QObject *widget)
+void SpokenControls::add(QWidget *control, const QString &spoken)
 {
-    for (auto &[control, spoken] : m_controls) {
+    if (control == nullptr)
+        return;
+    m_controls.emplace_back(control, spoken);
+    control->installEventFilter(this);
+}
+
+void SpokenControls::say(const Spoken &spoken)
+{
+    std::visit([this](const auto &what) { m_speaker.pointedAt(what); }, spoken);
+}
+
+const SpokenControls::Spoken *SpokenControls::spokenOf(QObject *widget) const
+{
+    for (const auto &[control, spoken] : m_controls) {
         if (control == widget)
             return &spoken;
     }
@@ -38,7 +51,7 @@ bool SpokenControls::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Enter:
-        if (const voice::Control *spoken = spokenOf(watched)) {
+        if (const Spoken *spoken = spokenOf(watched)) {
             m_pointed = *spoken;
             m_resting.start();
         }
@@ -50,9 +63,9 @@ bool SpokenControls::eventFilter(QObject *watched, QEvent *event)
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
             break;
-        if (const voice::Control *spoken = spokenOf(watched)) {
+        if (const Spoken *spoken = spokenOf(watched)) {
             m_resting.stop();
-            m_speaker.pointedAt(*spoken);
+            say(*spoken);
         }
         break;
     }

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <utility>
+#include <variant>
 #include <vector>
 
 class QWidget;
@@ -28,15 +29,19 @@ public:
 
     SpokenControls(QObject *parent, voice::Speaker &speaker);
     void add(QWidget *control, voice::Control spoken);
+    // A control that says a text of its own, a child's name say.
+    void add(QWidget *control, const QString &spoken);
 
 private:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    voice::Control *spokenOf(QObject *widget);
+    using Spoken = std::variant<voice::Control, QString>;
+    const Spoken *spokenOf(QObject *widget) const;
+    void say(const Spoken &spoken);
 
     voice::Speaker &m_speaker;
-    std::vector<std::pair<QPointer<QWidget>, voice::Control>> m_controls;
+    std::vector<std::pair<QPointer<QWidget>, Spoken>> m_controls;
     QTimer m_resting;
-    voice::Control m_pointed {};
+    Spoken m_pointed;
 };
 
 } // namespace guscino::ui

@@ -161,8 +161,13 @@ void Speaker::commandGiven(const models::Page &page, Command command)
 
 void Speaker::pointedAt(Control control)
 {
+    pointedAt(spokenText(control));
+}
+
+void Speaker::pointedAt(const QString &text)
+{
     if (m_message.isEmpty())
-        sayNow(spokenText(control));
+        sayNow(text);
 }
 
 void Speaker::messageOpened(const QString &text)

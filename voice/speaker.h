@@ -54,6 +54,8 @@ public:
 
     // From the windows.
     void pointedAt(Control control);
+    // A control with a text of its own, as a child's name under its picture.
+    void pointedAt(const QString &text);
     void messageOpened(const QString &text);
     void messageClosed();
     void greet(PageKind kind);

@@ -8,6 +8,7 @@
 #include "ui/modelwindow.h"
 #include "ui/shell.h"
 #include "ui/spokencontrols.h"
+#include "ui/whoareyou.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -15,7 +16,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using namespace guscino;
 using namespace guscino::test;
@@ -51,6 +54,7 @@ private Q_SLOTS:
     void noVoiceGreysTheEntry();
     void lockedKeysGreyTheirEntries();
     void nothingLoadedWhileBothOff();
+    void namesOfTheClassSaid();
     // Ends the program; it comes last.
     void fineCutsAtOnce();
 
@@ -590,6 +594,36 @@ void VoiceTest::nothingLoadedWhileBothOff()
     QVERIFY(!mapped.contains("libQt6TextToSpeech"));
     QVERIFY(!mapped.contains("libQt6Multimedia"));
     QVERIFY(!mapped.contains("guscino_voice_plugin"));
+}
+
+void VoiceTest::namesOfTheClassSaid()
+{
+    // "Chi sei?" before any page: a child who cannot read hears each name pointed at.
+    QTemporaryDir share;
+    QFile list(share.filePath(u"classe.txt"_s));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    QVERIFY(list.write("# 1A\nGiulia\nNicol\xC3\xB2\n") > 0);
+    list.close();
+    settings::Settings s = voiceOn();
+    s.cartella = share.path();
+    m_shell = std::make_unique<ui::Shell>(&m_clock, m_timer.get(), &m_timer->second);
+    m_shell->useVoices(m_voice.get(), m_sounds.get());
+    m_shell->start(s);
+    ui::WhoAreYou *who = m_shell->whoAreYou();
+    QVERIFY(who);
+    QVERIFY(QTest::qWaitForWindowExposed(who));
+    m_voice->finishAll();
+    m_voice->said.clear();
+    QToolButton *second = who->buttons().at(1);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(second, &enter);
+    QTRY_COMPARE_WITH_TIMEOUT(m_voice->said, QStringList {u"Nicolò"_s}, 2 * ui::SpokenControls::pointMs);
+    // The arrows move the focus as Tab does: the name comes at once.
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(who->buttons().at(0), &focus);
+    QCOMPARE(m_voice->said, QStringList({u"Nicolò"_s, u"Giulia"_s}));
+    m_shell->chooseChild(u"Giulia"_s);
+    m_shell.reset();
 }
 
 void VoiceTest::fineCutsAtOnce()
