@@ -8,8 +8,10 @@
 
 #include "settings/writer.h"
 #include "ui/drawingfile.h"
+#include "ui/interfacescale.h"
 #include "ui/lastwork.h"
 #include "ui/pagecontrols.h"
+#include "ui/whiteboardmenu.h"
 
 #include <QApplication>
 #include <QDir>
@@ -97,6 +99,7 @@ void Shell::start(const settings::Settings &settings)
     m_languageLocked = settings.bloccate.contains(QStringLiteral("lingua"));
     m_folder = settings.cartella;
     m_wholeScreen = settings.schermoIntero;
+    m_hintUntil = QDeadlineTimer(hintMs);
     applySettings(m_model.get());
     if (m_wholeScreen)
         qApp->installEventFilter(this);
@@ -132,8 +135,13 @@ void Shell::applySettings(PageWindow *page)
     if (m_languageLocked)
         page->lockLanguage();
     page->setDrawingsFolder(m_folder);
-    if (m_wholeScreen)
-        page->setWholeScreen(true);
+    if (!m_wholeScreen)
+        return;
+    page->setWholeScreen(true);
+    auto *menu
+        = new WhiteboardMenu(page, page == m_model.get() ? m_model->upperMenu() : nullptr, m_hintUntil);
+    connect(menu, &WhiteboardMenu::leaveHeld, this, &Shell::end);
+    m_whiteboardMenus.push_back(menu);
 }
 
 Scale Shell::largestScale() const
@@ -190,6 +198,7 @@ void Shell::showScale()
     const Scale largest = largestScale();
     const bool larger = !m_scaleLocked && m_scale.quarters < largest.quarters;
     const bool smaller = !m_scaleLocked && m_scale.quarters > Scale::smallest;
+    setInterfaceScale(m_scale);
     for (PageWindow *page :
         {static_cast<PageWindow *>(m_model.get()), static_cast<PageWindow *>(m_free.get())}) {
         if (page == nullptr)
@@ -197,6 +206,8 @@ void Shell::showScale()
         page->setScale(m_scale);
         page->setScaleSteps(larger, smaller);
     }
+    for (WhiteboardMenu *menu : m_whiteboardMenus)
+        menu->place();
 }
 
 void Shell::present(PageWindow *page)
@@ -287,6 +298,8 @@ void Shell::askOpen()
     auto *dialog = new QFileDialog(shownPage(), translated(QT_TRANSLATE_NOOP("Guscino", "Apri un disegno")),
         shownPage()->drawingsFolder(), translated(QT_TRANSLATE_NOOP("Guscino", "Disegni (*.png)")));
     dialog->setObjectName(QStringLiteral("openDialog"));
+    // Qt's own dialog, which the scaling style reaches, never a platform theme's.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
