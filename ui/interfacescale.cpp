@@ -58,10 +58,12 @@ QSize ScalingStyle::sizeFromContents(
         break;
     case CT_MenuItem:
         if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
-            item != nullptr && item->menuItemType != QStyleOptionMenuItem::Separator)
-            size += QSize(grown(size.width() - contents.width()) - (size.width() - contents.width()),
-                        grown(size.height() - contents.height()) - (size.height() - contents.height()))
-                / 2;
+            item != nullptr && item->menuItemType != QStyleOptionMenuItem::Separator) {
+            // Fusion's own room for the check, the arrow and the gap before the shortcut
+            // are fixed pixels; its height's room comes from grown metrics already, in half.
+            const QSize room = size - contents;
+            size += QSize(grown(room.width()) - room.width(), (grown(room.height()) - room.height()) / 2);
+        }
         break;
     default: break;
     }
