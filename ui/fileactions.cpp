@@ -2,6 +2,7 @@
 
 #include "ui/boardwidget.h"
 #include "ui/drawingfile.h"
+#include "ui/interfacescale.h"
 #include "ui/printing.h"
 #include "ui/savedialog.h"
 
@@ -60,6 +61,7 @@ void FileActions::tellWriteError(files::WriteError error, const WriteMessages &m
 void FileActions::askSavePath()
 {
     auto *dialog = SaveDialog::proposing(m_window, drawingsFolder(), QDateTime::currentDateTime());
+    growDialog(dialog, fileDialogAtOne);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &path) { saveTo(path); });
     dialog->open();

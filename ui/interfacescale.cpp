@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QWidget>
 
 #include <cmath>
 
@@ -48,8 +50,7 @@ QSize ScalingStyle::sizeFromContents(
     QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
     if (m_scale.one())
         return size;
-    // What Fusion adds as fixed pixels rather than through its metrics: a push button's
-    // least width, and the room around a menu entry's text.
+    // What Fusion adds as fixed pixels rather than through its metrics.
     switch (type) {
     case CT_PushButton:
         if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
@@ -57,13 +58,11 @@ QSize ScalingStyle::sizeFromContents(
             size.setWidth(std::max(size.width(), grown(80)));
         break;
     case CT_MenuItem:
+        // Fusion's room around an entry's text, about 40 pixels across and 8 down at 1×,
+        // goes in fixed pixels.
         if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
-            item != nullptr && item->menuItemType != QStyleOptionMenuItem::Separator) {
-            // Fusion's own room for the check, the arrow and the gap before the shortcut
-            // are fixed pixels; its height's room comes from grown metrics already, in half.
-            const QSize room = size - contents;
-            size += QSize(grown(room.width()) - room.width(), (grown(room.height()) - room.height()) / 2);
-        }
+            item != nullptr && item->menuItemType != QStyleOptionMenuItem::Separator)
+            size += QSize(grown(40) - 40, grown(8) - 8);
         break;
     default: break;
     }
@@ -142,6 +141,16 @@ void setInterfaceScale(Scale scale)
 Scale interfaceScale()
 {
     return shownScale;
+}
+
+void growDialog(QWidget *dialog, QSize atOne)
+{
+    if (shownScale.one())
+        return;
+    QSize size = shownScale.screen(atOne).expandedTo(dialog->sizeHint());
+    if (const QScreen *screen = dialog->screen())
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    dialog->resize(size);
 }
 
 } // namespace guscino::ui

@@ -38,4 +38,11 @@ void setInterfaceScale(Scale scale);
 // The scale of the last setInterfaceScale(); 1× before any.
 Scale interfaceScale();
 
+// The size of a file dialog at 1×; Qt makes one of about this size, from views of fixed
+// sizes that no font or metric grows.
+inline constexpr QSize fileDialogAtOne {640, 440};
+// `dialog` at `atOne` grown by the interface's scale, within nine tenths of its screen;
+// at 1× left as Qt made it.
+void growDialog(QWidget *dialog, QSize atOne);
+
 } // namespace guscino::ui

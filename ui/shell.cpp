@@ -300,6 +300,7 @@ void Shell::askOpen()
     dialog->setObjectName(QStringLiteral("openDialog"));
     // Qt's own dialog, which the scaling style reaches, never a platform theme's.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
+    growDialog(dialog, fileDialogAtOne);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
