@@ -189,7 +189,8 @@ QRect InterfaceScaleScreenTest::opened(const std::function<QWidget *()> &open)
     const QRect block = changedArea(before, after);
     if (qEnvironmentVariableIsSet("GUSCINO_KEEP_SHOTS"))
         qDebug() << window->objectName() << frame << block;
-    if (!frame.adjusted(-2, -2, 2, 2).contains(block)
+    // A line that changed along the window's edge may join the block by a few pixels.
+    if (!frame.adjusted(-14, -14, 14, 14).contains(block)
         || qint64(block.width()) * block.height() * 10 < qint64(frame.width()) * frame.height() * 7)
         return {};
     // Measured without the window manager's frame, which is the same at every factor.
@@ -357,6 +358,49 @@ void InterfaceScaleScreenTest::whiteboardButton()
     QTRY_VERIFY(menu->isVisible());
     QVERIFY(!page->findChild<QAction *>(QStringLiteral("esciDaGuscino"))->isVisible());
     menu->hide();
+    QTest::qWait(200);
+
+    // "Esci da Guscino…" asks to hold "Esci": a press of a second does nothing, three end
+    // the program.
+    QVERIFY(realClick(button));
+    QTRY_VERIFY(menu->isVisible());
+    QAction *leave = page->findChild<QAction *>(QStringLiteral("esciDaGuscino"));
+    QVERIFY(realClick(menu, menu->actionGeometry(leave).center()));
+    ui::LeaveDialog *dialog = nullptr;
+    QTRY_VERIFY((dialog = page->findChild<ui::LeaveDialog *>()) != nullptr && dialog->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    auto *hold = dialog->findChild<QPushButton *>(QStringLiteral("esci"));
+    QVERIFY(hold);
+    const QPoint at = hold->mapToGlobal(hold->rect().center());
+    const auto pointer = [](const QStringList &arguments) {
+        return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+    };
+    QVERIFY(pointer({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())}));
+    QVERIFY(pointer({QStringLiteral("mousedown"), QStringLiteral("1")}));
+    QTest::qWait(1000);
+    QVERIFY(pointer({QStringLiteral("mouseup"), QStringLiteral("1")}));
+    QTest::qWait(2500);
+    QVERIFY(!m_shell->ending());
+    QVERIFY(dialog->isVisible());
+    QVERIFY(pointer({QStringLiteral("mousedown"), QStringLiteral("1")}));
+    QTest::qWait(1500);
+    QVERIFY(paintedAnew(dialog));
+    const QImage halfway = screenShot();
+    QVERIFY(!m_shell->ending());
+    QTRY_VERIFY_WITH_TIMEOUT(m_shell->ending(), 3000);
+    QVERIFY(pointer({QStringLiteral("mouseup"), QStringLiteral("1")}));
+    // Halfway, the bar showed about half filled with Fusion's blue.
+    auto *bar = dialog->findChild<QWidget *>(QStringLiteral("leaveProgress"));
+    QVERIFY(bar);
+    const QPoint barLeft = bar->mapToGlobal(QPoint(0, bar->height() / 2));
+    int blue = 0;
+    for (int x = 0; x < bar->width(); ++x) {
+        const QColor c = halfway.pixelColor(barLeft + QPoint(x, 0));
+        if (c.blue() > c.red() + 60)
+            ++blue;
+    }
+    QVERIFY2(blue * 10 > bar->width() * 3 && blue * 10 < bar->width() * 8,
+        qPrintable(QStringLiteral("%1 of %2").arg(blue).arg(bar->width())));
 }
 
 GUSCINO_TEST_MAIN(InterfaceScaleScreenTest)
