@@ -4,10 +4,13 @@
 #include "ui/whiteboardmenu.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMenu>
 #include <QMetaEnum>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QTest>
@@ -24,6 +27,7 @@ class InterfaceScaleTest : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void fusionAtOne();
+    void drawnAsFusionAtOne();
     void metricsGrow_data();
     void metricsGrow();
     void fontGrowsAndComesBack();
@@ -65,6 +69,46 @@ void InterfaceScaleTest::fusionAtOne()
     menu.setStyle(nullptr);
     button.setStyle(nullptr);
     delete scaling;
+}
+
+// The controls the style draws on the pages, pixel for pixel as Fusion draws them at 1×;
+// above 1× the selector's drop arrow grows.
+void InterfaceScaleTest::drawnAsFusionAtOne()
+{
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QComboBox combo;
+    combo.addItems({QStringLiteral("+"), QStringLiteral("-")});
+    combo.setFixedSize(44, 33);
+    QPlainTextEdit code;
+    code.setFixedSize(120, 60);
+    code.setPlainText(QStringLiteral("F\n").repeated(40));
+    const auto drawnBy = [&](QStyle *style) {
+        combo.setStyle(style);
+        code.setStyle(style);
+        code.verticalScrollBar()->setStyle(style);
+        return std::pair {combo.grab().toImage(), code.grab().toImage()};
+    };
+    const auto byFusion = drawnBy(fusion.get());
+    ui::ScalingStyle one(ui::Scale {});
+    const auto byScaling = drawnBy(&one);
+    QCOMPARE(byScaling.first, byFusion.first);
+    QCOMPARE(byScaling.second, byFusion.second);
+    // The arrow's dark pixels: more than twice as many at 1.75×.
+    ui::ScalingStyle large(ui::Scale {7});
+    const QImage grown = drawnBy(&large).first;
+    combo.setStyle(nullptr);
+    code.setStyle(nullptr);
+    code.verticalScrollBar()->setStyle(nullptr);
+    const auto dark = [](const QImage &image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = image.width() / 2; x < image.width(); ++x)
+                n += qGray(image.pixel(x, y)) < 140 ? 1 : 0;
+        }
+        return n;
+    };
+    QVERIFY2(dark(grown) > dark(byFusion.first) * 2,
+        qPrintable(QStringLiteral("%1 against %2").arg(dark(grown)).arg(dark(byFusion.first))));
 }
 
 void InterfaceScaleTest::metricsGrow_data()
