@@ -85,15 +85,6 @@ QString readText(const QImage &screen, QRect area, const QString &language)
     return QString::fromUtf8(ocr.readAllStandardOutput()).simplified();
 }
 
-// The texts a person would read, with the catalogue's words as the test expects them.
-struct Words {
-    QString ocr; // tesseract's language
-    QString menu; // an entry of the board's menu
-    QString message; // a word of the message below
-    QString chooser; // a word of the chooser's heading
-    QString fileDialog; // a word of the open dialog
-};
-
 const QString messageText = QStringLiteral("si può inserire solo + o -");
 
 // The page painted again where a window closed over it, so that the next screenshot
@@ -112,7 +103,7 @@ void settle(QWidget *page)
 // start at 3.75×, the largest step where the model page (792 × 553 at 1×) fits: 2970 ×
 // 2074, where 4× would be 2212 high. The board's menu, a message, the model chooser and
 // the open dialog are measured on the screen at 1× and at that factor, and read back by
-// OCR at the factor, in Italian and in Ukrainian.
+// OCR at the factor, in Italian and in Ukrainian; the print dialog is measured too.
 class InterfaceScaleScreenTest : public QObject {
     Q_OBJECT
 
@@ -224,7 +215,7 @@ void InterfaceScaleScreenTest::grownWithThePages()
     QVERIFY(paintedAnew(page));
 
     struct Measured {
-        QRect menu, message, chooser, fileDialog;
+        QRect menu, message, chooser, fileDialog, print;
     };
     const auto measure = [&](Measured &m, QImage &shot) {
         m.menu = opened([page] {
@@ -258,7 +249,15 @@ void InterfaceScaleScreenTest::grownWithThePages()
         if (auto *dialog = page->findChild<QFileDialog *>(QStringLiteral("openDialog")))
             dialog->reject();
         settle(page);
-        return std::array<QImage, 3> {withMessage, withChooser, withDialog};
+        m.print = opened([page]() -> QWidget * {
+            page->findChild<QAction *>(QStringLiteral("stampa"))->trigger();
+            return page->findChild<QDialog *>(QStringLiteral("printDialog"));
+        });
+        const QImage withPrint = screenShot();
+        if (auto *dialog = page->findChild<QDialog *>(QStringLiteral("printDialog")))
+            dialog->reject();
+        settle(page);
+        return std::array<QImage, 4> {withMessage, withChooser, withDialog, withPrint};
     };
 
     setQuarters(4);
@@ -275,8 +274,9 @@ void InterfaceScaleScreenTest::grownWithThePages()
         menuShot.copy(large.menu)
             .save(QDir(qEnvironmentVariable("GUSCINO_KEEP_SHOTS"))
                     .filePath(QStringLiteral("guscino-menu-%1.png").arg(language)));
-        for (int i = 0; i < 3; ++i) {
-            const QRect area = i == 0 ? large.message : i == 1 ? large.chooser : large.fileDialog;
+        for (int i = 0; i < 4; ++i) {
+            const QRect areas[] {large.message, large.chooser, large.fileDialog, large.print};
+            const QRect area = areas[i];
             shots[static_cast<std::size_t>(i)].copy(area).save(
                 QDir(qEnvironmentVariable("GUSCINO_KEEP_SHOTS"))
                     .filePath(QStringLiteral("guscino-%1-%2.png").arg(i).arg(language)));
@@ -284,7 +284,7 @@ void InterfaceScaleScreenTest::grownWithThePages()
     }
     const std::pair<const char *, std::pair<QRect, QRect>> pairs[] {{"menu", {one.menu, large.menu}},
         {"message", {one.message, large.message}}, {"chooser", {one.chooser, large.chooser}},
-        {"file dialog", {one.fileDialog, large.fileDialog}}};
+        {"file dialog", {one.fileDialog, large.fileDialog}}, {"print dialog", {one.print, large.print}}};
     for (const auto &[what, sizes] : pairs) {
         const auto &[atOne, atLarge] = sizes;
         QVERIFY2(!atOne.isEmpty() && !atLarge.isEmpty(), what);
