@@ -93,7 +93,15 @@ void settle(QWidget *page)
 {
     QTest::qWait(300);
     (void)paintedAnew(page);
-    QTest::qWait(200);
+    // Until two screenshots a moment apart agree, or three seconds have gone.
+    QImage last = screenShot();
+    for (int i = 0; i < 20; ++i) {
+        QTest::qWait(150);
+        QImage now = screenShot();
+        if (now == last)
+            return;
+        last = std::move(now);
+    }
 }
 
 } // namespace
@@ -167,23 +175,25 @@ QRect InterfaceScaleScreenTest::opened(const std::function<QWidget *()> &open)
 {
     const QImage before = screenShot();
     QWidget *window = open();
-    if (window == nullptr || !QTest::qWaitForWindowExposed(window) || !paintedAnew(window))
+    if (window == nullptr || !QTest::qWaitForWindowExposed(window, 10000) || !paintedAnew(window))
         return {};
-    // A window the window manager frames is measured once it is framed.
+    // A window the window manager frames is measured once it is framed, and once the
+    // screen shows a new block where the window stands with its frame, most of it and
+    // nothing of it outside: the window manager may still move it, the window still paint.
     if (!(window->windowFlags() & Qt::Popup))
         (void)QTest::qWaitFor([window] { return window->frameGeometry().size() != window->size(); }, 3000);
-    QTest::qWait(200);
-    const QImage after = screenShot();
-    // Where the window manager put the window with its frame; the screenshot must show a
-    // new block there, most of it, and nothing of it outside.
-    const QRect frame = window->frameGeometry();
-    const QRect block = changedArea(before, after);
-    if (qEnvironmentVariableIsSet("GUSCINO_KEEP_SHOTS"))
-        qDebug() << window->objectName() << frame << block;
-    // A line that changed along the window's edge may join the block by a few pixels.
-    if (!frame.adjusted(-14, -14, 14, 14).contains(block)
-        || qint64(block.width()) * block.height() * 10 < qint64(frame.width()) * frame.height() * 7)
+    const auto shown = [&] {
+        const QRect frame = window->frameGeometry();
+        const QRect block = changedArea(before, screenShot());
+        // A line that changed along the window's edge may join the block by a few pixels;
+        // a frame Qt has not heard of yet still has its title bar above.
+        return frame.adjusted(-14, -40, 14, 14).contains(block)
+            && qint64(block.width()) * block.height() * 10 >= qint64(frame.width()) * frame.height() * 7;
+    };
+    if (!QTest::qWaitFor(shown, 10000)) {
+        qWarning() << window->objectName() << window->frameGeometry() << changedArea(before, screenShot());
         return {};
+    }
     // Measured without the window manager's frame, which is the same at every factor.
     return window->geometry();
 }
@@ -386,21 +396,22 @@ void InterfaceScaleScreenTest::whiteboardButton()
     QTest::qWait(1500);
     QVERIFY(paintedAnew(dialog));
     const QImage halfway = screenShot();
-    QVERIFY(!m_shell->ending());
-    QTRY_VERIFY_WITH_TIMEOUT(m_shell->ending(), 3000);
-    QVERIFY(pointer({QStringLiteral("mouseup"), QStringLiteral("1")}));
-    // Halfway, the bar showed about half filled with Fusion's blue.
+    // Halfway, the bar shows about half filled with Fusion's blue.
     auto *bar = dialog->findChild<QWidget *>(QStringLiteral("leaveProgress"));
     QVERIFY(bar);
     const QPoint barLeft = bar->mapToGlobal(QPoint(0, bar->height() / 2));
+    const int barWidth = bar->width();
     int blue = 0;
-    for (int x = 0; x < bar->width(); ++x) {
+    for (int x = 0; x < barWidth; ++x) {
         const QColor c = halfway.pixelColor(barLeft + QPoint(x, 0));
         if (c.blue() > c.red() + 60)
             ++blue;
     }
-    QVERIFY2(blue * 10 > bar->width() * 3 && blue * 10 < bar->width() * 8,
-        qPrintable(QStringLiteral("%1 of %2").arg(blue).arg(bar->width())));
+    QVERIFY(!m_shell->ending());
+    QTRY_VERIFY_WITH_TIMEOUT(m_shell->ending(), 3000);
+    QVERIFY(pointer({QStringLiteral("mouseup"), QStringLiteral("1")}));
+    QVERIFY2(blue * 10 > barWidth * 3 && blue * 10 < barWidth * 8,
+        qPrintable(QStringLiteral("%1 of %2").arg(blue).arg(barWidth)));
 }
 
 GUSCINO_TEST_MAIN(InterfaceScaleScreenTest)

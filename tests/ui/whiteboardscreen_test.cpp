@@ -282,10 +282,21 @@ void WhiteboardScreenTest::leaveFromTheMenu()
     QProcess program;
     QVERIFY(!startInWhiteboardMode(program, dir).isEmpty());
     QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("FF")}));
-    // The button of pagesFillTheScreen, at (1240, 97), 34 pixels a side.
+    // The button of pagesFillTheScreen, at (1240, 97), 34 pixels a side; the menu is one
+    // more window of the program's.
+    const auto programWindows = [] {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--classname"),
+                QStringLiteral("guscino")});
+        search.waitForFinished();
+        return QString::fromLatin1(search.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).size();
+    };
+    const qsizetype before = programWindows();
     QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("1257"), QStringLiteral("114"),
         QStringLiteral("click"), QStringLiteral("1")}));
-    QTest::qWait(500);
+    QTRY_VERIFY_WITH_TIMEOUT(programWindows() > before, 5000);
+    QTest::qWait(200);
     // Up from nothing chosen is the last entry, "Esci da Guscino…"; its question has
     // "Resta" chosen, and Tab goes to "Esci".
     QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Return")}));
@@ -294,7 +305,9 @@ void WhiteboardScreenTest::leaveFromTheMenu()
     while (visibleWindows(QStringLiteral("Guscino")).isEmpty() && waited.elapsed() < 5000)
         QTest::qWait(100);
     QCOMPARE(visibleWindows(QStringLiteral("Guscino")).size(), 1);
+    QTest::qWait(300);
     QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Tab")}));
+    QTest::qWait(200);
     QVERIFY(xdotool({QStringLiteral("keydown"), QStringLiteral("space")}));
     QTest::qWait(1000);
     QVERIFY(xdotool({QStringLiteral("keyup"), QStringLiteral("space")}));
