@@ -376,8 +376,9 @@ void InterfaceScaleScreenTest::whiteboardButton()
     QTRY_VERIFY(menu->isVisible());
     QAction *leave = page->findChild<QAction *>(QStringLiteral("esciDaGuscino"));
     QVERIFY(realClick(menu, menu->actionGeometry(leave).center()));
-    ui::LeaveDialog *dialog = nullptr;
-    QTRY_VERIFY((dialog = page->findChild<ui::LeaveDialog *>()) != nullptr && dialog->isVisible());
+    const auto question = [page] { return page->findChild<ui::LeaveDialog *>(); };
+    QTRY_VERIFY(question() != nullptr && question()->isVisible());
+    ui::LeaveDialog *dialog = question();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     auto *hold = dialog->findChild<QPushButton *>(QStringLiteral("esci"));
     QVERIFY(hold);
