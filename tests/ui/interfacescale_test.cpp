@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 
@@ -149,6 +150,7 @@ void InterfaceScaleTest::fontGrowsAndComesBack()
     else
         QCOMPARE(grown.pointSizeF(), atOne.pointSizeF() * 1.75);
     QCOMPARE(grown.family(), atOne.family());
+    QCOMPARE(QToolTip::font(), grown);
     QVERIFY(QMenu().fontMetrics().height() * 10 > menuAtOne * 15);
     const auto *style = dynamic_cast<const ui::ScalingStyle *>(QApplication::style());
     QVERIFY(style != nullptr);

@@ -162,6 +162,12 @@ void WhiteboardScreenTest::pagesFillTheScreen()
         const QRect place(button->mapToGlobal(QPoint(0, 0)), button->size());
         const int side = free ? 66 : 34;
         QCOMPARE(place, QRect(margin.x() + shown.width() + 6, margin.y(), side, side));
+        // Under it, for the first ten seconds of the start, how to leave.
+        auto *hint = page->findChild<QLabel *>(QStringLiteral("comeUscire"));
+        QVERIFY(hint);
+        QVERIFY(hint->isVisible());
+        QVERIFY(hint->text().contains(QStringLiteral("Ctrl+Alt+Q")));
+        QCOMPARE(hint->mapToGlobal(QPoint(0, 0)), place.bottomLeft() + QPoint(0, 7));
     }
     m_shell->showModelPage();
     QVERIFY(QTest::qWaitForWindowExposed(m_shell->modelWindow()));
@@ -192,6 +198,10 @@ void WhiteboardScreenTest::stepsThatFit()
     QVERIFY(!model->close());
     QTest::qWait(200);
     QVERIFY(model->isVisible());
+    // Ten seconds after the start the line on how to leave is gone.
+    auto *hint = model->findChild<QLabel *>(QStringLiteral("comeUscire"));
+    QVERIFY(hint);
+    QTRY_VERIFY_WITH_TIMEOUT(!hint->isVisible(), 11000);
 }
 
 // The real program: Alt+F4, a short Ctrl+Alt+Q, or Q and Ctrl+Q held leave it running;
