@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
+#include <chrono>
 
 namespace guscino::ui {
 
@@ -52,9 +52,10 @@ LeaveDialog::LeaveDialog(QWidget *parent)
 
     // Large for a finger, and far apart, so that "Resta" is not "Esci" by a slip.
     QFont large = font();
-    large.setPointSizeF(large.pointSizeF() > 0 ? large.pointSizeF() * 1.5 : 14 * scale.factor());
-    if (font().pixelSize() > 0)
-        large.setPixelSize(font().pixelSize() * 3 / 2);
+    if (large.pixelSize() > 0)
+        large.setPixelSize(large.pixelSize() * 3 / 2);
+    else
+        large.setPointSizeF(large.pointSizeF() * 1.5);
     const QSize least = scale.screen(QSize(160, 64));
     auto *buttons = new QHBoxLayout;
     //: The button of "Esci da Guscino…" that ends the program when held down.
@@ -77,11 +78,18 @@ LeaveDialog::LeaveDialog(QWidget *parent)
     m_held.setSingleShot(true);
     m_held.setInterval(holdMs);
     m_step.setInterval(50);
+    m_letGo.setSingleShot(true);
+    m_letGo.setInterval(letGoMs);
+    connect(&m_letGo, &QTimer::timeout, this, &LeaveDialog::letGo);
     connect(m_leave, &QPushButton::pressed, this, &LeaveDialog::pressed);
     connect(m_leave, &QPushButton::released, this, &LeaveDialog::released);
     connect(stay, &QPushButton::clicked, this, &QDialog::reject);
     connect(&m_step, &QTimer::timeout, this, &LeaveDialog::showProgress);
     connect(&m_held, &QTimer::timeout, this, [this] {
+        if (m_letGo.isActive()) {
+            letGo(); // let go just before the end
+            return;
+        }
         m_step.stop();
         m_progress->setValue(holdMs);
         Q_EMIT leaveHeld();
@@ -91,6 +99,10 @@ LeaveDialog::LeaveDialog(QWidget *parent)
 
 void LeaveDialog::pressed()
 {
+    if (m_letGo.isActive()) {
+        m_letGo.stop(); // a key's repeat, not a new press: the hold goes on
+        return;
+    }
     m_since.start();
     m_progress->setValue(0);
     m_held.start();
@@ -99,9 +111,15 @@ void LeaveDialog::pressed()
 
 void LeaveDialog::released()
 {
+    // A key held down repeats as releases and presses that the X server may send without
+    // a repeat's mark: a release counts only when no press follows it at once.
+    if (m_held.isActive())
+        m_letGo.start();
+}
+
+void LeaveDialog::letGo()
+{
     // Let go too early: nothing happens, and the bar starts again from empty.
-    if (!m_held.isActive())
-        return;
     m_held.stop();
     m_step.stop();
     m_progress->setValue(0);

@@ -35,12 +35,15 @@ Q_SIGNALS:
 private:
     void pressed();
     void released();
+    void letGo();
     void showProgress();
 
     QPushButton *m_leave = nullptr;
     QProgressBar *m_progress = nullptr;
     QTimer m_held; // single shot, started by the press
     QTimer m_step; // the progress bar while it is held
+    QTimer m_letGo; // a release that no press follows within letGoMs
+    static constexpr int letGoMs = 100;
     QElapsedTimer m_since;
 };
 
@@ -55,9 +58,6 @@ class WhiteboardMenu final : public QObject {
 public:
     WhiteboardMenu(PageWindow *page, QMenu *upper, QDeadlineTimer hintUntil);
 
-    QPushButton *button() const { return m_button; }
-    QLabel *hint() const { return m_hint; }
-    QAction *leaveAction() const { return m_leave; }
     // The button and the line placed again after the page's size or scale changed.
     void place();
 

@@ -34,6 +34,7 @@ private Q_SLOTS:
     void fontGrowsAndComesBack();
     void shortPressStays();
     void heldPressLeaves();
+    void repeatsKeepTheHold();
 };
 
 void InterfaceScaleTest::initTestCase()
@@ -175,7 +176,7 @@ void InterfaceScaleTest::shortPressStays()
     QTest::qWait(1000);
     QVERIFY(bar->value() > 600 && bar->value() < 1600);
     QTest::mouseRelease(leave, Qt::LeftButton);
-    QCOMPARE(bar->value(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(bar->value(), 0, 500);
     QTest::qWait(2500);
     QCOMPARE(left.count(), 0);
     QVERIFY(dialog.isVisible());
@@ -203,6 +204,27 @@ void InterfaceScaleTest::heldPressLeaves()
     QVERIFY(!dialog.isVisible());
     QTest::mouseRelease(leave, Qt::LeftButton);
     QCOMPARE(left.count(), 1);
+}
+
+// A key held down repeats as a release and a press at once, which the X server does not
+// always mark as a repeat: the hold goes on, and ends at three seconds from the first press.
+void InterfaceScaleTest::repeatsKeepTheHold()
+{
+    ui::LeaveDialog dialog(nullptr);
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    QSignalSpy left(&dialog, &ui::LeaveDialog::leaveHeld);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *leave = dialog.findChild<QPushButton *>(QStringLiteral("esci"));
+    QVERIFY(leave);
+    leave->setFocus();
+    QTest::keyPress(leave, Qt::Key_Space);
+    QTest::qWait(1000);
+    QTest::keyRelease(leave, Qt::Key_Space);
+    QTest::keyPress(leave, Qt::Key_Space);
+    QTest::qWait(2400);
+    QCOMPARE(left.count(), 1);
+    QTest::keyRelease(leave, Qt::Key_Space);
 }
 
 GUSCINO_TEST_MAIN(InterfaceScaleTest)
