@@ -12,8 +12,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QMargins>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -111,7 +113,8 @@ void settle(QWidget *page)
 // start at 3.75×, the largest step where the model page (792 × 553 at 1×) fits: 2970 ×
 // 2074, where 4× would be 2212 high. The board's menu, a message, the model chooser and
 // the open dialog are measured on the screen at 1× and at that factor, and read back by
-// OCR at the factor, in Italian and in Ukrainian; the print dialog is measured too.
+// OCR at the factor, in Italian and in Ukrainian; the print dialog and "Salva come
+// modello…" are measured too.
 class InterfaceScaleScreenTest : public QObject {
     Q_OBJECT
 
@@ -130,6 +133,7 @@ private:
 
     QProcess m_wm;
     std::unique_ptr<ui::Shell> m_shell;
+    QMargins m_frameMargins; // the window manager's frame, as the last framed window had it
     bool m_whiteboard = false;
     int m_large = 7;
 };
@@ -190,12 +194,33 @@ QRect InterfaceScaleScreenTest::opened(const std::function<QWidget *()> &open)
         return frame.adjusted(-14, -40, 14, 14).contains(block)
             && qint64(block.width()) * block.height() * 10 >= qint64(frame.width()) * frame.height() * 7;
     };
-    if (!QTest::qWaitFor(shown, 10000)) {
-        qWarning() << window->objectName() << window->frameGeometry() << changedArea(before, screenShot());
-        return {};
+    const bool popup = window->windowFlags() & Qt::Popup;
+    if (QTest::qWaitFor(shown, popup ? 10000 : 3000)) {
+        // Measured without the window manager's frame, which is the same at every factor.
+        if (!popup)
+            m_frameMargins = QMargins(window->geometry().left() - window->frameGeometry().left(),
+                window->geometry().top() - window->frameGeometry().top(),
+                window->frameGeometry().right() - window->geometry().right(),
+                window->frameGeometry().bottom() - window->geometry().bottom());
+        return window->geometry();
     }
-    // Measured without the window manager's frame, which is the same at every factor.
-    return window->geometry();
+    // Now and then Qt keeps a size for a dialog that is not the one the X server shows (a
+    // print dialog of 1 × 1): then the screenshot alone measures it, once it stays still,
+    // without the frame of the windows measured before.
+    QRect block = changedArea(before, screenShot());
+    for (int i = 0; i < 20; ++i) {
+        QTest::qWait(200);
+        const QRect now = changedArea(before, screenShot());
+        if (now == block && !popup && !m_frameMargins.isNull() && block.width() > 100
+            && block.height() > 50) {
+            qWarning() << window->objectName() << "measured on the screen alone:" << window->frameGeometry()
+                       << block;
+            return block - m_frameMargins;
+        }
+        block = now;
+    }
+    qWarning() << window->objectName() << window->frameGeometry() << block;
+    return {};
 }
 
 void InterfaceScaleScreenTest::grownWithThePages_data()
@@ -225,7 +250,7 @@ void InterfaceScaleScreenTest::grownWithThePages()
     QVERIFY(paintedAnew(page));
 
     struct Measured {
-        QRect menu, message, chooser, fileDialog, print;
+        QRect menu, message, chooser, fileDialog, print, saveModel;
     };
     const auto measure = [&](Measured &m, QImage &shot) {
         m.menu = opened([page] {
@@ -267,6 +292,15 @@ void InterfaceScaleScreenTest::grownWithThePages()
         if (auto *dialog = page->findChild<QDialog *>(QStringLiteral("printDialog")))
             dialog->reject();
         settle(page);
+        page->codeBox()->setPlainText(QStringLiteral("FFF"));
+        m.saveModel = opened([page]() -> QWidget * {
+            page->findChild<QAction *>(QStringLiteral("salvaModello"))->trigger();
+            return page->findChild<QDialog *>(QStringLiteral("modelSaveDialog"));
+        });
+        if (auto *dialog = page->findChild<QDialog *>(QStringLiteral("modelSaveDialog")))
+            dialog->reject();
+        page->codeBox()->clear();
+        settle(page);
         return std::array<QImage, 4> {withMessage, withChooser, withDialog, withPrint};
     };
 
@@ -294,7 +328,8 @@ void InterfaceScaleScreenTest::grownWithThePages()
     }
     const std::pair<const char *, std::pair<QRect, QRect>> pairs[] {{"menu", {one.menu, large.menu}},
         {"message", {one.message, large.message}}, {"chooser", {one.chooser, large.chooser}},
-        {"file dialog", {one.fileDialog, large.fileDialog}}, {"print dialog", {one.print, large.print}}};
+        {"file dialog", {one.fileDialog, large.fileDialog}}, {"print dialog", {one.print, large.print}},
+        {"Salva come modello…", {one.saveModel, large.saveModel}}};
     for (const auto &[what, sizes] : pairs) {
         const auto &[atOne, atLarge] = sizes;
         QVERIFY2(!atOne.isEmpty() && !atLarge.isEmpty(), what);
