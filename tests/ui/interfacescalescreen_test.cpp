@@ -208,19 +208,17 @@ QRect InterfaceScaleScreenTest::opened(const std::function<QWidget *()> &open)
     // print dialog of 1 × 1): then the screenshot alone measures it, once it stays still,
     // without the frame of the windows measured before.
     QRect block = changedArea(before, screenShot());
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 10; ++i) {
         QTest::qWait(200);
         const QRect now = changedArea(before, screenShot());
-        if (now == block && !popup && !m_frameMargins.isNull() && block.width() > 100
-            && block.height() > 50) {
-            qWarning() << window->objectName() << "measured on the screen alone:" << window->frameGeometry()
-                       << block;
-            return block - m_frameMargins;
-        }
+        if (now == block)
+            break;
         block = now;
     }
-    qWarning() << window->objectName() << window->frameGeometry() << block;
-    return {};
+    qWarning() << window->objectName() << "measured on the screen alone:" << window->frameGeometry() << block;
+    if (popup || m_frameMargins.isNull() || block.width() < 100 || block.height() < 50)
+        return {};
+    return block - m_frameMargins;
 }
 
 void InterfaceScaleScreenTest::grownWithThePages_data()
