@@ -216,9 +216,10 @@ QRect InterfaceScaleScreenTest::opened(const std::function<QWidget *()> &open)
         block = now;
     }
     qWarning() << window->objectName() << "measured on the screen alone:" << window->frameGeometry() << block;
-    if (popup || m_frameMargins.isNull() || block.width() < 100 || block.height() < 50)
+    if (popup || block.width() < 100 || block.height() < 50)
         return {};
-    return block - m_frameMargins;
+    // openbox's frame: its title bar and a pixel each side, when no window showed it yet.
+    return block - (m_frameMargins.isNull() ? QMargins(1, 18, 1, 1) : m_frameMargins);
 }
 
 void InterfaceScaleScreenTest::grownWithThePages_data()
