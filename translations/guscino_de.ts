@@ -1037,6 +1037,32 @@ einen gesperrten Schlüssel zählt nicht).
         <extracomment>Tool tip of the greyed menu entry &quot;Voce&quot;: the speech engine has no voice for the language shown.</extracomment>
         <translation>Keine Stimme in dieser Sprache</translation>
     </message>
+    <message>
+        <source>Esci da Guscino…</source>
+        <extracomment>The whiteboard menu's last entry, for the teacher: it asks to hold &quot;Esci&quot;.</extracomment>
+        <translation>Guscino beenden…</translation>
+    </message>
+    <message>
+        <source>Per uscire da Guscino, tieni premuto «Esci» per tre secondi.</source>
+        <translation>Um Guscino zu beenden, halte „Beenden“ drei Sekunden lang gedrückt.</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <extracomment>The button of &quot;Esci da Guscino…&quot; that ends the program when held down.</extracomment>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Resta</source>
+        <translation>Bleiben</translation>
+    </message>
+    <message>
+        <source>menu di Guscino</source>
+        <translation>Menü von Guscino</translation>
+    </message>
+    <message>
+        <source>Per uscire: tieni premuti Ctrl+Alt+Q per un secondo, oppure tocca ☰ e poi «Esci da Guscino…».</source>
+        <translation>Zum Beenden: Strg+Alt+Q eine Sekunde lang halten, oder ☰ tippen und dann „Guscino beenden…“.</translation>
+    </message>
 </context>
 <context>
     <name>Modelli</name>

@@ -1037,6 +1037,32 @@ a locked key does not count).
         <extracomment>Tool tip of the greyed menu entry &quot;Voce&quot;: the speech engine has no voice for the language shown.</extracomment>
         <translation>No voice in this language</translation>
     </message>
+    <message>
+        <source>Esci da Guscino…</source>
+        <extracomment>The whiteboard menu's last entry, for the teacher: it asks to hold &quot;Esci&quot;.</extracomment>
+        <translation>Leave Guscino…</translation>
+    </message>
+    <message>
+        <source>Per uscire da Guscino, tieni premuto «Esci» per tre secondi.</source>
+        <translation>To leave Guscino, hold “Leave” down for three seconds.</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <extracomment>The button of &quot;Esci da Guscino…&quot; that ends the program when held down.</extracomment>
+        <translation>Leave</translation>
+    </message>
+    <message>
+        <source>Resta</source>
+        <translation>Stay</translation>
+    </message>
+    <message>
+        <source>menu di Guscino</source>
+        <translation>Guscino&apos;s menu</translation>
+    </message>
+    <message>
+        <source>Per uscire: tieni premuti Ctrl+Alt+Q per un secondo, oppure tocca ☰ e poi «Esci da Guscino…».</source>
+        <translation>To leave: hold Ctrl+Alt+Q for a second, or tap ☰ and then “Leave Guscino…”.</translation>
+    </message>
 </context>
 <context>
     <name>Modelli</name>

@@ -1037,6 +1037,32 @@ una clave bloqueada no cuenta).
         <extracomment>Tool tip of the greyed menu entry &quot;Voce&quot;: the speech engine has no voice for the language shown.</extracomment>
         <translation>No hay voz en este idioma</translation>
     </message>
+    <message>
+        <source>Esci da Guscino…</source>
+        <extracomment>The whiteboard menu's last entry, for the teacher: it asks to hold &quot;Esci&quot;.</extracomment>
+        <translation>Salir de Guscino…</translation>
+    </message>
+    <message>
+        <source>Per uscire da Guscino, tieni premuto «Esci» per tre secondi.</source>
+        <translation>Para salir de Guscino, mantén pulsado «Salir» tres segundos.</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <extracomment>The button of &quot;Esci da Guscino…&quot; that ends the program when held down.</extracomment>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Resta</source>
+        <translation>Quedarse</translation>
+    </message>
+    <message>
+        <source>menu di Guscino</source>
+        <translation>menú de Guscino</translation>
+    </message>
+    <message>
+        <source>Per uscire: tieni premuti Ctrl+Alt+Q per un secondo, oppure tocca ☰ e poi «Esci da Guscino…».</source>
+        <translation>Para salir: mantén Ctrl+Alt+Q un segundo, o toca ☰ y luego «Salir de Guscino…».</translation>
+    </message>
 </context>
 <context>
     <name>Modelli</name>

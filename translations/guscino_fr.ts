@@ -1037,6 +1037,32 @@ une clé bloquée ne compte pas).
         <extracomment>Tool tip of the greyed menu entry &quot;Voce&quot;: the speech engine has no voice for the language shown.</extracomment>
         <translation>Aucune voix dans cette langue</translation>
     </message>
+    <message>
+        <source>Esci da Guscino…</source>
+        <extracomment>The whiteboard menu's last entry, for the teacher: it asks to hold &quot;Esci&quot;.</extracomment>
+        <translation>Quitter Guscino…</translation>
+    </message>
+    <message>
+        <source>Per uscire da Guscino, tieni premuto «Esci» per tre secondi.</source>
+        <translation>Pour quitter Guscino, garde « Quitter » appuyé trois secondes.</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <extracomment>The button of &quot;Esci da Guscino…&quot; that ends the program when held down.</extracomment>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Resta</source>
+        <translation>Rester</translation>
+    </message>
+    <message>
+        <source>menu di Guscino</source>
+        <translation>menu de Guscino</translation>
+    </message>
+    <message>
+        <source>Per uscire: tieni premuti Ctrl+Alt+Q per un secondo, oppure tocca ☰ e poi «Esci da Guscino…».</source>
+        <translation>Pour quitter : garde Ctrl+Alt+Q appuyés une seconde, ou touche ☰ puis « Quitter Guscino… ».</translation>
+    </message>
 </context>
 <context>
     <name>Modelli</name>

@@ -1037,6 +1037,32 @@ una chiave bloccata non conta).
         <extracomment>Tool tip of the greyed menu entry &quot;Voce&quot;: the speech engine has no voice for the language shown.</extracomment>
         <translation>Немає голосу цією мовою</translation>
     </message>
+    <message>
+        <source>Esci da Guscino…</source>
+        <extracomment>The whiteboard menu's last entry, for the teacher: it asks to hold &quot;Esci&quot;.</extracomment>
+        <translation>Вийти з Guscino…</translation>
+    </message>
+    <message>
+        <source>Per uscire da Guscino, tieni premuto «Esci» per tre secondi.</source>
+        <translation>Щоб вийти з Guscino, утримуй «Вийти» три секунди.</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <extracomment>The button of &quot;Esci da Guscino…&quot; that ends the program when held down.</extracomment>
+        <translation>Вийти</translation>
+    </message>
+    <message>
+        <source>Resta</source>
+        <translation>Залишитися</translation>
+    </message>
+    <message>
+        <source>menu di Guscino</source>
+        <translation>меню Guscino</translation>
+    </message>
+    <message>
+        <source>Per uscire: tieni premuti Ctrl+Alt+Q per un secondo, oppure tocca ☰ e poi «Esci da Guscino…».</source>
+        <translation>Щоб вийти: утримуй Ctrl+Alt+Q одну секунду або торкнися ☰, а потім «Вийти з Guscino…».</translation>
+    </message>
 </context>
 <context>
     <name>Modelli</name>

@@ -2,6 +2,7 @@
 
 #include "pictures/pictures.h"
 #include "ui/accessibility.h"
+#include "ui/interfacescale.h"
 #include "ui/language.h"
 #include "ui/lastwork.h"
 #include "ui/shell.h"
@@ -23,8 +24,9 @@ void configureApplication()
     QApplication::setDesktopFileName(QStringLiteral("guscino"));
     QApplication::setWindowIcon(pictures::windowIcon());
     installAccessibility();
-    // One look on every classroom desktop, whatever its theme.
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    // One look on every classroom desktop, whatever its theme: Fusion, grown with the
+    // pages from the start on.
+    setInterfaceScale(Scale {});
     showLanguage(QStringLiteral("it"));
 }
 

@@ -3,6 +3,7 @@
 #include "ui/boardwidget.h"
 #include "ui/classroom.h"
 #include "ui/drawingfile.h"
+#include "ui/interfacescale.h"
 #include "ui/printing.h"
 #include "ui/savedialog.h"
 
@@ -70,6 +71,7 @@ void FileActions::askSavePath()
 {
     auto *dialog
         = SaveDialog::proposing(m_window, drawingsFolder(), QDateTime::currentDateTime(), classroom().child);
+    growDialog(dialog, fileDialogAtOne);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &path) { saveTo(path); });
     dialog->open();

@@ -270,6 +270,8 @@ void layOut(QWidget *window, Scale scale, QPoint offset)
         auto *widget = qobject_cast<QWidget *>(object);
         if (widget == nullptr || widget->isWindow())
             continue; // menus and dialogs follow the desktop
+        if (widget->property("guscino-own-place").toBool())
+            continue; // placed by what made it, outside the page
         if (!widget->property(layoutPlace).isValid())
             widget->setProperty(layoutPlace, widget->geometry());
         const QRect place = widget->property(layoutPlace).toRect();

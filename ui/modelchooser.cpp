@@ -1,5 +1,7 @@
 #include "ui/modelchooser.h"
 
+#include "ui/interfacescale.h"
+
 #include "board/imageboard.h"
 #include "engine/engine.h"
 #include "ui/texts.h"
@@ -37,10 +39,14 @@ public:
         if (role != Qt::DecorationRole)
             return QListWidgetItem::data(role);
         const qreal ratio = listWidget() ? listWidget()->devicePixelRatioF() : qreal(1);
-        const QString key = QStringLiteral("guscino-modello:%1:%2").arg(ratio).arg(m_program);
+        const qreal factor = interfaceScale().factor();
+        const QString key = QStringLiteral("guscino-modello:%1:%2:%3").arg(ratio).arg(factor).arg(m_program);
         QPixmap pixmap;
         if (!QPixmapCache::find(key, &pixmap)) {
-            pixmap = QPixmap::fromImage(modelThumbnail(modelPicture(m_program, m_board), ratio));
+            // Grown with the pages: the device pixels of the place the grown thumbnail takes.
+            QImage thumbnail = modelThumbnail(modelPicture(m_program, m_board), ratio * factor);
+            thumbnail.setDevicePixelRatio(ratio);
+            pixmap = QPixmap::fromImage(thumbnail);
             QPixmapCache::insert(key, pixmap);
         }
         // The same picture when the entry is chosen: the style would tint a picture of
@@ -136,9 +142,10 @@ ModelChooser::ModelChooser(QWidget *parent, const models::ModelCatalogue &catalo
     m_list->setUniformItemSizes(true);
     m_list->setWordWrap(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    const QSize icon = thumbnailSize(board);
+    const qreal factor = interfaceScale().factor();
+    const QSize icon = (QSizeF(thumbnailSize(board)) * factor).toSize();
     m_list->setIconSize(icon);
-    m_list->setSpacing(6);
+    m_list->setSpacing(static_cast<int>(std::lround(6 * factor)));
     heading->setBuddy(m_list);
 
     const int count = catalogue.size();
@@ -206,7 +213,8 @@ ModelChooser::ModelChooser(QWidget *parent, const models::ModelCatalogue &catalo
         [this](QListWidgetItem *item) { choose(m_list->row(item)); });
 
     // Three thumbnails a row where the screen has room, never more than it has.
-    QSize wanted(icon.width() * 3 + 120, icon.height() * 3 + 200);
+    QSize wanted(icon.width() * 3 + static_cast<int>(std::lround(120 * factor)),
+        icon.height() * 3 + static_cast<int>(std::lround(200 * factor)));
     if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         wanted = wanted.boundedTo(screen->availableGeometry().size() * 9 / 10);
     resize(wanted);

@@ -20,6 +20,8 @@ SaveDialog::SaveDialog(QWidget *parent, const QString &path)
           translated(QT_TRANSLATE_NOOP("Guscino", "Disegni (*.png)")))
 {
     setObjectName(QStringLiteral("saveDialog"));
+    // Qt's own dialog, which the scaling style reaches, never a platform theme's.
+    setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(QFileDialog::AcceptSave);
     setDefaultSuffix(QStringLiteral("png"));
 }

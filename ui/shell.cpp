@@ -11,9 +11,11 @@
 #include "ui/classroom.h"
 #include "ui/classwindow.h"
 #include "ui/drawingfile.h"
+#include "ui/interfacescale.h"
 #include "ui/lastwork.h"
 #include "ui/pagecontrols.h"
 #include "ui/spokencontrols.h"
+#include "ui/whiteboardmenu.h"
 #include "ui/whoareyou.h"
 #include "voice/loader.h"
 
@@ -225,7 +227,7 @@ void Shell::start(const settings::Settings &settings)
     m_voiceLocked = settings.bloccate.contains(QStringLiteral("voce"));
     m_soundsLocked = settings.bloccate.contains(QStringLiteral("suoni"));
     m_speaker.setLanguage(languageShown());
-    applySettings(m_model.get());
+    m_hintUntil = QDeadlineTimer(hintMs);
     if (m_wholeScreen)
         qApp->installEventFilter(this);
     m_scaleLocked = settings.bloccate.contains(QStringLiteral("scala"));
@@ -383,10 +385,16 @@ void Shell::applySettings(PageWindow *page)
     if (m_level != models::highestLevel)
         page->setLevel(m_level);
     page->setDrawingsFolder(m_folder);
-    if (m_wholeScreen)
-        page->setWholeScreen(true);
     page->setChildName(classroom().child);
     addClassEntries(page);
+    if (!m_wholeScreen)
+        return;
+    page->setWholeScreen(true);
+    auto *menu
+        = new WhiteboardMenu(page, page == m_model.get() ? m_model->upperMenu() : nullptr, m_hintUntil);
+    connect(menu, &WhiteboardMenu::leaveHeld, this, &Shell::end);
+    std::erase_if(m_whiteboardMenus, [](const QPointer<WhiteboardMenu> &gone) { return gone.isNull(); });
+    m_whiteboardMenus.push_back(menu);
 }
 
 Scale Shell::largestScale() const
@@ -443,12 +451,17 @@ void Shell::showScale()
     const Scale largest = largestScale();
     const bool larger = !m_scaleLocked && m_scale.quarters < largest.quarters;
     const bool smaller = !m_scaleLocked && m_scale.quarters > Scale::smallest;
+    setInterfaceScale(m_scale);
     for (PageWindow *page :
         {static_cast<PageWindow *>(m_model.get()), static_cast<PageWindow *>(m_free.get())}) {
         if (page == nullptr)
             continue;
         page->setScale(m_scale);
         page->setScaleSteps(larger, smaller);
+    }
+    for (WhiteboardMenu *menu : m_whiteboardMenus) {
+        if (menu != nullptr)
+            menu->place();
     }
 }
 
@@ -542,6 +555,9 @@ void Shell::askOpen()
     auto *dialog = new QFileDialog(shownPage(), translated(QT_TRANSLATE_NOOP("Guscino", "Apri un disegno")),
         shownPage()->drawingsFolder(), translated(QT_TRANSLATE_NOOP("Guscino", "Disegni (*.png)")));
     dialog->setObjectName(QStringLiteral("openDialog"));
+    // Qt's own dialog, which the scaling style reaches, never a platform theme's.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    growDialog(dialog, fileDialogAtOne);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -9,6 +9,7 @@
 #include "ui/layout.h"
 #include "voice/speaker.h"
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -16,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace guscino::settings {
 class Writer;
@@ -36,13 +38,16 @@ class FreeWindow;
 class ModelWindow;
 class PageWindow;
 class WhoAreYou;
+class WhiteboardMenu;
 
 // The program's two pages and the way between them. The model page exists from the start;
 // the free drawing page is made, and loaded, at its first showing, and from then on both
 // are only hidden and shown, keeping all they hold. FINE on either page, or closing either
 // by its frame, ends the program at once, also in the middle of a guided replay. In the
 // whiteboard mode (`schermo-intero`) FINE is not there, the frame closes nothing, and
-// only Ctrl+Alt+Q held for a second (or the end of the session) ends the program.
+// only Ctrl+Alt+Q held for a second, "Esci" held in the question of the whiteboard menu's
+// "Esci da Guscino…" (or the end of the session) ends the program; for the first ten
+// seconds a line beside the page says so.
 class Shell final : public QObject {
     Q_OBJECT
 
@@ -161,11 +166,15 @@ private:
     Scale m_scale;
     bool m_scaleLocked = false;
     bool m_wholeScreen = false;
+    // Each its page's; a page made afresh for the next child takes its own with it.
+    std::vector<QPointer<WhiteboardMenu>> m_whiteboardMenus;
+    QDeadlineTimer m_hintUntil; // the line on how to leave the whiteboard mode
     QString m_folder;
     // Ctrl+Alt+Q held for chordMs ends the whiteboard mode's program; a release not
     // followed by a press within chordRepeatMs lets the chord go.
     static constexpr int chordMs = 1000;
     static constexpr int chordRepeatMs = 100;
+    static constexpr int hintMs = 10000;
     void chordHeld();
     bool m_chordDown = false;
     QTimer m_chordHeld;

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,7 +46,9 @@ void ProgramTest::configured()
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(GUSCINO_PROJECT_VERSION));
     QCOMPARE(QLocale().language(), QLocale::Italian);
     QCOMPARE(QLocale().territory(), QLocale::Italy);
-    QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
+    const auto *style = qobject_cast<const QProxyStyle *>(QApplication::style());
+    QVERIFY(style);
+    QCOMPARE(style->baseStyle()->name(), QStringLiteral("fusion"));
     QVERIFY(!QGuiApplication::windowIcon().isNull());
     QVERIFY(modelPage());
 }

@@ -255,6 +255,24 @@ void ClassScreenTest::wholeScreenAtTheWhiteboard()
     QTest::mouseClick(who->buttons()[2], Qt::LeftButton);
     QTRY_VERIFY(m_shell->modelWindow()->isVisible());
     QVERIFY(m_shell->modelWindow()->windowTitle().startsWith(u"Sofia \u2013 "_s));
+    // One menu button and one "Cambia bambino" on each child's page, however often the
+    // pages were set up; the next child's page brings its own, and the scale still steps.
+    const auto once = [this] {
+        ui::ModelWindow *page = m_shell->modelWindow();
+        QCOMPARE(page->findChildren<QPushButton *>(u"menuLavagna"_s).size(), 1);
+        qsizetype changes = 0;
+        for (const QAction *a : page->boardMenu()->actions())
+            changes += a->objectName() == u"cambiaBambino"_s ? 1 : 0;
+        QCOMPARE(changes, 1);
+    };
+    once();
+    menuEntry(m_shell->modelWindow(), "cambiaBambino")->trigger();
+    QTRY_VERIFY(m_shell->whoAreYou() && m_shell->whoAreYou()->isVisible());
+    QTest::mouseClick(m_shell->whoAreYou()->buttons()[1], Qt::LeftButton);
+    QTRY_VERIFY(m_shell->modelWindow() && m_shell->modelWindow()->isVisible());
+    once();
+    m_shell->stepScale(-1);
+    m_shell->stepScale(1);
 }
 
 void ClassScreenTest::starsOfTheRunPerChild()

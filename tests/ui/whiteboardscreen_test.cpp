@@ -97,6 +97,7 @@ private Q_SLOTS:
     void stepsThatFit();
     void onlyTheChordEnds();
     void chordLetGoElsewhereDoesNotEnd();
+    void leaveFromTheMenu();
 
 private:
     QProcess m_wm;
@@ -157,6 +158,21 @@ void WhiteboardScreenTest::pagesFillTheScreen()
         if (!allPageGreen(screen, fine))
             screen.save(QDir::temp().filePath(QStringLiteral("guscino-whiteboard.png")));
         QVERIFY(allPageGreen(screen, fine));
+        // The menu button in the right margin beside the page's top-right corner: 44 pixels
+        // at 1.5× where the margin has room, as wide as the margin leaves with 6 on each
+        // side where it has not (46 on the model page, 80 on the free page).
+        auto *button = page->findChild<QPushButton *>(QStringLiteral("menuLavagna"));
+        QVERIFY(button);
+        QVERIFY(button->isVisible());
+        const QRect place(button->mapToGlobal(QPoint(0, 0)), button->size());
+        const int side = free ? 66 : 34;
+        QCOMPARE(place, QRect(margin.x() + shown.width() + 6, margin.y(), side, side));
+        // Under it, for the first ten seconds of the start, how to leave.
+        auto *hint = page->findChild<QLabel *>(QStringLiteral("comeUscire"));
+        QVERIFY(hint);
+        QVERIFY(hint->isVisible());
+        QVERIFY(hint->text().contains(QStringLiteral("Ctrl+Alt+Q")));
+        QCOMPARE(hint->mapToGlobal(QPoint(0, 0)), place.bottomLeft() + QPoint(0, 7));
     }
     m_shell->showModelPage();
     QVERIFY(QTest::qWaitForWindowExposed(m_shell->modelWindow()));
@@ -187,6 +203,10 @@ void WhiteboardScreenTest::stepsThatFit()
     QVERIFY(!model->close());
     QTest::qWait(200); // nor a moment later
     QVERIFY(model->isVisible());
+    // Ten seconds after the start the line on how to leave is gone.
+    auto *hint = model->findChild<QLabel *>(QStringLiteral("comeUscire"));
+    QVERIFY(hint);
+    QTRY_VERIFY_WITH_TIMEOUT(!hint->isVisible(), 11000);
 }
 
 // The real program: Alt+F4, a short Ctrl+Alt+Q, or Q and Ctrl+Q held leave it running;
@@ -266,6 +286,64 @@ void WhiteboardScreenTest::chordLetGoElsewhereDoesNotEnd()
         program.waitForFinished();
     }
     QVERIFY(running);
+}
+
+// The real program: the menu button, "Esci da Guscino…", and "Esci" in its question held
+// with the keyboard's space bar (a finger's hold is the in-process test's): a second does
+// nothing, three seconds end the program as FINE does, the last work kept.
+void WhiteboardScreenTest::leaveFromTheMenu()
+{
+    m_shell.reset();
+    QTemporaryDir dir;
+    QProcess program;
+    QVERIFY(!startInWhiteboardMode(program, dir).isEmpty());
+    QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("FF")}));
+    // The button of pagesFillTheScreen, at (1240, 97), 34 pixels a side; the menu is one
+    // more window of the program's.
+    const auto programWindows = [] {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--classname"),
+                QStringLiteral("guscino")});
+        search.waitForFinished();
+        return QString::fromLatin1(search.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).size();
+    };
+    const qsizetype before = programWindows();
+    QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("1257"), QStringLiteral("114"),
+        QStringLiteral("click"), QStringLiteral("1")}));
+    QTRY_VERIFY_WITH_TIMEOUT(programWindows() > before, 5000);
+    QTest::qWait(200);
+    // Up from nothing chosen is the last entry, "Esci da Guscino…"; its question has
+    // "Resta" chosen, and Tab goes to "Esci".
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Return")}));
+    QElapsedTimer waited;
+    waited.start();
+    while (visibleWindows(QStringLiteral("Guscino")).isEmpty() && waited.elapsed() < 5000)
+        QTest::qWait(100);
+    QCOMPARE(visibleWindows(QStringLiteral("Guscino")).size(), 1);
+    QTest::qWait(300);
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Tab")}));
+    QTest::qWait(200);
+    QVERIFY(xdotool({QStringLiteral("keydown"), QStringLiteral("space")}));
+    QTest::qWait(1000);
+    QVERIFY(xdotool({QStringLiteral("keyup"), QStringLiteral("space")}));
+    QTest::qWait(3000);
+    QCOMPARE(program.state(), QProcess::Running);
+    QCOMPARE(visibleWindows(QStringLiteral("Guscino")).size(), 1);
+    QVERIFY(xdotool({QStringLiteral("keydown"), QStringLiteral("space")}));
+    const bool ended = program.waitForFinished(6000);
+    QVERIFY(xdotool({QStringLiteral("keyup"), QStringLiteral("space")}));
+    if (!ended) {
+        program.kill();
+        program.waitForFinished();
+    }
+    QVERIFY(ended);
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    const QDir kept(dir.filePath(QStringLiteral("state/guscino/ultimo/modelli")));
+    const QStringList names = kept.entryList(QDir::Files);
+    QCOMPARE(names.size(), 1);
+    QVERIFY(QFileInfo(kept.filePath(names.front())).size() > 0);
 }
 
 int main(int argc, char *argv[])
