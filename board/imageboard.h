@@ -29,6 +29,7 @@ public:
     void setPenWidth(int pixels) override;
     int penWidth() const override { return m_penWidth; }
     void line(float x1, float y1, float x2, float y2) override;
+    void lines(std::span<const Stroke> strokes) override;
     void point(float x, float y, Rgb colour) override;
     Rgb colourAt(int x, int y) override;
     float width() const override;

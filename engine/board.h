@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 namespace guscino {
 
@@ -20,6 +21,13 @@ inline constexpr Rgb drawRed {255, 0, 0};
 inline constexpr Rgb templateBlue {0, 0, 255};
 inline constexpr Rgb modelGreen {0, 200, 0};
 } // namespace colours
+
+// A line of a run: from (x1, y1) to (x2, y2), horizontal or vertical, one pixel wide, in
+// its own colour.
+struct Stroke {
+    std::int16_t x1, y1, x2, y2;
+    Rgb colour;
+};
 
 // A copy of a board's whole picture, made by the board that it came from and only given
 // back to that board: the engine keeps a few of them to take commands back without
@@ -52,6 +60,22 @@ public:
     // engine passes whole pixels, or the board's own width / height. Parts
     // outside the board are not seen.
     virtual void line(float x1, float y1, float x2, float y2) = 0;
+
+    // The strokes in their order, each as line() draws it with a pen of its colour, one
+    // pixel wide; the pen is left as it was. A run of a million commands hands its lines
+    // over a few hundred at a time, so that a board can write them without a call each.
+    virtual void lines(std::span<const Stroke> strokes)
+    {
+        const Rgb colour = penColor();
+        const int width = penWidth();
+        setPenWidth(1);
+        for (const Stroke &s : strokes) {
+            setPenColor(s.colour);
+            line(s.x1, s.y1, s.x2, s.y2);
+        }
+        setPenColor(colour);
+        setPenWidth(width);
+    }
 
     // A filled dot as wide as the pen, centred on (x, y), in the given colour; the pen's
     // colour is not changed.

@@ -377,14 +377,172 @@ RunResult Engine::check(const QString &text)
 RunResult Engine::vai()
 {
     const QString text = m_links.code.text();
-    if (check(text) == RunResult::TooMany)
+    // Counted once, for the check and for the history.
+    const std::uint64_t count = program::commandCount(text);
+    if (!program::runnable(count, text.size()))
         return RunResult::TooMany;
     const Run run(*this);
     const Modo kept = m_modo;
     m_modo = Modo::Running;
-    program::walk(text, [this](Command command) { runCommand(command); });
+    runAll(text, count);
     m_modo = kept;
     return RunResult::Ran;
+}
+
+void Engine::runAll(const QString &text, std::uint64_t count)
+{
+    Q_ASSERT(m_runs > 0 && m_modo == Modo::Running);
+    const std::optional<Heading> facing = m_moves.heading();
+    if (!facing || !m_moves.oneShown() || count > SIZE_MAX) {
+        // Never so after a reset or a load; the general way does the same, slower.
+        program::walk(text, [this](Command command) { runCommand(command); });
+        return;
+    }
+
+    // The turtle, in local variables.
+    int x = m_moves.posx();
+    int y = m_moves.posy();
+    Heading heading = *facing;
+    bool moved = false;
+    bool turnedMarker = false;
+    const int lato = m_moves.lato();
+    const int maxx = m_moves.maxx();
+    const int maxy = m_moves.maxy();
+    const bool free = m_kind == PageKind::Free;
+    // The turns as the sequences give them, from each heading; -1 for none.
+    std::array<int, 4> anticlockwise {};
+    std::array<int, 4> clockwise {};
+    for (int h = 0; h < 4; ++h) {
+        const auto a = Moves::turned(m_antiorario, static_cast<Heading>(h));
+        const auto c = Moves::turned(m_orario, static_cast<Heading>(h));
+        anticlockwise[static_cast<std::size_t>(h)] = a ? static_cast<int>(*a) : -1;
+        clockwise[static_cast<std::size_t>(h)] = c ? static_cast<int>(*c) : -1;
+    }
+
+    // F's pen, C's pen, and the pen the last of them set.
+    const bool blue = m_guida && m_kind == PageKind::Models;
+    const Pen drawPen = blue ? Pen::Template : Pen::Draw;
+    const Rgb drawColour = blue ? colours::templateBlue : colours::drawRed;
+    std::optional<Rgb> penSet;
+    const bool checked = m_kind == PageKind::Models;
+    const int width = static_cast<int>(m_links.lower.width());
+    const int height = static_cast<int>(m_links.lower.height());
+    std::size_t lines = m_lines;
+
+    // The lines, handed to the board a batch at a time.
+    std::array<Stroke, 512> strokes {};
+    std::size_t pending = 0;
+    const auto flush = [&] {
+        if (pending > 0)
+            m_links.lower.lines(std::span<const Stroke>(strokes.data(), pending));
+        pending = 0;
+    };
+    // The sign the run has shown, as the selector will show it at the run's end.
+    bool sign = m_sign;
+    bool signShown = false;
+    const auto settle = [&] {
+        flush();
+        m_moves.settle(
+            static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), moved, heading, turnedMarker);
+        m_lines = lines;
+    };
+
+    // The history: the commands it will keep, and where it takes its pictures.
+    const bool kept = m_history.active() && count > 0;
+    const std::size_t skipped = kept ? m_history.beginRun(static_cast<std::size_t>(count)) : 0;
+    std::size_t nextPicture = !kept ? SIZE_MAX : skipped > 0 ? skipped : m_history.pictureDueIn();
+    // The selector's text as each step names it, from the one before the run.
+    std::uint16_t selector = kept ? selectorNow() : History::unknownText;
+    const bool anti = m_anticlockwise;
+
+    std::size_t i = 0;
+    program::Cursor cursor(text);
+    for (; cursor.next(); ++i) {
+        const char16_t letter = cursor.letter();
+        const bool turn = letter == u'+' || letter == u'-';
+        const std::uint16_t before = selector;
+        if (turn)
+            selector = letter == u'+' ? History::plusText : History::minusText;
+        if (kept && i >= skipped) {
+            const Command command = turn
+                ? (letter == u'+' ? Command::TurnAnticlockwise : Command::TurnClockwise)
+                : letter == u'F' ? Command::Draw
+                : letter == u'f' ? Command::Move
+                                 : Command::Erase;
+            const History::Step step {
+                command, blue && letter == u'F', false, false, anti, anti, false, before, selector};
+            if (i == nextPicture) {
+                // The picture is of the board before this command.
+                settle();
+                if (i == skipped && skipped > 0)
+                    m_history.restart(step, m_links.lower.picture(), snapshot());
+                else
+                    m_history.push(step, m_links.lower.picture(), snapshot());
+                nextPicture = i + History::pictureEvery;
+            } else {
+                m_history.push(step);
+            }
+        }
+        if (turn) {
+            sign = letter == u'+';
+            signShown = true;
+            const int to = (sign ? anticlockwise : clockwise)[static_cast<std::size_t>(heading)];
+            if (to >= 0) {
+                heading = static_cast<Heading>(to);
+                turnedMarker = true;
+            }
+            continue;
+        }
+        // One cell forward, with the page's edge rule (Moves::move).
+        const bool draws = letter != u'f';
+        if (draws)
+            penSet = letter == u'F' ? drawColour : colours::gridGrey;
+        const bool horizontal = heading == Heading::Right || heading == Heading::Left;
+        const bool ahead = heading == Heading::Right || heading == Heading::Down;
+        const int step = ahead ? lato : -lato;
+        const int limit = heading == Heading::Right ? maxx : heading == Heading::Down ? maxy : lato;
+        int along = horizontal ? x : y;
+        const bool reached = ahead ? along >= limit : along <= limit;
+        bool drawsLine = draws;
+        if (free) {
+            if (reached) {
+                if (along - step < INT16_MIN || along - step > INT16_MAX)
+                    continue;
+                along -= step;
+            }
+        } else {
+            drawsLine = draws && !reached;
+        }
+        const int next = along + step;
+        // The new point, and the markers at it + 2, within 16 bits.
+        if (next < INT16_MIN || next > INT16_MAX - 2)
+            continue;
+        if (drawsLine) {
+            const int across = horizontal ? y : x;
+            const Segment drawn {static_cast<std::int16_t>(horizontal ? along : across),
+                static_cast<std::int16_t>(horizontal ? across : along),
+                static_cast<std::int16_t>(horizontal ? next : across),
+                static_cast<std::int16_t>(horizontal ? across : next)};
+            strokes[pending++] = Stroke {drawn.x1, drawn.y1, drawn.x2, drawn.y2, *penSet};
+            if (pending == strokes.size())
+                flush();
+            const Pen pen = letter == u'F' ? drawPen : Pen::Erase;
+            if (pen != Pen::Erase)
+                ++lines;
+            if (checked)
+                m_match.note(drawn, pen, width, height);
+        }
+        (horizontal ? x : y) = next;
+        moved = true;
+    }
+    Q_ASSERT(!kept || i == count);
+    settle();
+    if (penSet) {
+        m_links.lower.setPenColor(*penSet);
+        m_links.lower.setPenWidth(1);
+    }
+    if (signShown)
+        showSign(sign);
 }
 
 void Engine::cancellaCodice()
