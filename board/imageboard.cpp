@@ -171,37 +171,19 @@ void ImageBoard::line(float x1, float y1, float x2, float y2)
         static_cast<int>(std::ceil(std::max(y1, y2))) + reach);
 }
 
-void ImageBoard::lines(std::span<const Stroke> strokes)
+std::optional<Pixels> ImageBoard::pixels()
 {
     if (m_painter.isActive())
         m_painter.end();
-    const spans::Raster raster {m_image.bits(), m_bytesPerLine, m_width, m_height};
-    spans::Touched all {INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-    for (const Stroke &s : strokes) {
-        // Whole numbers within 16 bits: a one-pixel line is the span between its ends.
-        if ((s.x1 != s.x2) == (s.y1 != s.y2)) {
-            const Rgb pen = m_penColor;
-            const int width = m_penWidth;
-            setPenColor(s.colour);
-            setPenWidth(1);
-            line(s.x1, s.y1, s.x2, s.y2);
-            setPenColor(pen);
-            setPenWidth(width);
-            if (m_painter.isActive())
-                m_painter.end(); // the spans that follow write the pixels themselves
-            continue;
-        }
-        const spans::Touched t = spans::fill(raster, std::min(s.x1, s.x2), std::min(s.y1, s.y2),
-            std::max(s.x1, s.x2), std::max(s.y1, s.y2), qRgb(s.colour.r, s.colour.g, s.colour.b));
-        if (t.empty())
-            continue;
-        all.left = std::min(all.left, t.left);
-        all.top = std::min(all.top, t.top);
-        all.right = std::max(all.right, t.right);
-        all.bottom = std::max(all.bottom, t.bottom);
-    }
-    if (!all.empty())
-        changed(all.left, all.top, all.right, all.bottom);
+    // Format_RGB32: one word a pixel, rows of whole words. bits() also makes the pixels
+    // the board's own should anyone have taken a copy.
+    return Pixels {reinterpret_cast<std::uint32_t *>(m_image.bits()), m_bytesPerLine / 4, m_width, m_height};
+}
+
+void ImageBoard::written(int left, int top, int right, int bottom)
+{
+    if (left <= right && top <= bottom)
+        changed(left, top, right, bottom);
 }
 
 void ImageBoard::point(float x, float y, Rgb colour)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 
 namespace guscino {
@@ -27,6 +29,16 @@ inline constexpr Rgb modelGreen {0, 200, 0};
 struct Stroke {
     std::int16_t x1, y1, x2, y2;
     Rgb colour;
+};
+
+// A board's pixels as rows of 32-bit words, for a run to write its one-pixel lines
+// straight into: `bits` is the first word of the top row, and each row starts `stride`
+// words after the one above it.
+struct Pixels {
+    std::uint32_t *bits = nullptr;
+    std::ptrdiff_t stride = 0;
+    int width = 0;
+    int height = 0;
 };
 
 // A copy of a board's whole picture, made by the board that it came from and only given
@@ -76,6 +88,15 @@ public:
         setPenColor(colour);
         setPenWidth(width);
     }
+
+    // The board's pixels for a run of a million commands to write its one-pixel lines
+    // into, each line the pixels line() would cover, in the word pixelOf() gives for its
+    // colour; none when the board keeps its picture otherwise, and then lines() draws.
+    // They stay the board's until it is next used in any other way; written() tells it
+    // which pixels have changed, so that it can show them.
+    virtual std::optional<Pixels> pixels() { return std::nullopt; }
+    virtual std::uint32_t pixelOf(Rgb) const { return 0; }
+    virtual void written(int /*left*/, int /*top*/, int /*right*/, int /*bottom*/) { }
 
     // A filled dot as wide as the pen, centred on (x, y), in the given colour; the pen's
     // colour is not changed.

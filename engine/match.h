@@ -113,15 +113,20 @@ public:
         note(side, pen, static_cast<int>(board.width()), static_cast<int>(board.height()));
     }
     // The same on a lower board of `width` × `height` pixels, for a run that asks the
-    // board's size once. Inline: every F of a long run comes here.
+    // board's size once.
     void note(const Segment &side, Pen pen, int width, int height)
     {
         const auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < width && y < height; };
         if (!inside(side.x1, side.y1) || !inside(side.x2, side.y2))
             return; // only partly on the board: no side of its own
-        const int x = std::min(side.x1, side.x2);
-        const int y = std::min(side.y1, side.y2);
-        const bool horizontal = side.y1 == side.y2;
+        noteSide(
+            std::min(side.x1, side.x2), std::min(side.y1, side.y2), side.y1 == side.y2, pen, width, height);
+    }
+    // The side from (x, y) one cell to the right (`horizontal`) or down, drawn with `pen`
+    // on a lower board of `width` × `height` pixels that holds both its ends. Inline and
+    // small: every F of a long run comes here.
+    Q_ALWAYS_INLINE void noteSide(int x, int y, bool horizontal, Pen pen, int width, int height)
+    {
         SideSet &drawn = m_strokes.drawn;
         if (!drawn.covers(width, height)) {
             Q_ASSERT(drawn.empty()); // the lower board changes its size only with a reset

@@ -70,6 +70,12 @@ public:
             m_position = at;
             return at < m_size;
         }
+        // A command letter among the entries, as most are; the groups' ends and starts
+        // out of line.
+        if (m_next < m_entries.size() && m_entries[m_next] >= 0) {
+            m_position = m_entries[m_next++];
+            return true;
+        }
         return nextEntry();
     }
     // The letter of the command moved to by the last next() that returned true, its
