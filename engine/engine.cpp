@@ -473,17 +473,58 @@ void Engine::runAll(const QString &text, std::uint64_t count)
         m_lines = lines;
     };
 
-    // One command, as runCommand() does it, but for the history.
-    const auto act = [&](char16_t letter) {
+    // The history: the commands it will keep, and where it takes its pictures.
+    const bool kept = m_history.active() && count > 0;
+    const std::size_t skipped = kept ? m_history.beginRun(static_cast<std::size_t>(count)) : 0;
+    // The first command the history keeps, and the next that comes with a picture.
+    const std::size_t keptFrom = kept ? skipped : SIZE_MAX;
+    std::size_t nextPicture = !kept ? SIZE_MAX : skipped > 0 ? skipped : m_history.pictureDueIn();
+    // The selector's text as each step names it, from the one the run found.
+    std::uint16_t selector = kept ? selectorNow() : History::unknownText;
+    const bool anti = m_anticlockwise;
+    // What the history keeps of one command, before it acts.
+    const auto record = [&](char16_t letter, std::size_t i) {
+        const Command command = letter == u'+' ? Command::TurnAnticlockwise
+            : letter == u'-'                   ? Command::TurnClockwise
+            : letter == u'F'                   ? Command::Draw
+            : letter == u'f'                   ? Command::Move
+                                               : Command::Erase;
+        const std::uint16_t after = letter == u'+' ? History::plusText
+            : letter == u'-'                       ? History::minusText
+                                                   : selector;
+        const History::Step step {
+            command, blue && command == Command::Draw, false, false, anti, anti, false, selector, after};
+        if (i != nextPicture) {
+            m_history.push(step);
+            return;
+        }
+        // The picture is of the board before this command.
+        settle();
+        if (i == skipped && skipped > 0)
+            m_history.restart(step, m_links.lower.picture(), snapshot());
+        else
+            m_history.push(step, m_links.lower.picture(), snapshot());
+        pixels = m_links.lower.pixels();
+        nextPicture = i + History::pictureEvery;
+    };
+
+    // One loop, one command a turn, as runCommand() does each.
+    program::Cursor cursor(text);
+    std::size_t i = 0;
+    for (; cursor.next(); ++i) {
+        const char16_t letter = cursor.letter();
+        if (i >= keptFrom) [[unlikely]]
+            record(letter, i);
         if (letter == u'+' || letter == u'-') {
             plus = letter == u'+';
             signShown = true;
+            selector = plus ? History::plusText : History::minusText;
             const unsigned to = ((plus ? anticlockwise : clockwise) >> (4 * heading)) & 15u;
             if (to < 4) {
                 heading = static_cast<int>(to);
                 turned = true;
             }
-            return;
+            continue;
         }
         // One cell forward, with the page's edge rule (Moves::move).
         const bool draws = letter != u'f';
@@ -499,7 +540,7 @@ void Engine::runAll(const QString &text, std::uint64_t count)
             // Held inside the board: on the edge it heads for, it steps back one cell first.
             if (reached) {
                 if (along - way.step < INT16_MIN || along - way.step > INT16_MAX)
-                    return;
+                    continue;
                 along -= way.step;
             }
         } else {
@@ -508,7 +549,7 @@ void Engine::runAll(const QString &text, std::uint64_t count)
         const int next = along + way.step;
         // The new point, and the markers at it + 2, within 16 bits.
         if (next < INT16_MIN || next > INT16_MAX - 2)
-            return;
+            continue;
         if (drawsLine && pixels && lato > 0) {
             // The span from the lower end to the upper, both included, as the board's
             // line() covers it, clipped to the board.
@@ -579,60 +620,6 @@ void Engine::runAll(const QString &text, std::uint64_t count)
         }
         point[way.axis] = next;
         moved = true;
-    };
-
-    // The history: the commands it will keep, and where it takes its pictures.
-    const bool kept = m_history.active() && count > 0;
-    const std::size_t skipped = kept ? m_history.beginRun(static_cast<std::size_t>(count)) : 0;
-    // The selector's text as the run found it, as the history names it.
-    const std::uint16_t found = kept ? selectorNow() : History::unknownText;
-    const bool anti = m_anticlockwise;
-
-    program::Cursor cursor(text);
-    std::size_t i = 0;
-    // The commands whose steps the history would drop before the run's end: nothing kept.
-    bool more = true;
-    for (; i < skipped && (more = cursor.next()); ++i)
-        act(cursor.letter());
-    if (kept && more) {
-        std::uint16_t selector = signShown ? (plus ? History::plusText : History::minusText) : found;
-        std::size_t nextPicture = skipped > 0 ? i : i + m_history.pictureDueIn();
-        for (; cursor.next(); ++i) {
-            const char16_t letter = cursor.letter();
-            const std::uint16_t before = selector;
-            Command command = Command::Erase;
-            switch (letter) {
-            case u'+':
-                command = Command::TurnAnticlockwise;
-                selector = History::plusText;
-                break;
-            case u'-':
-                command = Command::TurnClockwise;
-                selector = History::minusText;
-                break;
-            case u'F': command = Command::Draw; break;
-            case u'f': command = Command::Move; break;
-            default: break;
-            }
-            const History::Step step {
-                command, blue && command == Command::Draw, false, false, anti, anti, false, before, selector};
-            if (i == nextPicture) {
-                // The picture is of the board before this command.
-                settle();
-                if (i == skipped && skipped > 0)
-                    m_history.restart(step, m_links.lower.picture(), snapshot());
-                else
-                    m_history.push(step, m_links.lower.picture(), snapshot());
-                pixels = m_links.lower.pixels();
-                nextPicture = i + History::pictureEvery;
-            } else {
-                m_history.push(step);
-            }
-            act(letter);
-        }
-    } else {
-        for (; cursor.next(); ++i)
-            act(cursor.letter());
     }
     Q_ASSERT(!kept || i == count);
     settle();
