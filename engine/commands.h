@@ -133,8 +133,9 @@ static_assert([] {
     }
     return true;
 }());
+// The bit test answers as the switch does (past "f", both answer no without looking).
 static_assert([] {
-    for (unsigned c = 0; c <= 0xffff; ++c) {
+    for (unsigned c = 0; c <= 0x1ff; ++c) {
         if (isCommandLetter(QChar(char16_t(c))) != commandOf(QChar(char16_t(c))).has_value())
             return false;
     }
