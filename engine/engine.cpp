@@ -495,7 +495,7 @@ void Engine::runAll(const QString &text, std::uint64_t count)
         const History::Step step {
             command, blue && command == Command::Draw, false, false, anti, anti, false, selector, after};
         if (i != nextPicture) {
-            m_history.push(step);
+            m_history.pushInRun(step);
             return;
         }
         // The picture is of the board before this command.

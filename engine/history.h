@@ -102,6 +102,14 @@ public:
     // The commands before this one were left out: the history starts again from the
     // board as it stands, with this command, keeping the selector's texts it knows.
     void restart(Step step, std::unique_ptr<BoardPicture> picture, Snapshot snapshot);
+    // A command of a run begun with beginRun(), which has already forgotten what was
+    // undone: push() without asking again.
+    void pushInRun(Step step)
+    {
+        Q_ASSERT(m_steps.size() == m_done);
+        m_steps.push_back(step);
+        ++m_done;
+    }
     // How many commands can be pushed before wantsPicture() asks for a picture.
     std::size_t pictureDueIn() const
     {
