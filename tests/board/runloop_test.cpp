@@ -22,9 +22,6 @@ struct ImagePage : ImagePageControls {
         , engine(kind, engineLinks())
     {
         engine.load();
-        const ResetResult reset = kind == PageKind::Free ? engine.preparalavagna(ResetVariant::Griglia, 20)
-                                                         : engine.preparalavagna(ResetVariant::ModelResize);
-        Q_ASSERT(reset == ResetResult::Done);
     }
     Engine engine;
 };
@@ -136,6 +133,9 @@ void RunLoopTest::likeOneAtATime()
     ImagePage vai(kind);
     ImagePage steps(kind);
     for (ImagePage *page : {&vai, &steps}) {
+        QCOMPARE(free ? page->engine.preparalavagna(ResetVariant::Griglia, 20)
+                      : page->engine.preparalavagna(ResetVariant::ModelResize),
+            ResetResult::Done);
         page->selector.current = selector;
         // A model shown, and the lower board made ready again, as the model request does.
         if (!free) {
