@@ -106,11 +106,14 @@ void RunLoopTest::likeOneAtATime_data()
             << free << QStringLiteral("10(F)--10(C)") << QStringLiteral("-") << false << 2 << 12;
         QTest::addRow("%s: guided", name)
             << free << randomProgram(400, 9) << QStringLiteral("+") << true << 1 << 2;
-        // Past the history's pictures: its first commands are never kept.
+        // Past the history's pictures: its first commands are never kept. Undo goes back
+        // past one of its pictures on one page (each undo rebuilds from a picture, which
+        // a sanitizer's build makes slow).
         QTest::addRow("%s: 100000 commands", name)
-            << free << QStringLiteral("100(125(F-F+)F-F-F-F-)") << QStringLiteral("+") << false << 1 << 8200;
+            << free << QStringLiteral("100(250(F-F+)F-F-F-F-)") << QStringLiteral("+") << false << 1
+            << (free ? 8200 : 300);
         QTest::addRow("%s: three runs past the pictures", name)
-            << free << QStringLiteral("25(2(250(Ff-F+))") << QStringLiteral("-") << false << 3 << 9000;
+            << free << QStringLiteral("25(2(250(Ff-F+))") << QStringLiteral("-") << false << 3 << 300;
         QTest::addRow("%s: nothing", name) << free << QString() << QStringLiteral("+") << false << 1 << 0;
         QTest::addRow("%s: no command letter", name)
             << free << QStringLiteral("3(x)") << QStringLiteral("+") << false << 1 << 0;
