@@ -171,6 +171,21 @@ void ImageBoard::line(float x1, float y1, float x2, float y2)
         static_cast<int>(std::ceil(std::max(y1, y2))) + reach);
 }
 
+std::optional<Pixels> ImageBoard::pixels()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+    // Format_RGB32: one word a pixel, rows of whole words. bits() also makes the pixels
+    // the board's own should anyone have taken a copy.
+    return Pixels {reinterpret_cast<std::uint32_t *>(m_image.bits()), m_bytesPerLine / 4, m_width, m_height};
+}
+
+void ImageBoard::written(int left, int top, int right, int bottom)
+{
+    if (left <= right && top <= bottom)
+        changed(left, top, right, bottom);
+}
+
 void ImageBoard::point(float x, float y, Rgb colour)
 {
     const int w = m_penWidth;

@@ -29,6 +29,9 @@ public:
     void setPenWidth(int pixels) override;
     int penWidth() const override { return m_penWidth; }
     void line(float x1, float y1, float x2, float y2) override;
+    std::optional<Pixels> pixels() override;
+    std::uint32_t pixelOf(Rgb colour) const override { return qRgb(colour.r, colour.g, colour.b); }
+    void written(int left, int top, int right, int bottom) override;
     void point(float x, float y, Rgb colour) override;
     Rgb colourAt(int x, int y) override;
     float width() const override;

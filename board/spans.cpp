@@ -20,21 +20,6 @@ bool wholeNumber(float v)
 
 } // namespace
 
-Touched fill(const Raster &raster, int left, int top, int right, int bottom, quint32 pixel)
-{
-    Touched t {std::max(left, 0), std::max(top, 0), std::min(right, raster.width - 1),
-        std::min(bottom, raster.height - 1)};
-    if (t.empty())
-        return Touched {};
-    const auto count = static_cast<qsizetype>(t.right - t.left) + 1;
-    uchar *row = raster.bits + static_cast<qsizetype>(t.top) * raster.bytesPerLine;
-    for (int y = t.top; y <= t.bottom; ++y, row += raster.bytesPerLine) {
-        auto *first = reinterpret_cast<quint32 *>(row) + t.left;
-        std::fill(first, first + count, pixel);
-    }
-    return t;
-}
-
 bool line(
     const Raster &raster, float x1, float y1, float x2, float y2, int width, quint32 pixel, Touched *touched)
 {

@@ -24,7 +24,28 @@ struct Touched {
 
 // Sets every pixel of the rectangle from (left, top) to (right, bottom), both corners
 // included, to `pixel`; the parts outside the raster are left out. Returns what it wrote.
-Touched fill(const Raster &raster, int left, int top, int right, int bottom, quint32 pixel);
+// Inline: every line of a long run comes here.
+inline Touched fill(const Raster &raster, int left, int top, int right, int bottom, quint32 pixel)
+{
+    const Touched t {left > 0 ? left : 0, top > 0 ? top : 0, right < raster.width ? right : raster.width - 1,
+        bottom < raster.height ? bottom : raster.height - 1};
+    if (t.empty())
+        return Touched {};
+    uchar *row = raster.bits + static_cast<qsizetype>(t.top) * raster.bytesPerLine;
+    if (t.left == t.right) {
+        // A column, as every vertical line is: one pixel a row.
+        for (int y = t.top; y <= t.bottom; ++y, row += raster.bytesPerLine)
+            reinterpret_cast<quint32 *>(row)[t.left] = pixel;
+        return t;
+    }
+    for (int y = t.top; y <= t.bottom; ++y, row += raster.bytesPerLine) {
+        quint32 *p = reinterpret_cast<quint32 *>(row) + t.left;
+        quint32 *const end = reinterpret_cast<quint32 *>(row) + t.right + 1;
+        for (; p != end; ++p)
+            *p = pixel;
+    }
+    return t;
+}
 
 // A horizontal or vertical segment from (x1, y1) to (x2, y2) in a pen one pixel wide,
 // aliased: the pixels a raster painter covers with such a pen, both end points included,

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 
 namespace guscino {
 
@@ -20,6 +23,23 @@ inline constexpr Rgb drawRed {255, 0, 0};
 inline constexpr Rgb templateBlue {0, 0, 255};
 inline constexpr Rgb modelGreen {0, 200, 0};
 } // namespace colours
+
+// A line of a run: from (x1, y1) to (x2, y2), horizontal or vertical, one pixel wide, in
+// its own colour.
+struct Stroke {
+    std::int16_t x1, y1, x2, y2;
+    Rgb colour;
+};
+
+// A board's pixels as rows of 32-bit words, for a run to write its one-pixel lines
+// straight into: `bits` is the first word of the top row, and each row starts `stride`
+// words after the one above it.
+struct Pixels {
+    std::uint32_t *bits = nullptr;
+    std::ptrdiff_t stride = 0;
+    int width = 0;
+    int height = 0;
+};
 
 // A copy of a board's whole picture, made by the board that it came from and only given
 // back to that board: the engine keeps a few of them to take commands back without
@@ -52,6 +72,31 @@ public:
     // engine passes whole pixels, or the board's own width / height. Parts
     // outside the board are not seen.
     virtual void line(float x1, float y1, float x2, float y2) = 0;
+
+    // The strokes in their order, each as line() draws it with a pen of its colour, one
+    // pixel wide; the pen is left as it was. A run of a million commands hands its lines
+    // over a few hundred at a time, so that a board can write them without a call each.
+    virtual void lines(std::span<const Stroke> strokes)
+    {
+        const Rgb colour = penColor();
+        const int width = penWidth();
+        setPenWidth(1);
+        for (const Stroke &s : strokes) {
+            setPenColor(s.colour);
+            line(s.x1, s.y1, s.x2, s.y2);
+        }
+        setPenColor(colour);
+        setPenWidth(width);
+    }
+
+    // The board's pixels for a run of a million commands to write its one-pixel lines
+    // into, each line the pixels line() would cover, in the word pixelOf() gives for its
+    // colour; none when the board keeps its picture otherwise, and then lines() draws.
+    // They stay the board's until it is next used in any other way; written() tells it
+    // which pixels have changed, so that it can show them.
+    virtual std::optional<Pixels> pixels() { return std::nullopt; }
+    virtual std::uint32_t pixelOf(Rgb) const { return 0; }
+    virtual void written(int /*left*/, int /*top*/, int /*right*/, int /*bottom*/) { }
 
     // A filled dot as wide as the pen, centred on (x, y), in the given colour; the pen's
     // colour is not changed.

@@ -106,10 +106,16 @@ constexpr QChar letterOf(Command command)
     return QChar(rowOf(command).letter);
 }
 
-// F, f, C, + and -: the characters that the command table runs.
+// F, f, C, + and -: the characters that the command table runs. Without a branch on the
+// character: a run of a million letters asks this of each, and the letters come in no
+// order the processor could guess.
 constexpr bool isCommandLetter(QChar c)
 {
-    return commandOf(c).has_value();
+    // One bit per letter, from "+" (43) on: "+" 0, "-" 2, "C" 24, "F" 27, "f" 59.
+    constexpr std::uint64_t letters = (std::uint64_t(1) << 0) | (std::uint64_t(1) << 2)
+        | (std::uint64_t(1) << 24) | (std::uint64_t(1) << 27) | (std::uint64_t(1) << 59);
+    const unsigned offset = static_cast<unsigned>(c.unicode()) - 43u;
+    return offset < 64u && ((letters >> (offset & 63u)) & 1u) != 0;
 }
 
 // The switch and the rows say the same, and each row is one thing: a move, a turn, or
@@ -119,8 +125,18 @@ static_assert([] {
         const CommandRow &row = commandRows[i];
         if (static_cast<std::size_t>(row.command) != i || commandOf(QChar(row.letter)) != row.command)
             return false;
+        if (!isCommandLetter(QChar(row.letter)))
+            return false;
         // A turn stays on its cell; a trace is left only by a move.
         if ((row.turn != Turn::None && row.moves) || (row.trace != Trace::None && !row.moves))
+            return false;
+    }
+    return true;
+}());
+// The bit test answers as the switch does (past "f", both answer no without looking).
+static_assert([] {
+    for (unsigned c = 0; c <= 0x1ff; ++c) {
+        if (isCommandLetter(QChar(char16_t(c))) != commandOf(QChar(char16_t(c))).has_value())
             return false;
     }
     return true;

@@ -4,6 +4,8 @@
 #include "engine/numbers.h"
 #include "engine/program.h"
 
+#include <climits>
+
 namespace guscino {
 
 namespace {
@@ -377,14 +379,256 @@ RunResult Engine::check(const QString &text)
 RunResult Engine::vai()
 {
     const QString text = m_links.code.text();
-    if (check(text) == RunResult::TooMany)
+    // Counted once, for the check and for the history.
+    const std::uint64_t count = program::commandCount(text);
+    if (!program::runnable(count, text.size()))
         return RunResult::TooMany;
     const Run run(*this);
     const Modo kept = m_modo;
     m_modo = Modo::Running;
-    program::walk(text, [this](Command command) { runCommand(command); });
+    runAll(text, count);
     m_modo = kept;
     return RunResult::Ran;
+}
+
+void Engine::runAll(const QString &text, std::uint64_t count)
+{
+    Q_ASSERT(m_runs > 0 && m_modo == Modo::Running);
+    const std::optional<Heading> facing = m_moves.heading();
+    if (!facing || !m_moves.oneShown() || count > SIZE_MAX) {
+        // Never so after a reset or a load; the general way does the same, slower.
+        program::walk(text, [this](Command command) { runCommand(command); });
+        return;
+    }
+
+    // The turtle, in local variables: its point as {x, y}, and its heading.
+    std::array<int, 2> point {m_moves.posx(), m_moves.posy()};
+    int heading = static_cast<int>(*facing);
+    bool moved = false;
+    bool turned = false;
+    const int lato = m_moves.lato();
+    const bool free = m_kind == PageKind::Free;
+    // What a move in each heading needs of the grid (Moves::move): the axis it moves
+    // along (0 for x), its step, and the limit it heads for.
+    struct Way {
+        std::size_t axis;
+        int step;
+        int limit;
+    };
+    const std::array<Way, 4> ways {{
+        {1, -lato, lato}, // up
+        {1, lato, m_moves.maxy()}, // down
+        {0, lato, m_moves.maxx()}, // right
+        {0, -lato, lato}, // left
+    }};
+    // The heading after each turn from each heading, as the sequences give it, 4 bits
+    // each, in two words held in registers: 4 for no turn.
+    unsigned anticlockwise = 0;
+    unsigned clockwise = 0;
+    for (int h = 0; h < 4; ++h) {
+        const auto a = Moves::turned(m_antiorario, static_cast<Heading>(h));
+        const auto c = Moves::turned(m_orario, static_cast<Heading>(h));
+        anticlockwise |= (a ? static_cast<unsigned>(*a) : 4u) << (4 * h);
+        clockwise |= (c ? static_cast<unsigned>(*c) : 4u) << (4 * h);
+    }
+
+    // F's pen and C's, and the pen the last of them set.
+    const bool blue = m_guida && m_kind == PageKind::Models;
+    const Pen drawPen = blue ? Pen::Template : Pen::Draw;
+    const Rgb drawColour = blue ? colours::templateBlue : colours::drawRed;
+    bool penSet = false;
+    bool penDraws = false; // F's pen, not C's
+    const bool checked = m_kind == PageKind::Models;
+    const int width = static_cast<int>(m_links.lower.width());
+    const int height = static_cast<int>(m_links.lower.height());
+    std::size_t lines = m_lines;
+
+    // The lines: written straight into the board's pixels, or else handed to it a batch
+    // at a time.
+    std::optional<Pixels> pixels = m_links.lower.pixels();
+    const std::uint32_t drawWord = m_links.lower.pixelOf(drawColour);
+    const std::uint32_t greyWord = m_links.lower.pixelOf(colours::gridGrey);
+    int writtenLeft = INT_MAX;
+    int writtenTop = INT_MAX;
+    int writtenRight = INT_MIN;
+    int writtenBottom = INT_MIN;
+    std::array<Stroke, 512> strokes;
+    std::size_t pending = 0;
+    const auto flush = [&] {
+        if (pending > 0)
+            m_links.lower.lines(std::span<const Stroke>(strokes.data(), pending));
+        pending = 0;
+        if (writtenLeft <= writtenRight)
+            m_links.lower.written(writtenLeft, writtenTop, writtenRight, writtenBottom);
+        writtenLeft = writtenTop = INT_MAX;
+        writtenRight = writtenBottom = INT_MIN;
+    };
+    // The sign the run has shown last, as the selector will show it at the run's end.
+    bool plus = m_sign;
+    bool signShown = false;
+    const auto settle = [&] {
+        flush();
+        m_moves.settle(static_cast<std::int16_t>(point[0]), static_cast<std::int16_t>(point[1]), moved,
+            static_cast<Heading>(heading), turned);
+        m_lines = lines;
+    };
+
+    // The history: the commands it will keep, and where it takes its pictures.
+    const bool kept = m_history.active() && count > 0;
+    const std::size_t skipped = kept ? m_history.beginRun(static_cast<std::size_t>(count)) : 0;
+    // The first command the history keeps, and the next that comes with a picture.
+    const std::size_t keptFrom = kept ? skipped : SIZE_MAX;
+    std::size_t nextPicture = !kept ? SIZE_MAX : skipped > 0 ? skipped : m_history.pictureDueIn();
+    // The selector's text as each step names it, from the one the run found.
+    std::uint16_t selector = kept ? selectorNow() : History::unknownText;
+    const bool anti = m_anticlockwise;
+    // What the history keeps of one command, before it acts.
+    const auto record = [&](char16_t letter, std::size_t i) {
+        const Command command = letter == u'+' ? Command::TurnAnticlockwise
+            : letter == u'-'                   ? Command::TurnClockwise
+            : letter == u'F'                   ? Command::Draw
+            : letter == u'f'                   ? Command::Move
+                                               : Command::Erase;
+        const std::uint16_t after = letter == u'+' ? History::plusText
+            : letter == u'-'                       ? History::minusText
+                                                   : selector;
+        const History::Step step {
+            command, blue && command == Command::Draw, false, false, anti, anti, false, selector, after};
+        if (i != nextPicture) {
+            m_history.pushInRun(step);
+            return;
+        }
+        // The picture is of the board before this command.
+        settle();
+        if (i == skipped && skipped > 0)
+            m_history.restart(step, m_links.lower.picture(), snapshot());
+        else
+            m_history.push(step, m_links.lower.picture(), snapshot());
+        pixels = m_links.lower.pixels();
+        nextPicture = i + History::pictureEvery;
+    };
+
+    // One loop, one command a turn, as runCommand() does each.
+    program::Cursor cursor(text);
+    std::size_t i = 0;
+    for (; cursor.next(); ++i) {
+        const char16_t letter = cursor.letter();
+        if (i >= keptFrom) [[unlikely]]
+            record(letter, i);
+        if (letter == u'+' || letter == u'-') {
+            plus = letter == u'+';
+            signShown = true;
+            selector = plus ? History::plusText : History::minusText;
+            const unsigned to = ((plus ? anticlockwise : clockwise) >> (4 * heading)) & 15u;
+            if (to < 4) {
+                heading = static_cast<int>(to);
+                turned = true;
+            }
+            continue;
+        }
+        // One cell forward, with the page's edge rule (Moves::move).
+        const bool draws = letter != u'f';
+        if (draws) {
+            penSet = true;
+            penDraws = letter == u'F';
+        }
+        const Way &way = ways[static_cast<std::size_t>(heading)];
+        int along = point[way.axis];
+        const bool reached = way.step > 0 ? along >= way.limit : along <= way.limit;
+        bool drawsLine = draws;
+        if (free) {
+            // Held inside the board: on the edge it heads for, it steps back one cell first.
+            if (reached) {
+                if (along - way.step < INT16_MIN || along - way.step > INT16_MAX)
+                    continue;
+                along -= way.step;
+            }
+        } else {
+            drawsLine = draws && !reached;
+        }
+        const int next = along + way.step;
+        // The new point, and the markers at it + 2, within 16 bits.
+        if (next < INT16_MIN || next > INT16_MAX - 2)
+            continue;
+        if (drawsLine && pixels && lato > 0) {
+            // The span from the lower end to the upper, both included, as the board's
+            // line() covers it, clipped to the board.
+            const int across = point[1 - way.axis];
+            const bool horizontal = way.axis == 0;
+            const int low = std::min(along, next);
+            const int acrossIn = horizontal ? pixels->height : pixels->width;
+            const int alongIn = horizontal ? pixels->width : pixels->height;
+            const int from = std::max(low, 0);
+            const int to = std::min(low + lato, alongIn - 1);
+            const Pen pen = letter == u'F' ? drawPen : Pen::Erase;
+            if (across >= 0 && across < acrossIn && from <= to) {
+                const std::uint32_t word = letter == u'F' ? drawWord : greyWord;
+                if (horizontal) {
+                    std::uint32_t *p = pixels->bits + across * pixels->stride + from;
+                    for (int k = from; k <= to; ++k)
+                        *p++ = word;
+                    writtenLeft = std::min(writtenLeft, from);
+                    writtenRight = std::max(writtenRight, to);
+                    writtenTop = std::min(writtenTop, across);
+                    writtenBottom = std::max(writtenBottom, across);
+                } else {
+                    std::uint32_t *p = pixels->bits + from * pixels->stride + across;
+                    for (int k = from; k <= to; ++k, p += pixels->stride)
+                        *p = word;
+                    writtenLeft = std::min(writtenLeft, across);
+                    writtenRight = std::max(writtenRight, across);
+                    writtenTop = std::min(writtenTop, from);
+                    writtenBottom = std::max(writtenBottom, to);
+                }
+                // The side, when both its ends lie on the board.
+                if (checked && from == low && to == low + lato)
+                    m_match.noteSide(
+                        horizontal ? low : across, horizontal ? across : low, horizontal, pen, width, height);
+            }
+            if (pen != Pen::Erase)
+                ++lines;
+        } else if (drawsLine) {
+            const int across = point[1 - way.axis];
+            const bool horizontal = way.axis == 0;
+            const Rgb colour = letter == u'F' ? drawColour : colours::gridGrey;
+            // Field by field: a whole Stroke built aside and copied in is read back across
+            // its stores, and the processor stalls on that.
+            Stroke &stroke = strokes[pending++];
+            stroke.x1 = static_cast<std::int16_t>(horizontal ? along : across);
+            stroke.y1 = static_cast<std::int16_t>(horizontal ? across : along);
+            stroke.x2 = static_cast<std::int16_t>(horizontal ? next : across);
+            stroke.y2 = static_cast<std::int16_t>(horizontal ? across : next);
+            stroke.colour.r = colour.r;
+            stroke.colour.g = colour.g;
+            stroke.colour.b = colour.b;
+            if (pending == strokes.size())
+                flush();
+            const Pen pen = letter == u'F' ? drawPen : Pen::Erase;
+            if (pen != Pen::Erase)
+                ++lines;
+            if (checked) {
+                // The side, when both its ends lie on the board.
+                const int low = std::min(along, next);
+                if (lato == 0) {
+                    m_match.note(Segment {stroke.x1, stroke.y1, stroke.x2, stroke.y2}, pen, width, height);
+                } else if (across >= 0 && across < (horizontal ? height : width) && low >= 0
+                    && low + lato < (horizontal ? width : height)) {
+                    m_match.noteSide(
+                        horizontal ? low : across, horizontal ? across : low, horizontal, pen, width, height);
+                }
+            }
+        }
+        point[way.axis] = next;
+        moved = true;
+    }
+    Q_ASSERT(!kept || i == count);
+    settle();
+    if (penSet) {
+        m_links.lower.setPenColor(penDraws ? drawColour : colours::gridGrey);
+        m_links.lower.setPenWidth(1);
+    }
+    if (signShown)
+        showSign(plus);
 }
 
 void Engine::cancellaCodice()

@@ -257,6 +257,10 @@ private:
     // "+" or "-" run through the command table: the sign shown, then RUOTA with it.
     void turn(bool plus, StepStart start);
     void runCommand(Command command, StepStart start);
+    // VAI's run of the `count` commands `text` stands for: what runCommand() does for each,
+    // in one loop that keeps the turtle, the selector's sign and the lines to draw to
+    // itself and hands them over when the run ends (and before a picture for the history).
+    void runAll(const QString &text, std::uint64_t count);
     // A command given: noted in the history, recorded when `modo` says so, then done. An
     // F of the template pass draws blue.
     void give(Command command, StepStart start);

@@ -92,6 +92,34 @@ public:
     }
     void push(Step step, std::unique_ptr<BoardPicture> picture, Snapshot snapshot);
 
+    // A run of `count` commands about to be pushed one after the other. The history keeps
+    // only what survives the run's end; what the run would push and then drop again before
+    // it ends (a VAI of a million commands keeps its last 65536 or fewer) is never kept.
+    // Answers how many of the run's first commands to push nothing for. When that is
+    // more than 0, the first command after them is pushed with restart(); every other
+    // command as usual, with a picture when wantsPicture() asks for one.
+    std::size_t beginRun(std::size_t count);
+    // The commands before this one were left out: the history starts again from the
+    // board as it stands, with this command, keeping the selector's texts it knows.
+    void restart(Step step, std::unique_ptr<BoardPicture> picture, Snapshot snapshot);
+    // A command of a run begun with beginRun(), which has already forgotten what was
+    // undone: push() without asking again.
+    void pushInRun(Step step)
+    {
+        Q_ASSERT(m_steps.size() == m_done);
+        m_steps.push_back(step);
+        ++m_done;
+    }
+    // How many commands can be pushed before wantsPicture() asks for a picture.
+    std::size_t pictureDueIn() const
+    {
+        Q_ASSERT(active());
+        auto last = m_keeps.rbegin();
+        while (last->at > m_done)
+            ++last;
+        return m_done - last->at >= pictureEvery ? 0 : pictureEvery - (m_done - last->at);
+    }
+
     bool canUndo() const { return m_done > 0; }
     bool canRedo() const { return m_done < m_steps.size(); }
     // How many commands are done: as many as can be taken back now.
@@ -109,6 +137,10 @@ public:
     const Step &step(std::size_t index) const { return m_steps[index]; }
 
 private:
+    // The oldest commands go, with the picture they were drawn on, up to the `keep`-th kept
+    // picture, which becomes the first.
+    void dropBefore(std::size_t keep);
+
     // What was taken back can no longer be given back.
     void forgetUndone()
     {

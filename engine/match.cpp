@@ -35,39 +35,6 @@ void SideSet::reset(int width, int height)
     m_count = 0;
 }
 
-bool SideSet::contains(int x, int y, bool horizontal) const
-{
-    if (!inside(x, y))
-        return false;
-    const std::size_t i = indexOf(x, y, horizontal);
-    return (m_bits[i / 64] >> (i % 64) & 1u) != 0;
-}
-
-bool SideSet::insert(int x, int y, bool horizontal)
-{
-    Q_ASSERT(inside(x, y));
-    const std::size_t i = indexOf(x, y, horizontal);
-    const std::uint64_t bit = std::uint64_t(1) << (i % 64);
-    if ((m_bits[i / 64] & bit) != 0)
-        return false;
-    m_bits[i / 64] |= bit;
-    ++m_count;
-    return true;
-}
-
-bool SideSet::erase(int x, int y, bool horizontal)
-{
-    if (!inside(x, y))
-        return false;
-    const std::size_t i = indexOf(x, y, horizontal);
-    const std::uint64_t bit = std::uint64_t(1) << (i % 64);
-    if ((m_bits[i / 64] & bit) == 0)
-        return false;
-    m_bits[i / 64] &= ~bit;
-    --m_count;
-    return true;
-}
-
 void ModelMatch::noteModel(const Segment &side, const Board &board)
 {
     // The board's size asked once: every F of a long program comes here.
@@ -81,32 +48,6 @@ void ModelMatch::noteModel(const Segment &side, const Board &board)
         m_model.reset(width, height);
     }
     m_model.insert(s->x, s->y, s->horizontal);
-}
-
-void ModelMatch::note(const Segment &side, Pen pen, const Board &board)
-{
-    const int width = static_cast<int>(board.width());
-    const int height = static_cast<int>(board.height());
-    const auto s = sideOf(side, width, height);
-    if (!s)
-        return;
-    SideSet &drawn = m_strokes.drawn;
-    if (!drawn.covers(width, height)) {
-        Q_ASSERT(drawn.empty()); // the lower board changes its size only with a reset
-        drawn.reset(width, height);
-    }
-    const bool inModel = m_model.contains(s->x, s->y, s->horizontal);
-    switch (pen) {
-    case Pen::Template: m_strokes.guided = true; break;
-    case Pen::Draw:
-        if (drawn.insert(s->x, s->y, s->horizontal))
-            ++(inModel ? m_strokes.inModel : m_strokes.outside);
-        break;
-    case Pen::Erase:
-        if (drawn.erase(s->x, s->y, s->horizontal))
-            --(inModel ? m_strokes.inModel : m_strokes.outside);
-        break;
-    }
 }
 
 void ModelMatch::recount()

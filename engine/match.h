@@ -2,6 +2,10 @@
 
 #include "engine/moves.h"
 
+#include <QtGlobal>
+
+#include <algorithm>
+
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -19,10 +23,38 @@ public:
     void reset(int width, int height);
     bool covers(int width, int height) const { return width == m_width && height == m_height; }
 
-    bool contains(int x, int y, bool horizontal) const;
+    // Inline, as every F of a long run comes here.
+    bool contains(int x, int y, bool horizontal) const
+    {
+        if (!inside(x, y))
+            return false;
+        const std::size_t i = indexOf(x, y, horizontal);
+        return (m_bits[i / 64] >> (i % 64) & 1u) != 0;
+    }
     // True when the side was not there before / was there.
-    bool insert(int x, int y, bool horizontal);
-    bool erase(int x, int y, bool horizontal);
+    bool insert(int x, int y, bool horizontal)
+    {
+        Q_ASSERT(inside(x, y));
+        const std::size_t i = indexOf(x, y, horizontal);
+        const std::uint64_t bit = std::uint64_t(1) << (i % 64);
+        if ((m_bits[i / 64] & bit) != 0)
+            return false;
+        m_bits[i / 64] |= bit;
+        ++m_count;
+        return true;
+    }
+    bool erase(int x, int y, bool horizontal)
+    {
+        if (!inside(x, y))
+            return false;
+        const std::size_t i = indexOf(x, y, horizontal);
+        const std::uint64_t bit = std::uint64_t(1) << (i % 64);
+        if ((m_bits[i / 64] & bit) == 0)
+            return false;
+        m_bits[i / 64] &= ~bit;
+        --m_count;
+        return true;
+    }
     std::size_t size() const { return m_count; }
     bool empty() const { return m_count == 0; }
 
@@ -76,7 +108,42 @@ public:
     // A side of the model, drawn on the upper board `board`.
     void noteModel(const Segment &side, const Board &board);
     // A side drawn on the lower board `board` with `pen`.
-    void note(const Segment &side, Pen pen, const Board &board);
+    void note(const Segment &side, Pen pen, const Board &board)
+    {
+        note(side, pen, static_cast<int>(board.width()), static_cast<int>(board.height()));
+    }
+    // The same on a lower board of `width` × `height` pixels, for a run that asks the
+    // board's size once.
+    void note(const Segment &side, Pen pen, int width, int height)
+    {
+        const auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < width && y < height; };
+        if (!inside(side.x1, side.y1) || !inside(side.x2, side.y2))
+            return; // only partly on the board: no side of its own
+        noteSide(
+            std::min(side.x1, side.x2), std::min(side.y1, side.y2), side.y1 == side.y2, pen, width, height);
+    }
+    // The side from (x, y) one cell to the right (`horizontal`) or down, drawn with `pen`
+    // on a lower board of `width` × `height` pixels that holds both its ends. Inline and
+    // small: every F of a long run comes here.
+    Q_ALWAYS_INLINE void noteSide(int x, int y, bool horizontal, Pen pen, int width, int height)
+    {
+        SideSet &drawn = m_strokes.drawn;
+        if (!drawn.covers(width, height)) {
+            Q_ASSERT(drawn.empty()); // the lower board changes its size only with a reset
+            drawn.reset(width, height);
+        }
+        switch (pen) {
+        case Pen::Template: m_strokes.guided = true; break;
+        case Pen::Draw:
+            if (drawn.insert(x, y, horizontal))
+                ++(m_model.contains(x, y, horizontal) ? m_strokes.inModel : m_strokes.outside);
+            break;
+        case Pen::Erase:
+            if (drawn.erase(x, y, horizontal))
+                --(m_model.contains(x, y, horizontal) ? m_strokes.inModel : m_strokes.outside);
+            break;
+        }
+    }
     // The child's sides counted again against the model now shown.
     void recount();
 

@@ -209,21 +209,41 @@ bool Moves::move(Heading direction, bool draws, Segment &drawn)
     return drawsLine;
 }
 
+std::optional<Heading> Moves::turned(const QString &sequence, Heading from)
+{
+    const int h = static_cast<int>(from);
+    for (qsizetype p = 1; p <= 4; ++p) {
+        if (sequenceDigit(sequence, p) != h)
+            continue;
+        const int to = sequenceDigit(sequence, p % 4 + 1);
+        if (to > 3)
+            return std::nullopt;
+        return static_cast<Heading>(to);
+    }
+    return std::nullopt;
+}
+
 void Moves::turn(const QString &sequence)
 {
     const auto h = heading();
     if (!h)
         return;
-    const int from = static_cast<int>(*h);
-    for (qsizetype p = 1; p <= 4; ++p) {
-        if (sequenceDigit(sequence, p) != from)
-            continue;
-        const int to = sequenceDigit(sequence, p % 4 + 1);
-        if (to > 3)
-            return;
-        setMarkerVisible(from, false);
-        setMarkerVisible(to, true);
+    const auto to = turned(sequence, *h);
+    if (!to)
         return;
+    setMarkerVisible(static_cast<int>(*h), false);
+    setMarkerVisible(static_cast<int>(*to), true);
+}
+
+void Moves::settle(std::int16_t x, std::int16_t y, bool moved, Heading heading, bool turned)
+{
+    Q_ASSERT(m_held);
+    setPoint(x, y);
+    if (moved)
+        disponi(x, y);
+    if (turned) {
+        for (int i = 0; i < 4; ++i)
+            setMarkerVisible(i, i == static_cast<int>(heading));
     }
 }
 

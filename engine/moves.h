@@ -127,6 +127,22 @@ public:
     const TurtlePlace &turtle() const { return m_place; }
     void setTurtle(const TurtlePlace &place);
 
+    // The heading a quarter turn along `sequence` takes from `from`, as turn() reads the
+    // sequence; nothing when it turns nothing.
+    static std::optional<Heading> turned(const QString &sequence, Heading from);
+    // Whether exactly one marker shows, as every move and turn leaves them.
+    bool oneShown() const
+    {
+        int shown = 0;
+        for (const MarkerState &marker : m_place.markers)
+            shown += marker.visible ? 1 : 0;
+        return shown == 1;
+    }
+    // Where a run that kept the turtle to itself has taken it: its point, the markers at
+    // the point when it has moved (as every move places them), and the marker of
+    // `heading` alone shown when it has turned. Only while the markers are held.
+    void settle(std::int16_t x, std::int16_t y, bool moved, Heading heading, bool turned);
+
     // While held, the markers are kept here alone; letting go writes them once: their
     // places when one has moved, which are shown when one has been shown or hidden.
     void holdMarkers(bool held);

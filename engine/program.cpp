@@ -78,6 +78,14 @@ void scan(QStringView text, Command command, Open open, Close close)
 
 std::uint64_t commandCount(QStringView text)
 {
+    if (!text.contains(u'(')) {
+        // Letter by letter: a run of a million letters is counted before it runs, so
+        // without the general reading's branches.
+        std::uint64_t letters = 0;
+        for (const QChar c : text)
+            letters += isCommandLetter(c) ? 1u : 0u;
+        return letters;
+    }
     // A group repeated once changes no count, so it takes no frame of its own: the
     // frame below notes how many such groups stand open on it. A text of "(" alone keeps
     // one frame.
@@ -118,12 +126,18 @@ bool runnable(QStringView text)
 {
     if (!text.contains(u'('))
         return true; // no more commands than letters
-    const std::uint64_t count = commandCount(text);
-    return count <= mostCommands || count <= static_cast<std::uint64_t>(text.size());
+    return runnable(commandCount(text), text.size());
+}
+
+bool runnable(std::uint64_t count, qsizetype length)
+{
+    return count <= mostCommands || count <= static_cast<std::uint64_t>(length);
 }
 
 Cursor::Cursor(const QString &text)
     : m_text(text)
+    , m_data(m_text.constData())
+    , m_size(m_text.size())
     , m_plain(!text.contains(u'('))
 {
     if (m_plain)
@@ -163,19 +177,8 @@ Cursor::Cursor(const QString &text)
     Q_ASSERT(open.size() == 1);
 }
 
-bool Cursor::next()
+bool Cursor::nextEntry()
 {
-    if (m_plain) {
-        qsizetype at = m_position + 1;
-        while (at < m_text.size() && !isCommandLetter(m_text.at(at)))
-            ++at;
-        if (at >= m_text.size()) {
-            m_position = m_text.size();
-            return false;
-        }
-        m_position = at;
-        return true;
-    }
     while (m_next < m_entries.size()) {
         const qsizetype entry = m_entries[m_next];
         if (entry >= 0) {

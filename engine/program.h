@@ -43,6 +43,8 @@ bool standsForAtMost(QStringView text, std::uint64_t most);
 // Whether the runners run `text`: at most mostCommands commands, or no more commands
 // than its length.
 bool runnable(QStringView text);
+// The same for a text of `length` characters that stands for `count` commands.
+bool runnable(std::uint64_t count, qsizetype length);
 
 // The commands of a program one at a time, each with the place in the text of the
 // letter that gives it. Built in one pass over the text; each later step costs O(1)
@@ -57,13 +59,35 @@ public:
     Cursor() = default;
     explicit Cursor(const QString &text);
 
-    // Moves to the next command; false, for good, once there is none.
-    bool next();
-    // The command moved to by the last next() that returned true, and the index in the
-    // text of its letter.
+    // Moves to the next command; false, for good, once there is none. Inline: a run of a
+    // million commands comes here once a command.
+    bool next()
+    {
+        if (m_plain) {
+            qsizetype at = m_position + 1;
+            while (at < m_size && !isCommandLetter(m_data[at]))
+                ++at;
+            m_position = at;
+            return at < m_size;
+        }
+        // A command letter among the entries, as most are; the groups' ends and starts
+        // out of line.
+        if (m_next < m_entries.size() && m_entries[m_next] >= 0) {
+            m_position = m_entries[m_next++];
+            return true;
+        }
+        return nextEntry();
+    }
+    // The letter of the command moved to by the last next() that returned true, its
+    // command, and the index in the text of that letter.
+    char16_t letter() const
+    {
+        Q_ASSERT(m_position >= 0 && m_position < m_size);
+        return m_data[m_position].unicode();
+    }
     Command command() const
     {
-        const std::optional<Command> command = commandOf(m_text.at(m_position));
+        const std::optional<Command> command = commandOf(QChar(letter()));
         Q_ASSERT(command); // next() stops on command letters only
         return command.value_or(Command::Move);
     }
@@ -77,7 +101,11 @@ private:
         std::uint16_t remaining;
     };
 
+    bool nextEntry();
+
     QString m_text;
+    const QChar *m_data = nullptr; // m_text's, which this cursor alone holds
+    qsizetype m_size = 0;
     bool m_plain = true; // no "(" in the text: the text itself is walked
     qsizetype m_position = -1;
     // A command letter as its index in the text (0 or more), a group's start as minus its

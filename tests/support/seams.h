@@ -16,6 +16,7 @@ struct EngineSeam {
     static const QString &orario(const Engine &engine) { return engine.m_orario; }
     static const QString &antiorario(const Engine &engine) { return engine.m_antiorario; }
     static std::size_t undoDepth(const Engine &engine) { return engine.m_history.done(); }
+    static const ModelMatch::Strokes &strokes(const Engine &engine) { return engine.m_match.strokes(); }
 };
 
 } // namespace guscino
