@@ -7,6 +7,7 @@
 #include "ui/shell.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -271,7 +272,11 @@ void LevelScreenTest::chosenInTheMenuAndKept()
         QVERIFY(paintedAnew(levels));
         keepShot(u"livello-menu"_s);
         QAction *two = page->findChild<QAction *>(u"livello-2"_s);
-        QVERIFY(realClick(levels, levels->actionGeometry(two).center()));
+        // Chosen from the keyboard, as a teacher may: a pointer moved onto a submenu just
+        // opened is not taken the same way by every Qt.
+        levels->setActiveAction(two);
+        QTRY_COMPARE(QApplication::activePopupWidget(), levels);
+        QVERIFY(realKey(u"Return"_s));
         QTRY_VERIFY(!shown(page, "txtVai"));
         QVERIFY(shown(page, "Command2"));
         QVERIFY(two->isChecked());
