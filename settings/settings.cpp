@@ -202,6 +202,22 @@ const Key table[] = {
      false,
      [](QStringView v, Settings &s) { return parseLanguage(v, s.lingua); },
      [](const Settings &s) { return s.lingua; }},
+    {"voce", "true o false (anche sì o no)",
+     "Con true una voce dice, nella lingua della pagina, che cosa fa il pulsante su cui si ferma il mouse "
+     "per mezzo secondo (o che si raggiunge con Tab), una parola per ogni comando, ogni messaggio, «Bravo!» "
+     "e il nome del modello. Serve il pacchetto speech-dispatcher-espeak-ng; senza, il programma resta muto. "
+     "La voce «Voce» del menu della lavagna la accende e la spegne, e la scelta si scrive nel file "
+     "dell'utente.",
+     false,
+     [](QStringView v, Settings &s) { return parseBool(v, s.voce); },
+     [](const Settings &s) { return formatBool(s.voce); }},
+    {"suoni", "true o false (anche sì o no)",
+     "Con true ogni comando ha un suono breve, la tartaruga che urta il bordo un colpo e «Bravo!» una "
+     "fanfara. La voce «Suoni» del menu della lavagna li accende e li spegne, e la scelta si scrive nel file "
+     "dell'utente. Con voce e suoni a false (come all'inizio) il programma non carica niente per l'audio.",
+     false,
+     [](QStringView v, Settings &s) { return parseBool(v, s.suoni); },
+     [](const Settings &s) { return formatBool(s.suoni); }},
     {"bloccate", "nomi di chiavi separati da virgole",
      "Solo nei file di sistema: le chiavi che il file di ogni utente non può cambiare, per esempio "
      "bloccate=stampa, cartella. Una chiave bloccata tiene il valore che ha alla fine del file che la blocca. "

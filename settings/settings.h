@@ -35,6 +35,8 @@ struct Settings {
     QString modelli; // an absolute folder; empty: none beyond the usual ones
     Stars stelle = Stars::Kept;
     QString lingua; // a language code; empty: the usual choice
+    bool voce = false; // the voice that says what each control does, each command, each message
+    bool suoni = false; // a short sound for each command, a bump, a fanfare
     QStringList bloccate; // keys the user's file cannot change, as the system files list them
     friend bool operator==(const Settings &, const Settings &) = default;
 };

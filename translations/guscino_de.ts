@@ -245,6 +245,7 @@
     </message>
     <message>
         <source>Avanza e disegna</source>
+        <extracomment>Said aloud when the child points at the button F.</extracomment>
         <translation>Geht vor und malt</translation>
     </message>
     <message>
@@ -828,6 +829,151 @@ einen gesperrten Schlüssel zählt nicht).
         <source>destra</source>
         <extracomment>The word a voice says when the turtle turns a quarter turn to its right (command -).</extracomment>
         <translation>rechts</translation>
+    </message>
+    <message>
+        <source>Voce</source>
+        <extracomment>The board menu&apos;s check item that switches the voice on and off.</extracomment>
+        <translation>Stimme</translation>
+    </message>
+    <message>
+        <source>Suoni</source>
+        <extracomment>The board menu&apos;s check item that switches the sounds on and off.</extracomment>
+        <translation>Töne</translation>
+    </message>
+    <message>
+        <source>Avanza senza disegnare</source>
+        <extracomment>Said aloud when the child points at the button f (forward without drawing).</extracomment>
+        <translation>Geht vor, ohne zu malen</translation>
+    </message>
+    <message>
+        <source>Cancella la linea</source>
+        <extracomment>Said aloud when the child points at the button C.</extracomment>
+        <translation>Löscht die Linie</translation>
+    </message>
+    <message>
+        <source>Gira</source>
+        <extracomment>Said aloud when the child points at RUOTA (turn).</extracomment>
+        <translation>Dreht sich</translation>
+    </message>
+    <message>
+        <source>Scegli da che parte girare: più a sinistra, meno a destra</source>
+        <extracomment>Said aloud when the child points at the list that holds + and -.</extracomment>
+        <translation>Wähle, wohin du drehst: Plus nach links, Minus nach rechts</translation>
+    </message>
+    <message>
+        <source>Vai: la tartaruga esegue il codice</source>
+        <extracomment>Said aloud when the child points at VAI (go).</extracomment>
+        <translation>Los: die Schildkröte macht den Code</translation>
+    </message>
+    <message>
+        <source>Cancella il codice, il disegno resta</source>
+        <extracomment>Said aloud when the child points at CANCELLA IL CODICE.</extracomment>
+        <translation>Löscht den Code, das Bild bleibt</translation>
+    </message>
+    <message>
+        <source>Qui c&apos;è il codice</source>
+        <extracomment>Said aloud when the child points at the code box.</extracomment>
+        <translation>Hier steht der Code</translation>
+    </message>
+    <message>
+        <source>Fine: chiudi il programma</source>
+        <extracomment>Said aloud when the child points at FINE (end).</extracomment>
+        <translation>Ende: schließt das Programm</translation>
+    </message>
+    <message>
+        <source>Disegna da solo</source>
+        <extracomment>Said aloud when the child points at DISEGNO DA SOLO.</extracomment>
+        <translation>Allein malen</translation>
+    </message>
+    <message>
+        <source>Torna ai modelli</source>
+        <extracomment>Said aloud when the child points at INDIETRO (back to the models).</extracomment>
+        <translation>Zurück zu den Vorlagen</translation>
+    </message>
+    <message>
+        <source>Per avere un modello, clicca qui</source>
+        <extracomment>Said aloud when the child points at CLICCA QUI.</extracomment>
+        <translation>Für eine Vorlage klick hier</translation>
+    </message>
+    <message>
+        <source>Aiuto: la tartaruga disegna il modello un passo alla volta</source>
+        <extracomment>Said aloud when the child points at HELP.</extracomment>
+        <translation>Hilfe: die Schildkröte malt die Vorlage Schritt für Schritt</translation>
+    </message>
+    <message>
+        <source>Più veloce</source>
+        <extracomment>Said aloud when the child points at the speed button +.</extracomment>
+        <translation>Schneller</translation>
+    </message>
+    <message>
+        <source>Più lento</source>
+        <extracomment>Said aloud when the child points at the speed button -.</extracomment>
+        <translation>Langsamer</translation>
+    </message>
+    <message>
+        <source>Ferma il disegno</source>
+        <extracomment>Said aloud when the child points at STOP.</extracomment>
+        <translation>Hält das Malen an</translation>
+    </message>
+    <message>
+        <source>Aggiorna: la lavagna torna pulita</source>
+        <extracomment>Said aloud when the child points at AGGIORNA.</extracomment>
+        <translation>Neu: die Tafel wird wieder sauber</translation>
+    </message>
+    <message>
+        <source>Griglia: disegna i quadretti</source>
+        <extracomment>Said aloud when the child points at GRIGLIA.</extracomment>
+        <translation>Gitter: malt die Kästchen</translation>
+    </message>
+    <message>
+        <source>Scegli quanto sono grandi i quadretti</source>
+        <extracomment>Said aloud when the child points at the list of the squares&apos; sizes.</extracomment>
+        <translation>Wähle, wie groß die Kästchen sind</translation>
+    </message>
+    <message>
+        <source>Fatto</source>
+        <extracomment>Said aloud when VAI or CLICCA QUI has run all its commands (done).</extracomment>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Bravo!</source>
+        <extracomment>Said aloud when the child&apos;s drawing matches the model.</extracomment>
+        <translation>Super!</translation>
+    </message>
+    <message>
+        <source>annulla</source>
+        <extracomment>The word a voice says when a command is taken back (undo).</extracomment>
+        <translation>zurück</translation>
+    </message>
+    <message>
+        <source>rifai</source>
+        <extracomment>The word a voice says when a command taken back is done again (redo).</extracomment>
+        <translation>nochmal</translation>
+    </message>
+    <message>
+        <source>Modello %1: %2</source>
+        <extracomment>Said aloud when a model is shown: its number and its name.</extracomment>
+        <translation>Vorlage %1: %2</translation>
+    </message>
+    <message>
+        <source>Ciao! Premi CLICCA QUI per avere un modello.</source>
+        <extracomment>Said aloud at start on the model page; CLICCA QUI is the button&apos;s caption.</extracomment>
+        <translation>Hallo! Drück KLICK HIER für eine Vorlage.</translation>
+    </message>
+    <message>
+        <source>Ciao! Scegli la griglia e disegna.</source>
+        <extracomment>Said aloud at start on the free drawing page.</extracomment>
+        <translation>Hallo! Wähle das Gitter und male.</translation>
+    </message>
+    <message>
+        <source>Nessuna voce installata</source>
+        <extracomment>Tool tip of the greyed menu entry &quot;Voce&quot;: no speech engine on this computer.</extracomment>
+        <translation>Keine Stimme installiert</translation>
+    </message>
+    <message>
+        <source>Nessuna voce in questa lingua</source>
+        <extracomment>Tool tip of the greyed menu entry &quot;Voce&quot;: the speech engine has no voice for the language shown.</extracomment>
+        <translation>Keine Stimme in dieser Sprache</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,7 @@
     </message>
     <message>
         <source>Avanza e disegna</source>
+        <extracomment>Said aloud when the child points at the button F.</extracomment>
         <translation>Moves and draws</translation>
     </message>
     <message>
@@ -828,6 +829,151 @@ a locked key does not count).
         <source>destra</source>
         <extracomment>The word a voice says when the turtle turns a quarter turn to its right (command -).</extracomment>
         <translation>right</translation>
+    </message>
+    <message>
+        <source>Voce</source>
+        <extracomment>The board menu&apos;s check item that switches the voice on and off.</extracomment>
+        <translation>Voice</translation>
+    </message>
+    <message>
+        <source>Suoni</source>
+        <extracomment>The board menu&apos;s check item that switches the sounds on and off.</extracomment>
+        <translation>Sounds</translation>
+    </message>
+    <message>
+        <source>Avanza senza disegnare</source>
+        <extracomment>Said aloud when the child points at the button f (forward without drawing).</extracomment>
+        <translation>Go forward without drawing</translation>
+    </message>
+    <message>
+        <source>Cancella la linea</source>
+        <extracomment>Said aloud when the child points at the button C.</extracomment>
+        <translation>Rub out the line</translation>
+    </message>
+    <message>
+        <source>Gira</source>
+        <extracomment>Said aloud when the child points at RUOTA (turn).</extracomment>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>Scegli da che parte girare: più a sinistra, meno a destra</source>
+        <extracomment>Said aloud when the child points at the list that holds + and -.</extracomment>
+        <translation>Choose which way to turn: plus to the left, minus to the right</translation>
+    </message>
+    <message>
+        <source>Vai: la tartaruga esegue il codice</source>
+        <extracomment>Said aloud when the child points at VAI (go).</extracomment>
+        <translation>Go: the turtle does the code</translation>
+    </message>
+    <message>
+        <source>Cancella il codice, il disegno resta</source>
+        <extracomment>Said aloud when the child points at CANCELLA IL CODICE.</extracomment>
+        <translation>Rub out the code, the drawing stays</translation>
+    </message>
+    <message>
+        <source>Qui c&apos;è il codice</source>
+        <extracomment>Said aloud when the child points at the code box.</extracomment>
+        <translation>Here is the code</translation>
+    </message>
+    <message>
+        <source>Fine: chiudi il programma</source>
+        <extracomment>Said aloud when the child points at FINE (end).</extracomment>
+        <translation>End: close the program</translation>
+    </message>
+    <message>
+        <source>Disegna da solo</source>
+        <extracomment>Said aloud when the child points at DISEGNO DA SOLO.</extracomment>
+        <translation>Draw on your own</translation>
+    </message>
+    <message>
+        <source>Torna ai modelli</source>
+        <extracomment>Said aloud when the child points at INDIETRO (back to the models).</extracomment>
+        <translation>Back to the models</translation>
+    </message>
+    <message>
+        <source>Per avere un modello, clicca qui</source>
+        <extracomment>Said aloud when the child points at CLICCA QUI.</extracomment>
+        <translation>To get a model, click here</translation>
+    </message>
+    <message>
+        <source>Aiuto: la tartaruga disegna il modello un passo alla volta</source>
+        <extracomment>Said aloud when the child points at HELP.</extracomment>
+        <translation>Help: the turtle draws the model one step at a time</translation>
+    </message>
+    <message>
+        <source>Più veloce</source>
+        <extracomment>Said aloud when the child points at the speed button +.</extracomment>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <source>Più lento</source>
+        <extracomment>Said aloud when the child points at the speed button -.</extracomment>
+        <translation>Slower</translation>
+    </message>
+    <message>
+        <source>Ferma il disegno</source>
+        <extracomment>Said aloud when the child points at STOP.</extracomment>
+        <translation>Stop the drawing</translation>
+    </message>
+    <message>
+        <source>Aggiorna: la lavagna torna pulita</source>
+        <extracomment>Said aloud when the child points at AGGIORNA.</extracomment>
+        <translation>Refresh: the board is clean again</translation>
+    </message>
+    <message>
+        <source>Griglia: disegna i quadretti</source>
+        <extracomment>Said aloud when the child points at GRIGLIA.</extracomment>
+        <translation>Grid: draw the squares</translation>
+    </message>
+    <message>
+        <source>Scegli quanto sono grandi i quadretti</source>
+        <extracomment>Said aloud when the child points at the list of the squares&apos; sizes.</extracomment>
+        <translation>Choose how big the squares are</translation>
+    </message>
+    <message>
+        <source>Fatto</source>
+        <extracomment>Said aloud when VAI or CLICCA QUI has run all its commands (done).</extracomment>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Bravo!</source>
+        <extracomment>Said aloud when the child&apos;s drawing matches the model.</extracomment>
+        <translation>Well done!</translation>
+    </message>
+    <message>
+        <source>annulla</source>
+        <extracomment>The word a voice says when a command is taken back (undo).</extracomment>
+        <translation>undo</translation>
+    </message>
+    <message>
+        <source>rifai</source>
+        <extracomment>The word a voice says when a command taken back is done again (redo).</extracomment>
+        <translation>redo</translation>
+    </message>
+    <message>
+        <source>Modello %1: %2</source>
+        <extracomment>Said aloud when a model is shown: its number and its name.</extracomment>
+        <translation>Model %1: %2</translation>
+    </message>
+    <message>
+        <source>Ciao! Premi CLICCA QUI per avere un modello.</source>
+        <extracomment>Said aloud at start on the model page; CLICCA QUI is the button&apos;s caption.</extracomment>
+        <translation>Hello! Press CLICK HERE to get a model.</translation>
+    </message>
+    <message>
+        <source>Ciao! Scegli la griglia e disegna.</source>
+        <extracomment>Said aloud at start on the free drawing page.</extracomment>
+        <translation>Hello! Choose the grid and draw.</translation>
+    </message>
+    <message>
+        <source>Nessuna voce installata</source>
+        <extracomment>Tool tip of the greyed menu entry &quot;Voce&quot;: no speech engine on this computer.</extracomment>
+        <translation>No voice installed</translation>
+    </message>
+    <message>
+        <source>Nessuna voce in questa lingua</source>
+        <extracomment>Tool tip of the greyed menu entry &quot;Voce&quot;: the speech engine has no voice for the language shown.</extracomment>
+        <translation>No voice in this language</translation>
     </message>
 </context>
 <context>

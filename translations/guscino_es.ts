@@ -245,6 +245,7 @@
     </message>
     <message>
         <source>Avanza e disegna</source>
+        <extracomment>Said aloud when the child points at the button F.</extracomment>
         <translation>Avanza y dibuja</translation>
     </message>
     <message>
@@ -828,6 +829,151 @@ una clave bloqueada no cuenta).
         <source>destra</source>
         <extracomment>The word a voice says when the turtle turns a quarter turn to its right (command -).</extracomment>
         <translation>derecha</translation>
+    </message>
+    <message>
+        <source>Voce</source>
+        <extracomment>The board menu&apos;s check item that switches the voice on and off.</extracomment>
+        <translation>Voz</translation>
+    </message>
+    <message>
+        <source>Suoni</source>
+        <extracomment>The board menu&apos;s check item that switches the sounds on and off.</extracomment>
+        <translation>Sonidos</translation>
+    </message>
+    <message>
+        <source>Avanza senza disegnare</source>
+        <extracomment>Said aloud when the child points at the button f (forward without drawing).</extracomment>
+        <translation>Avanza sin dibujar</translation>
+    </message>
+    <message>
+        <source>Cancella la linea</source>
+        <extracomment>Said aloud when the child points at the button C.</extracomment>
+        <translation>Borra la línea</translation>
+    </message>
+    <message>
+        <source>Gira</source>
+        <extracomment>Said aloud when the child points at RUOTA (turn).</extracomment>
+        <translation>Gira</translation>
+    </message>
+    <message>
+        <source>Scegli da che parte girare: più a sinistra, meno a destra</source>
+        <extracomment>Said aloud when the child points at the list that holds + and -.</extracomment>
+        <translation>Elige hacia dónde girar: más a la izquierda, menos a la derecha</translation>
+    </message>
+    <message>
+        <source>Vai: la tartaruga esegue il codice</source>
+        <extracomment>Said aloud when the child points at VAI (go).</extracomment>
+        <translation>Ve: la tortuga hace el código</translation>
+    </message>
+    <message>
+        <source>Cancella il codice, il disegno resta</source>
+        <extracomment>Said aloud when the child points at CANCELLA IL CODICE.</extracomment>
+        <translation>Borra el código, el dibujo se queda</translation>
+    </message>
+    <message>
+        <source>Qui c&apos;è il codice</source>
+        <extracomment>Said aloud when the child points at the code box.</extracomment>
+        <translation>Aquí está el código</translation>
+    </message>
+    <message>
+        <source>Fine: chiudi il programma</source>
+        <extracomment>Said aloud when the child points at FINE (end).</extracomment>
+        <translation>Fin: cierra el programa</translation>
+    </message>
+    <message>
+        <source>Disegna da solo</source>
+        <extracomment>Said aloud when the child points at DISEGNO DA SOLO.</extracomment>
+        <translation>Dibuja tú solo</translation>
+    </message>
+    <message>
+        <source>Torna ai modelli</source>
+        <extracomment>Said aloud when the child points at INDIETRO (back to the models).</extracomment>
+        <translation>Vuelve a los modelos</translation>
+    </message>
+    <message>
+        <source>Per avere un modello, clicca qui</source>
+        <extracomment>Said aloud when the child points at CLICCA QUI.</extracomment>
+        <translation>Para tener un modelo, pulsa aquí</translation>
+    </message>
+    <message>
+        <source>Aiuto: la tartaruga disegna il modello un passo alla volta</source>
+        <extracomment>Said aloud when the child points at HELP.</extracomment>
+        <translation>Ayuda: la tortuga dibuja el modelo paso a paso</translation>
+    </message>
+    <message>
+        <source>Più veloce</source>
+        <extracomment>Said aloud when the child points at the speed button +.</extracomment>
+        <translation>Más rápido</translation>
+    </message>
+    <message>
+        <source>Più lento</source>
+        <extracomment>Said aloud when the child points at the speed button -.</extracomment>
+        <translation>Más lento</translation>
+    </message>
+    <message>
+        <source>Ferma il disegno</source>
+        <extracomment>Said aloud when the child points at STOP.</extracomment>
+        <translation>Para el dibujo</translation>
+    </message>
+    <message>
+        <source>Aggiorna: la lavagna torna pulita</source>
+        <extracomment>Said aloud when the child points at AGGIORNA.</extracomment>
+        <translation>Actualiza: la pizarra vuelve a estar limpia</translation>
+    </message>
+    <message>
+        <source>Griglia: disegna i quadretti</source>
+        <extracomment>Said aloud when the child points at GRIGLIA.</extracomment>
+        <translation>Cuadros: dibuja los cuadraditos</translation>
+    </message>
+    <message>
+        <source>Scegli quanto sono grandi i quadretti</source>
+        <extracomment>Said aloud when the child points at the list of the squares&apos; sizes.</extracomment>
+        <translation>Elige qué tamaño tienen los cuadraditos</translation>
+    </message>
+    <message>
+        <source>Fatto</source>
+        <extracomment>Said aloud when VAI or CLICCA QUI has run all its commands (done).</extracomment>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>Bravo!</source>
+        <extracomment>Said aloud when the child&apos;s drawing matches the model.</extracomment>
+        <translation>¡Muy bien!</translation>
+    </message>
+    <message>
+        <source>annulla</source>
+        <extracomment>The word a voice says when a command is taken back (undo).</extracomment>
+        <translation>deshacer</translation>
+    </message>
+    <message>
+        <source>rifai</source>
+        <extracomment>The word a voice says when a command taken back is done again (redo).</extracomment>
+        <translation>rehacer</translation>
+    </message>
+    <message>
+        <source>Modello %1: %2</source>
+        <extracomment>Said aloud when a model is shown: its number and its name.</extracomment>
+        <translation>Modelo %1: %2</translation>
+    </message>
+    <message>
+        <source>Ciao! Premi CLICCA QUI per avere un modello.</source>
+        <extracomment>Said aloud at start on the model page; CLICCA QUI is the button&apos;s caption.</extracomment>
+        <translation>¡Hola! Pulsa el botón PULSA AQUÍ para tener un modelo.</translation>
+    </message>
+    <message>
+        <source>Ciao! Scegli la griglia e disegna.</source>
+        <extracomment>Said aloud at start on the free drawing page.</extracomment>
+        <translation>¡Hola! Elige los cuadros y dibuja.</translation>
+    </message>
+    <message>
+        <source>Nessuna voce installata</source>
+        <extracomment>Tool tip of the greyed menu entry &quot;Voce&quot;: no speech engine on this computer.</extracomment>
+        <translation>No hay ninguna voz instalada</translation>
+    </message>
+    <message>
+        <source>Nessuna voce in questa lingua</source>
+        <extracomment>Tool tip of the greyed menu entry &quot;Voce&quot;: the speech engine has no voice for the language shown.</extracomment>
+        <translation>No hay voz en este idioma</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,7 @@
     </message>
     <message>
         <source>Avanza e disegna</source>
+        <extracomment>Said aloud when the child points at the button F.</extracomment>
         <translation>Avance et dessine</translation>
     </message>
     <message>
@@ -828,6 +829,151 @@ une clé bloquée ne compte pas).
         <source>destra</source>
         <extracomment>The word a voice says when the turtle turns a quarter turn to its right (command -).</extracomment>
         <translation>droite</translation>
+    </message>
+    <message>
+        <source>Voce</source>
+        <extracomment>The board menu&apos;s check item that switches the voice on and off.</extracomment>
+        <translation>Voix</translation>
+    </message>
+    <message>
+        <source>Suoni</source>
+        <extracomment>The board menu&apos;s check item that switches the sounds on and off.</extracomment>
+        <translation>Sons</translation>
+    </message>
+    <message>
+        <source>Avanza senza disegnare</source>
+        <extracomment>Said aloud when the child points at the button f (forward without drawing).</extracomment>
+        <translation>Avance sans dessiner</translation>
+    </message>
+    <message>
+        <source>Cancella la linea</source>
+        <extracomment>Said aloud when the child points at the button C.</extracomment>
+        <translation>Efface la ligne</translation>
+    </message>
+    <message>
+        <source>Gira</source>
+        <extracomment>Said aloud when the child points at RUOTA (turn).</extracomment>
+        <translation>Tourne</translation>
+    </message>
+    <message>
+        <source>Scegli da che parte girare: più a sinistra, meno a destra</source>
+        <extracomment>Said aloud when the child points at the list that holds + and -.</extracomment>
+        <translation>Choisis de quel côté tourner : plus à gauche, moins à droite</translation>
+    </message>
+    <message>
+        <source>Vai: la tartaruga esegue il codice</source>
+        <extracomment>Said aloud when the child points at VAI (go).</extracomment>
+        <translation>Va : la tortue fait le code</translation>
+    </message>
+    <message>
+        <source>Cancella il codice, il disegno resta</source>
+        <extracomment>Said aloud when the child points at CANCELLA IL CODICE.</extracomment>
+        <translation>Efface le code, le dessin reste</translation>
+    </message>
+    <message>
+        <source>Qui c&apos;è il codice</source>
+        <extracomment>Said aloud when the child points at the code box.</extracomment>
+        <translation>Ici, il y a le code</translation>
+    </message>
+    <message>
+        <source>Fine: chiudi il programma</source>
+        <extracomment>Said aloud when the child points at FINE (end).</extracomment>
+        <translation>Fin : ferme le programme</translation>
+    </message>
+    <message>
+        <source>Disegna da solo</source>
+        <extracomment>Said aloud when the child points at DISEGNO DA SOLO.</extracomment>
+        <translation>Dessine tout seul</translation>
+    </message>
+    <message>
+        <source>Torna ai modelli</source>
+        <extracomment>Said aloud when the child points at INDIETRO (back to the models).</extracomment>
+        <translation>Retour aux modèles</translation>
+    </message>
+    <message>
+        <source>Per avere un modello, clicca qui</source>
+        <extracomment>Said aloud when the child points at CLICCA QUI.</extracomment>
+        <translation>Pour avoir un modèle, clique ici</translation>
+    </message>
+    <message>
+        <source>Aiuto: la tartaruga disegna il modello un passo alla volta</source>
+        <extracomment>Said aloud when the child points at HELP.</extracomment>
+        <translation>Aide : la tortue dessine le modèle pas à pas</translation>
+    </message>
+    <message>
+        <source>Più veloce</source>
+        <extracomment>Said aloud when the child points at the speed button +.</extracomment>
+        <translation>Plus vite</translation>
+    </message>
+    <message>
+        <source>Più lento</source>
+        <extracomment>Said aloud when the child points at the speed button -.</extracomment>
+        <translation>Plus lent</translation>
+    </message>
+    <message>
+        <source>Ferma il disegno</source>
+        <extracomment>Said aloud when the child points at STOP.</extracomment>
+        <translation>Arrête le dessin</translation>
+    </message>
+    <message>
+        <source>Aggiorna: la lavagna torna pulita</source>
+        <extracomment>Said aloud when the child points at AGGIORNA.</extracomment>
+        <translation>Actualise : le tableau redevient propre</translation>
+    </message>
+    <message>
+        <source>Griglia: disegna i quadretti</source>
+        <extracomment>Said aloud when the child points at GRIGLIA.</extracomment>
+        <translation>Grille : dessine les carreaux</translation>
+    </message>
+    <message>
+        <source>Scegli quanto sono grandi i quadretti</source>
+        <extracomment>Said aloud when the child points at the list of the squares&apos; sizes.</extracomment>
+        <translation>Choisis la taille des carreaux</translation>
+    </message>
+    <message>
+        <source>Fatto</source>
+        <extracomment>Said aloud when VAI or CLICCA QUI has run all its commands (done).</extracomment>
+        <translation>Fini</translation>
+    </message>
+    <message>
+        <source>Bravo!</source>
+        <extracomment>Said aloud when the child&apos;s drawing matches the model.</extracomment>
+        <translation>Bravo !</translation>
+    </message>
+    <message>
+        <source>annulla</source>
+        <extracomment>The word a voice says when a command is taken back (undo).</extracomment>
+        <translation>annule</translation>
+    </message>
+    <message>
+        <source>rifai</source>
+        <extracomment>The word a voice says when a command taken back is done again (redo).</extracomment>
+        <translation>refais</translation>
+    </message>
+    <message>
+        <source>Modello %1: %2</source>
+        <extracomment>Said aloud when a model is shown: its number and its name.</extracomment>
+        <translation>Modèle %1 : %2</translation>
+    </message>
+    <message>
+        <source>Ciao! Premi CLICCA QUI per avere un modello.</source>
+        <extracomment>Said aloud at start on the model page; CLICCA QUI is the button&apos;s caption.</extracomment>
+        <translation>Bonjour ! Appuie sur CLIQUE ICI pour avoir un modèle.</translation>
+    </message>
+    <message>
+        <source>Ciao! Scegli la griglia e disegna.</source>
+        <extracomment>Said aloud at start on the free drawing page.</extracomment>
+        <translation>Bonjour ! Choisis la grille et dessine.</translation>
+    </message>
+    <message>
+        <source>Nessuna voce installata</source>
+        <extracomment>Tool tip of the greyed menu entry &quot;Voce&quot;: no speech engine on this computer.</extracomment>
+        <translation>Aucune voix installée</translation>
+    </message>
+    <message>
+        <source>Nessuna voce in questa lingua</source>
+        <extracomment>Tool tip of the greyed menu entry &quot;Voce&quot;: the speech engine has no voice for the language shown.</extracomment>
+        <translation>Aucune voix dans cette langue</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,7 @@
     </message>
     <message>
         <source>Avanza e disegna</source>
+        <extracomment>Said aloud when the child points at the button F.</extracomment>
         <translation>Іде вперед і малює</translation>
     </message>
     <message>
@@ -828,6 +829,151 @@ una chiave bloccata non conta).
         <source>destra</source>
         <extracomment>The word a voice says when the turtle turns a quarter turn to its right (command -).</extracomment>
         <translation>праворуч</translation>
+    </message>
+    <message>
+        <source>Voce</source>
+        <extracomment>The board menu&apos;s check item that switches the voice on and off.</extracomment>
+        <translation>Голос</translation>
+    </message>
+    <message>
+        <source>Suoni</source>
+        <extracomment>The board menu&apos;s check item that switches the sounds on and off.</extracomment>
+        <translation>Звуки</translation>
+    </message>
+    <message>
+        <source>Avanza senza disegnare</source>
+        <extracomment>Said aloud when the child points at the button f (forward without drawing).</extracomment>
+        <translation>Іде вперед і не малює</translation>
+    </message>
+    <message>
+        <source>Cancella la linea</source>
+        <extracomment>Said aloud when the child points at the button C.</extracomment>
+        <translation>Стирає лінію</translation>
+    </message>
+    <message>
+        <source>Gira</source>
+        <extracomment>Said aloud when the child points at RUOTA (turn).</extracomment>
+        <translation>Повертає</translation>
+    </message>
+    <message>
+        <source>Scegli da che parte girare: più a sinistra, meno a destra</source>
+        <extracomment>Said aloud when the child points at the list that holds + and -.</extracomment>
+        <translation>Вибери, куди повернути: плюс ліворуч, мінус праворуч</translation>
+    </message>
+    <message>
+        <source>Vai: la tartaruga esegue il codice</source>
+        <extracomment>Said aloud when the child points at VAI (go).</extracomment>
+        <translation>Вперед: черепаха виконує код</translation>
+    </message>
+    <message>
+        <source>Cancella il codice, il disegno resta</source>
+        <extracomment>Said aloud when the child points at CANCELLA IL CODICE.</extracomment>
+        <translation>Стирає код, малюнок лишається</translation>
+    </message>
+    <message>
+        <source>Qui c&apos;è il codice</source>
+        <extracomment>Said aloud when the child points at the code box.</extracomment>
+        <translation>Тут код</translation>
+    </message>
+    <message>
+        <source>Fine: chiudi il programma</source>
+        <extracomment>Said aloud when the child points at FINE (end).</extracomment>
+        <translation>Кінець: закриває програму</translation>
+    </message>
+    <message>
+        <source>Disegna da solo</source>
+        <extracomment>Said aloud when the child points at DISEGNO DA SOLO.</extracomment>
+        <translation>Малюй сам</translation>
+    </message>
+    <message>
+        <source>Torna ai modelli</source>
+        <extracomment>Said aloud when the child points at INDIETRO (back to the models).</extracomment>
+        <translation>Назад до зразків</translation>
+    </message>
+    <message>
+        <source>Per avere un modello, clicca qui</source>
+        <extracomment>Said aloud when the child points at CLICCA QUI.</extracomment>
+        <translation>Щоб отримати зразок, натисни тут</translation>
+    </message>
+    <message>
+        <source>Aiuto: la tartaruga disegna il modello un passo alla volta</source>
+        <extracomment>Said aloud when the child points at HELP.</extracomment>
+        <translation>Допомога: черепаха малює зразок крок за кроком</translation>
+    </message>
+    <message>
+        <source>Più veloce</source>
+        <extracomment>Said aloud when the child points at the speed button +.</extracomment>
+        <translation>Швидше</translation>
+    </message>
+    <message>
+        <source>Più lento</source>
+        <extracomment>Said aloud when the child points at the speed button -.</extracomment>
+        <translation>Повільніше</translation>
+    </message>
+    <message>
+        <source>Ferma il disegno</source>
+        <extracomment>Said aloud when the child points at STOP.</extracomment>
+        <translation>Зупиняє малювання</translation>
+    </message>
+    <message>
+        <source>Aggiorna: la lavagna torna pulita</source>
+        <extracomment>Said aloud when the child points at AGGIORNA.</extracomment>
+        <translation>Оновити: дошка знову чиста</translation>
+    </message>
+    <message>
+        <source>Griglia: disegna i quadretti</source>
+        <extracomment>Said aloud when the child points at GRIGLIA.</extracomment>
+        <translation>Сітка: малює клітинки</translation>
+    </message>
+    <message>
+        <source>Scegli quanto sono grandi i quadretti</source>
+        <extracomment>Said aloud when the child points at the list of the squares&apos; sizes.</extracomment>
+        <translation>Вибери, які великі клітинки</translation>
+    </message>
+    <message>
+        <source>Fatto</source>
+        <extracomment>Said aloud when VAI or CLICCA QUI has run all its commands (done).</extracomment>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Bravo!</source>
+        <extracomment>Said aloud when the child&apos;s drawing matches the model.</extracomment>
+        <translation>Молодець!</translation>
+    </message>
+    <message>
+        <source>annulla</source>
+        <extracomment>The word a voice says when a command is taken back (undo).</extracomment>
+        <translation>скасувати</translation>
+    </message>
+    <message>
+        <source>rifai</source>
+        <extracomment>The word a voice says when a command taken back is done again (redo).</extracomment>
+        <translation>повторити</translation>
+    </message>
+    <message>
+        <source>Modello %1: %2</source>
+        <extracomment>Said aloud when a model is shown: its number and its name.</extracomment>
+        <translation>Зразок %1: %2</translation>
+    </message>
+    <message>
+        <source>Ciao! Premi CLICCA QUI per avere un modello.</source>
+        <extracomment>Said aloud at start on the model page; CLICCA QUI is the button&apos;s caption.</extracomment>
+        <translation>Привіт! Щоб отримати зразок, тисни кнопку НАТИСНИ ТУТ.</translation>
+    </message>
+    <message>
+        <source>Ciao! Scegli la griglia e disegna.</source>
+        <extracomment>Said aloud at start on the free drawing page.</extracomment>
+        <translation>Привіт! Вибери сітку й малюй.</translation>
+    </message>
+    <message>
+        <source>Nessuna voce installata</source>
+        <extracomment>Tool tip of the greyed menu entry &quot;Voce&quot;: no speech engine on this computer.</extracomment>
+        <translation>Голос не встановлено</translation>
+    </message>
+    <message>
+        <source>Nessuna voce in questa lingua</source>
+        <extracomment>Tool tip of the greyed menu entry &quot;Voce&quot;: the speech engine has no voice for the language shown.</extracomment>
+        <translation>Немає голосу цією мовою</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,7 @@ BoardMenu::BoardMenu(QWidget *window, PageKind kind, models::Page &page, QWidget
     connect(m_smaller, &QAction::triggered, this, [this] { Q_EMIT scaleChosen(-1); });
     connect(normal, &QAction::triggered, this, [this] { Q_EMIT scaleChosen(0); });
     addLanguages();
+    addVoice();
     // While the menu shows, what cannot act is greyed; the shortcuts look for themselves.
     connect(m_menu, &QMenu::aboutToShow, this, [this] { enableActions(true); });
     connect(m_menu, &QMenu::aboutToHide, this, [this] { enableActions(false); });
@@ -120,6 +121,39 @@ void BoardMenu::addLanguages()
         for (QAction *a : m_languages->actions())
             a->setChecked(a->objectName() == shown);
     });
+}
+
+void BoardMenu::addVoice()
+{
+    const auto checkItem = [this](const char *name, const char *text) {
+        auto *a = new QAction(m_window);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setCheckable(true);
+        showText(a, TextRole::Text, text);
+        m_menu->addAction(a);
+        return a;
+    };
+    //: The board menu's check item that switches the voice on and off.
+    m_voice = checkItem("voce", QT_TRANSLATE_NOOP("Guscino", "Voce"));
+    //: The board menu's check item that switches the sounds on and off.
+    m_sounds = checkItem("suoni", QT_TRANSLATE_NOOP("Guscino", "Suoni"));
+    connect(m_voice, &QAction::triggered, this, &BoardMenu::voiceChosen);
+    connect(m_sounds, &QAction::triggered, this, &BoardMenu::soundsChosen);
+}
+
+void BoardMenu::showVoice(bool on, bool enabled, const QString &why)
+{
+    m_voice->setChecked(on);
+    m_voice->setEnabled(enabled);
+    m_voice->setToolTip(why);
+    // The reason shows as the greyed entry's tool tip.
+    m_menu->setToolTipsVisible(!why.isEmpty());
+}
+
+void BoardMenu::showSounds(bool on, bool enabled)
+{
+    m_sounds->setChecked(on);
+    m_sounds->setEnabled(enabled);
 }
 
 void BoardMenu::lockLanguage()

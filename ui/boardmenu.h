@@ -20,7 +20,7 @@ namespace guscino::ui {
 // The board's menu, opened on the board and, by their shortcuts, while the page has the
 // focus: "Annulla", "Rifai", "Salva il disegno…", "Apri un disegno…", "Riprendi l'ultimo
 // disegno" with "Disegni di prima", "Stampa…", "Finestra più grande" and "più piccola",
-// "Lingua". It greys what cannot act and says what was chosen; the window acts.
+// "Lingua", "Voce" and "Suoni". It greys what cannot act and says what was chosen; the window acts.
 class BoardMenu final : public QObject {
     Q_OBJECT
 
@@ -35,6 +35,10 @@ public:
     void removePrinting();
     void lockLanguage();
     void setScaleSteps(bool larger, bool smaller);
+    // "Voce" and "Suoni" as they stand: checked, greyed (locked, or no voice, with `why`
+    // as the tool tip).
+    void showVoice(bool on, bool enabled, const QString &why);
+    void showSounds(bool on, bool enabled);
 
 Q_SIGNALS:
     void saveChosen();
@@ -43,10 +47,13 @@ Q_SIGNALS:
     void resumeChosen(const QString &path);
     void scaleChosen(int step);
     void languageChosen(const QString &code);
+    void voiceChosen(bool on);
+    void soundsChosen(bool on);
 
 private:
     QAction *addAction(const char *name, Text text, const QKeySequence &keys);
     void addLanguages();
+    void addVoice();
     void enableActions(bool onlyWhatCanAct);
     // "Disegni di prima": the last works after the newest, the newest first.
     void listEarlier(const std::vector<LastWork> &works);
@@ -67,6 +74,8 @@ private:
     QAction *m_larger = nullptr;
     QAction *m_smaller = nullptr;
     QMenu *m_languages = nullptr;
+    QAction *m_voice = nullptr;
+    QAction *m_sounds = nullptr;
 };
 
 } // namespace guscino::ui

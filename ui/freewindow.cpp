@@ -5,6 +5,7 @@
 #include "ui/layout.h"
 #include "ui/modelwindow.h"
 #include "ui/signcombo.h"
+#include "ui/spokencontrols.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -162,6 +163,12 @@ void FreeWindow::showEvent(QShowEvent *event)
         m_shown = true;
         board()->canvas()->setFocus();
     }
+}
+
+void FreeWindow::addSpokenControls(SpokenControls &controls)
+{
+    controls.add(m_controls.cmdGriglia, voice::Control::Griglia);
+    controls.add(m_cmbGriglia, voice::Control::GridSide);
 }
 
 } // namespace guscino::ui

@@ -32,6 +32,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void stopRun() override;
+    void addSpokenControls(SpokenControls &controls) override;
 
 private:
     // The page's own controls beside the grid selector, as their builders made them.

@@ -6,6 +6,7 @@
 #include "ui/modelsavedialog.h"
 #include "ui/shapewidget.h"
 #include "ui/signcombo.h"
+#include "ui/spokencontrols.h"
 #include "ui/texts.h"
 
 #include <QComboBox>
@@ -338,6 +339,16 @@ void ModelWindow::showView()
     c.cmdGriglia->setEnabled(view.aggiornaEnabled);
 
     showHighlight(view.highlighted);
+}
+
+void ModelWindow::addSpokenControls(SpokenControls &controls)
+{
+    controls.add(m_controls.cmdInizio, voice::Control::CliccaQui);
+    controls.add(m_controls.cmdPasso, voice::Control::Help);
+    controls.add(m_controls.cmdPiu, voice::Control::Faster);
+    controls.add(m_controls.cmdMeno, voice::Control::Slower);
+    controls.add(m_controls.cmdFerma, voice::Control::Stop);
+    controls.add(m_controls.cmdGriglia, voice::Control::Aggiorna);
 }
 
 } // namespace guscino::ui

@@ -66,10 +66,16 @@ void DialogMessageBox::show(const QString &text, std::function<void()> closed)
         QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, m_owner);
     box->setObjectName(QStringLiteral("messageBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
-    if (closed)
-        QObject::connect(box, &QMessageBox::finished, box, [closed = std::move(closed)] { closed(); });
+    QObject::connect(box, &QMessageBox::finished, box, [this, closed = std::move(closed)] {
+        if (m_closed)
+            m_closed();
+        if (closed)
+            closed();
+    });
     m_box = box;
     box->open();
+    if (m_opened)
+        m_opened(text);
 }
 
 } // namespace guscino::ui

@@ -73,9 +73,17 @@ public:
     DialogMessageBox(const DialogMessageBox &) = delete;
     DialogMessageBox &operator=(const DialogMessageBox &) = delete;
     void show(const QString &text, std::function<void()> closed) override;
+    // Who hears of each message as it opens and as it closes (a voice reads it aloud).
+    void setListener(std::function<void(const QString &)> opened, std::function<void()> closed)
+    {
+        m_opened = std::move(opened);
+        m_closed = std::move(closed);
+    }
 
 private:
     QWidget *m_owner;
+    std::function<void(const QString &)> m_opened;
+    std::function<void()> m_closed;
     QPointer<QMessageBox> m_box;
 };
 

@@ -9,6 +9,8 @@
 #include "ui/pagekeys.h"
 #include "ui/pagescaling.h"
 #include "ui/signcombo.h"
+#include "ui/spokencontrols.h"
+#include "voice/speaker.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -251,6 +253,40 @@ void PageWindow::connectCommon(models::Page &page)
     connect(m_menu, &BoardMenu::resumeChosen, this, &PageWindow::resumeRequested);
     connect(m_menu, &BoardMenu::scaleChosen, this, &PageWindow::scaleRequested);
     connect(m_menu, &BoardMenu::languageChosen, this, &PageWindow::languageRequested);
+    connect(m_menu, &BoardMenu::voiceChosen, this, &PageWindow::voiceRequested);
+    connect(m_menu, &BoardMenu::soundsChosen, this, &PageWindow::soundsRequested);
+}
+
+void PageWindow::speakThrough(voice::Speaker &speaker)
+{
+    if (m_spoken != nullptr)
+        return;
+    m_spoken = new SpokenControls(this, speaker);
+    const CommonControls &c = m_common;
+    m_spoken->add(c.command1, voice::Control::Draw);
+    m_spoken->add(c.command2, voice::Control::Move);
+    m_spoken->add(c.cmdCancella, voice::Control::Erase);
+    m_spoken->add(c.cmdRuota, voice::Control::Ruota);
+    m_spoken->add(c.cmbRuota, voice::Control::Selector);
+    m_spoken->add(c.cmdVai, voice::Control::Vai);
+    m_spoken->add(c.cmdCanc, voice::Control::CancellaCodice);
+    m_spoken->add(c.txtVai, voice::Control::CodeBox);
+    m_spoken->add(c.command3, voice::Control::Fine);
+    m_spoken->add(
+        c.command4, m_kind == PageKind::Models ? voice::Control::DisegnoDaSolo : voice::Control::Indietro);
+    addSpokenControls(*m_spoken);
+    m_messages->setListener([&speaker](const QString &text) { speaker.messageOpened(text); },
+        [&speaker] { speaker.messageClosed(); });
+}
+
+void PageWindow::showVoice(bool on, bool enabled, const QString &why)
+{
+    m_menu->showVoice(on, enabled, why);
+}
+
+void PageWindow::showSounds(bool on, bool enabled)
+{
+    m_menu->showSounds(on, enabled);
 }
 
 void PageWindow::connectCodeBox(models::Page &page)

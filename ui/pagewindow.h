@@ -21,6 +21,10 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace guscino::voice {
+class Speaker;
+}
+
 namespace guscino::ui {
 
 class BoardMenu;
@@ -31,6 +35,7 @@ class OffBoardArrow;
 class PageKeys;
 class PageScaling;
 class SignCombo;
+class SpokenControls;
 
 // Where a page puts the controls that both pages have, in twips.
 struct CommonLayout {
@@ -99,6 +104,11 @@ public:
     void removePrinting();
     // The administrator locked the language: "Lingua" is shown greyed.
     void lockLanguage();
+    // The voice tells of the controls pointed at and of each message through `speaker`.
+    void speakThrough(voice::Speaker &speaker);
+    // "Voce" and "Suoni" in the board's menu, as BoardMenu shows them.
+    void showVoice(bool on, bool enabled, const QString &why);
+    void showSounds(bool on, bool enabled);
 
     // The page laid out at `scale`: the window grows or shrinks and stands in the middle of
     // the screen's free area again, or, in the whiteboard mode, the page stands at that
@@ -132,6 +142,8 @@ Q_SIGNALS:
     // The window manager's frame is known now: the largest size that fits may be another.
     void framed();
     void languageRequested(const QString &code); // a language chosen under "Lingua"
+    void voiceRequested(bool on); // "Voce" in the board's menu
+    void soundsRequested(bool on); // "Suoni" in the board's menu
 
 protected:
     // `title` has the credit as %1.
@@ -153,6 +165,8 @@ protected:
     void setFocusOrder(const QList<QWidget *> &order);
     // A control where typing is typing: keys pressed there are its own, not commands.
     void addTypingControl(QWidget *control);
+    // The page's own controls that the voice describes, beside the common ones.
+    virtual void addSpokenControls(SpokenControls &controls) = 0;
     // Escape: the page's run under way stops.
     virtual void stopRun() = 0;
     // Marks the command at `position` of the code box as the one being carried out, and
@@ -188,6 +202,7 @@ private:
     FileActions *m_files = nullptr;
     PageKeys *m_keys = nullptr;
     PageScaling *m_scaling = nullptr;
+    SpokenControls *m_spoken = nullptr;
 };
 
 } // namespace guscino::ui

@@ -10,6 +10,7 @@
 #include "ui/drawingfile.h"
 #include "ui/lastwork.h"
 #include "ui/pagecontrols.h"
+#include "voice/loader.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,6 +40,7 @@ Shell::Shell(models::Clock *clock, models::Timer *replayTimer, models::Timer *st
     : m_model(std::make_unique<ModelWindow>(clock, replayTimer, stepTimer))
 {
     connectPage(m_model.get());
+    m_speaker.watch(m_model->page());
     connect(m_model.get(), &PageWindow::switchRequested, this, &Shell::showFreePage);
     // A logout asks before it ends the program; the work is kept at that question.
     connect(qApp, &QGuiApplication::commitDataRequest, this, &Shell::keepWork);
@@ -60,6 +62,88 @@ void Shell::connectPage(PageWindow *page)
     connect(page, &PageWindow::languageRequested, this, &Shell::chooseLanguage);
     connect(page, &PageWindow::scaleRequested, this, &Shell::stepScale);
     connect(page, &PageWindow::framed, this, &Shell::refit);
+    connect(page, &PageWindow::voiceRequested, this, &Shell::switchVoice);
+    connect(page, &PageWindow::soundsRequested, this, &Shell::switchSounds);
+    page->speakThrough(m_speaker);
+}
+
+void Shell::useVoices(voice::Voice *voice, voice::SoundPlayer *sounds)
+{
+    m_voicesGiven = true;
+    m_givenVoice = voice;
+    m_givenSounds = sounds;
+}
+
+voice::Voice *Shell::voiceKnown()
+{
+    if (m_voicesGiven)
+        return m_givenVoice;
+    return m_plugin && m_plugin->loaded() ? m_plugin->voice() : nullptr;
+}
+
+void Shell::applyVoices()
+{
+    voice::Voice *voice = nullptr;
+    voice::SoundPlayer *sounds = nullptr;
+    if ((m_voce || m_suoni) && !m_voicesGiven && !m_plugin)
+        m_plugin = std::make_unique<voice::PluginVoices>(voice::PluginVoices::programFolders());
+    // Each made only when it is first wanted: the sounds alone ask no speech engine.
+    if (m_voce)
+        voice = m_voicesGiven ? m_givenVoice : m_plugin->voice();
+    if (m_suoni)
+        sounds = m_voicesGiven ? m_givenSounds : m_plugin->sounds();
+    if (m_plugin && !m_plugin->loaded() && !m_pluginMissingTold) {
+        m_pluginMissingTold = true;
+        std::fprintf(stderr, "guscino: niente voce né suoni: %s\n", qPrintable(m_plugin->error()));
+        std::fflush(stderr);
+    }
+    m_speaker.setVoice(voice);
+    m_speaker.setSounds(sounds);
+    showVoiceEntries();
+}
+
+void Shell::showVoiceEntries()
+{
+    // A voice that was never switched on is not asked: it would load the plugin.
+    QString why;
+    if (voice::Voice *known = voiceKnown(); known != nullptr || (m_voce && !m_voicesGiven)) {
+        const QStringList languages = known != nullptr ? known->languages() : QStringList();
+        if (languages.isEmpty())
+            why = voice::noVoiceText();
+        else if (!languages.contains(m_speaker.language()))
+            why = voice::noVoiceInLanguageText();
+    } else if (m_voicesGiven && m_voce) {
+        why = voice::noVoiceText();
+    }
+    for (PageWindow *page :
+        {static_cast<PageWindow *>(m_model.get()), static_cast<PageWindow *>(m_free.get())}) {
+        if (page == nullptr)
+            continue;
+        page->showVoice(m_voce && why.isEmpty(), !m_voiceLocked && why.isEmpty(), why);
+        page->showSounds(m_suoni, !m_soundsLocked);
+    }
+}
+
+void Shell::switchVoice(bool on)
+{
+    if (m_ending || m_voiceLocked || on == m_voce)
+        return;
+    m_voce = on;
+    applyVoices();
+    settings::Settings chosen;
+    chosen.voce = on;
+    keepSetting(u"voce", chosen);
+}
+
+void Shell::switchSounds(bool on)
+{
+    if (m_ending || m_soundsLocked || on == m_suoni)
+        return;
+    m_suoni = on;
+    applyVoices();
+    settings::Settings chosen;
+    chosen.suoni = on;
+    keepSetting(u"suoni", chosen);
 }
 
 void Shell::chooseLanguage(const QString &code)
@@ -67,6 +151,8 @@ void Shell::chooseLanguage(const QString &code)
     if (m_languageLocked || m_ending)
         return;
     showLanguage(code);
+    m_speaker.setLanguage(languageShown());
+    showVoiceEntries();
     settings::Settings chosen;
     chosen.lingua = languageShown();
     keepSetting(u"lingua", chosen);
@@ -97,6 +183,11 @@ void Shell::start(const settings::Settings &settings)
     m_languageLocked = settings.bloccate.contains(QStringLiteral("lingua"));
     m_folder = settings.cartella;
     m_wholeScreen = settings.schermoIntero;
+    m_voce = settings.voce;
+    m_suoni = settings.suoni;
+    m_voiceLocked = settings.bloccate.contains(QStringLiteral("voce"));
+    m_soundsLocked = settings.bloccate.contains(QStringLiteral("suoni"));
+    m_speaker.setLanguage(languageShown());
     applySettings(m_model.get());
     if (m_wholeScreen)
         qApp->installEventFilter(this);
@@ -118,11 +209,13 @@ void Shell::start(const settings::Settings &settings)
     m_model->setModelSettings(m_library, starModes[static_cast<int>(settings.stelle)]);
     m_model->load();
     showScale();
+    applyVoices();
     // The model page is loaded in any case; shown later, its first display prepares its boards.
     if (settings.paginaIniziale == settings::StartPage::Free)
         showFreePage();
     else
         present(m_model.get());
+    m_speaker.greet(settings.paginaIniziale == settings::StartPage::Free ? PageKind::Free : PageKind::Models);
 }
 
 void Shell::applySettings(PageWindow *page)
@@ -267,9 +360,11 @@ void Shell::makeFreePage()
     m_free = std::make_unique<FreeWindow>();
     applySettings(m_free.get());
     connectPage(m_free.get());
+    m_speaker.watch(m_free->page(), PageKind::Free);
     connect(m_free.get(), &PageWindow::switchRequested, this, &Shell::showModelPage);
     m_free->load();
     showScale();
+    showVoiceEntries();
     m_free->centreOnScreen();
 }
 
@@ -342,6 +437,7 @@ void Shell::end()
     if (m_ending)
         return;
     m_ending = true;
+    m_speaker.cut();
     m_model->page().end();
     if (m_free)
         m_free->page().end();

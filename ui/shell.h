@@ -4,6 +4,7 @@
 #include "models/modellibrary.h"
 #include "settings/settings.h"
 #include "ui/layout.h"
+#include "voice/speaker.h"
 
 #include <QObject>
 #include <QTimer>
@@ -12,6 +13,10 @@
 
 namespace guscino::settings {
 class Writer;
+}
+
+namespace guscino::voice {
+class PluginVoices;
 }
 
 namespace guscino::models {
@@ -71,6 +76,15 @@ public:
     // window's frame, or the whole screen in the whiteboard mode.
     Scale largestScale() const;
 
+    // "Voce" and "Suoni" from the board's menu, kept in the user's settings: the plugin is
+    // loaded at the first switching on. Nothing while the administrator locked the key.
+    void switchVoice(bool on);
+    void switchSounds(bool on);
+    // For the tests: the voice and the sound player used in place of the plugin's, given
+    // before start(). Not owned.
+    void useVoices(voice::Voice *voice, voice::SoundPlayer *sounds);
+    voice::Speaker &speaker() { return m_speaker; }
+
     ModelWindow *modelWindow() const { return m_model.get(); }
     // Null until the free page is first shown.
     FreeWindow *freeWindow() const { return m_free.get(); }
@@ -87,11 +101,18 @@ private:
     // What the settings read at start change in a page window: the one place for both.
     void applySettings(PageWindow *page);
     PageWindow *shownPage() const;
+    // The voice and the sounds as the switches want them, and the menu entries that show them.
+    void applyVoices();
+    void showVoiceEntries();
+    voice::Voice *voiceKnown();
     void present(PageWindow *page);
     void showScale();
     void refit();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // Before the windows, so that the speaker outlives what they tell it; the plugin's objects outlive it.
+    std::unique_ptr<voice::PluginVoices> m_plugin; // made at the first switching on
+    voice::Speaker m_speaker;
     // Where the model page's catalogue is read from; it outlives the windows.
     models::ModelLibrary m_library;
     std::unique_ptr<ModelWindow> m_model;
@@ -113,6 +134,14 @@ private:
     QTimer m_chordHeld;
     QTimer m_chordLetGo;
     std::unique_ptr<settings::Writer> m_settingsWriter; // from start()
+    voice::Voice *m_givenVoice = nullptr;
+    voice::SoundPlayer *m_givenSounds = nullptr;
+    bool m_voicesGiven = false;
+    bool m_pluginMissingTold = false;
+    bool m_voce = false;
+    bool m_suoni = false;
+    bool m_voiceLocked = false;
+    bool m_soundsLocked = false;
 };
 
 } // namespace guscino::ui

@@ -24,7 +24,8 @@ bool put(const QString &path, const QByteArray &bytes)
 QString values(const QStringList &set)
 {
     const QStringList defaults {u"scala=1"_s, u"schermo-intero=false"_s, u"pagina-iniziale=modelli"_s,
-        u"stampa=true"_s, u"cartella="_s, u"modelli="_s, u"stelle=si"_s, u"lingua="_s};
+        u"stampa=true"_s, u"cartella="_s, u"modelli="_s, u"stelle=si"_s, u"lingua="_s, u"voce=false"_s,
+        u"suoni=false"_s};
     QString text;
     for (const QString &line : defaults) {
         const QString key = line.section(u'=', 0, 0) + u'=';

@@ -102,7 +102,7 @@ void SettingsTest::theKeys()
         names << QString::fromLatin1(key.name);
     QCOMPARE(names,
         QStringList({u"scala"_s, u"schermo-intero"_s, u"pagina-iniziale"_s, u"stampa"_s, u"cartella"_s,
-            u"modelli"_s, u"stelle"_s, u"lingua"_s, u"bloccate"_s}));
+            u"modelli"_s, u"stelle"_s, u"lingua"_s, u"voce"_s, u"suoni"_s, u"bloccate"_s}));
     QVERIFY(settings::findKey(u"stampa"));
     QVERIFY(!settings::findKey(u"Stampa"));
 }
@@ -147,6 +147,13 @@ void SettingsTest::readFiles_data()
                                          s.bloccate = QStringList({u"stampa"_s, u"pagina-iniziale"_s});
                                      })
                                   << 2;
+    QTest::newRow("the voice locked off, the sounds the user's")
+        << QByteArray("voce=false\nbloccate=voce\n") << none << QByteArray("voce=true\nsuoni=Sì\n")
+        << with([](Settings &s) {
+               s.suoni = true;
+               s.bloccate = QStringList({u"voce"_s});
+           })
+        << 1;
     QTest::newRow("locked in a later folder, the first cannot change it")
         << QByteArray("schermo-intero=true\n") << QByteArray("bloccate=schermo-intero\n") << none
         << with([](Settings &s) { s.bloccate = QStringList({u"schermo-intero"_s}); }) << 1;

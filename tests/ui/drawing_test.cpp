@@ -866,13 +866,14 @@ void DrawingTest::boardMenu()
             QStringLiteral("Apri un disegno…|Ctrl+O"), QStringLiteral("Riprendi l'ultimo disegno|"),
             QStringLiteral("Disegni di prima|"), QStringLiteral("Stampa…|Ctrl+P"),
             QStringLiteral("Finestra più grande|Ctrl++"), QStringLiteral("Finestra più piccola|Ctrl+-"),
-            QStringLiteral("Lingua|")}));
+            QStringLiteral("Lingua|"), QStringLiteral("Voce|"), QStringLiteral("Suoni|")}));
     auto enabled = [&] {
         QStringList on;
         Q_EMIT menu->aboutToShow();
-        // "Lingua" acts on no board: it is there whatever the page does.
+        // "Lingua", "Voce" and "Suoni" act on no board: they are there whatever the page does.
         for (const QAction *a : menu->actions())
-            if (!a->isSeparator() && a->isEnabled() && a->menu() == nullptr)
+            if (!a->isSeparator() && a->isEnabled() && a->menu() == nullptr && a->objectName() != u"voce"
+                && a->objectName() != u"suoni")
                 on << a->objectName();
         Q_EMIT menu->aboutToHide();
         return on;

@@ -48,8 +48,8 @@ void DrawingScreenTest::saveAndOpenByHand()
         if (!a->isSeparator())
             items << a->text();
     // "Salva come modello…" too, on the model page, "Riprendi l'ultimo disegno", "Disegni di
-    // prima", the sizes and "Lingua".
-    QCOMPARE(items.size(), 11);
+    // prima", the sizes, "Lingua", "Voce" and "Suoni".
+    QCOMPARE(items.size(), 13);
     QVERIFY(realKey(QStringLiteral("Escape")));
     QTRY_VERIFY(!page->boardMenu()->isVisible());
 

@@ -90,7 +90,7 @@ void StartSettingsTest::printing()
     if (stampa)
         expected << QStringLiteral("Stampa…");
     expected << QStringLiteral("Finestra più grande") << QStringLiteral("Finestra più piccola")
-             << QStringLiteral("Lingua");
+             << QStringLiteral("Lingua") << QStringLiteral("Voce") << QStringLiteral("Suoni");
     QCOMPARE(menuTexts(page), expected);
     QCOMPARE(page->findChild<QAction *>(QStringLiteral("stampa")) != nullptr, stampa);
 
