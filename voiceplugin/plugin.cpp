@@ -1,17 +1,18 @@
-// The real voice and sounds: Qt's text-to-speech and Qt Multimedia, in a plugin of the
+// The real voice and sounds: Qt's text-to-speech and Qt Multimedia's audio output, in a plugin of the
 // program's own, so that the program links neither and loads them only when the voice
 // or the sounds are first switched on.
 #include "voice/ports.h"
 
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
 #include <QFile>
 #include <QLocale>
 #include <QMutex>
 #include <QObject>
 #include <QSemaphore>
-#include <QSoundEffect>
 #include <QTextToSpeech>
 #include <QThread>
-#include <QUrl>
 #include <QVoice>
 
 #include <array>
@@ -141,25 +142,80 @@ private:
     bool m_speaking = false;
 };
 
-class EffectSounds final : public SoundPlayer {
+// The sounds kept in memory and played through one audio output. Qt's QSoundEffect
+// loads its files in a cache thread of its own, through a network manager even for a
+// resource: the first press of each sound was heard cut short, and a program ending while
+// that thread still loaded crashed in it. The sounds are ours and tiny, so they are read
+// whole when the player is made and each play only hands one to the output.
+class SinkSounds final : public SoundPlayer {
 public:
+    SinkSounds()
+    {
+        for (std::size_t i = 0; i < soundNames.size(); ++i)
+            m_pcm[i] = samplesOf(QStringLiteral(":/suoni/%1.wav").arg(QLatin1String(soundNames[i])));
+        QAudioFormat format;
+        format.setSampleRate(sampleRate);
+        format.setChannelCount(1);
+        format.setSampleFormat(QAudioFormat::Int16);
+        m_output = std::make_unique<QAudioSink>(format);
+    }
+
+    ~SinkSounds() override { m_output->stop(); }
+    SinkSounds(const SinkSounds &) = delete;
+    SinkSounds &operator=(const SinkSounds &) = delete;
+
     void play(Sound sound) override
     {
-        std::unique_ptr<QSoundEffect> &effect = m_effects[static_cast<std::size_t>(sound)];
-        if (!effect) {
-            // A sound this build has no resource for stays silent.
-            const QString resource = QStringLiteral(":/suoni/%1.wav").arg(QLatin1String(soundName(sound)));
-            if (!QFile::exists(resource))
-                return;
-            effect = std::make_unique<QSoundEffect>();
-            effect->setSource(QUrl(QStringLiteral("qrc") + resource));
-        }
-        effect->stop();
-        effect->play();
+        const QByteArray &pcm = m_pcm[static_cast<std::size_t>(sound)];
+        if (pcm.isEmpty())
+            return; // a sound this build has no resource for stays silent
+        // The newest sound cuts the one still playing: a held key never builds a queue.
+        m_output->stop();
+        m_playing.close();
+        m_playing.setData(pcm);
+        m_playing.open(QIODevice::ReadOnly);
+        m_output->start(&m_playing);
     }
 
 private:
-    std::array<std::unique_ptr<QSoundEffect>, soundNames.size()> m_effects;
+    static constexpr int sampleRate = 22050;
+    static constexpr qint64 largestFile = 1 << 20;
+
+    // The 16-bit mono samples of one of our WAV files, or nothing when it is not one.
+    static QByteArray samplesOf(const QString &resource)
+    {
+        QFile file(resource);
+        if (!file.open(QIODevice::ReadOnly) || file.size() > largestFile)
+            return {};
+        const QByteArray wav = file.readAll();
+        if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE")
+            return {};
+        const auto u16 = [&wav](qsizetype at) {
+            return static_cast<quint32>(static_cast<quint8>(wav[at]))
+                | static_cast<quint32>(static_cast<quint8>(wav[at + 1])) << 8;
+        };
+        const auto u32 = [&u16](qsizetype at) { return u16(at) | u16(at + 2) << 16; };
+        bool formatGood = false;
+        for (qsizetype at = 12; at + 8 <= wav.size();) {
+            const QByteArray id = wav.mid(at, 4);
+            const quint32 size = u32(at + 4);
+            const qsizetype body = at + 8;
+            if (size > static_cast<quint32>(wav.size() - body))
+                return {};
+            if (id == "fmt " && size >= 16) {
+                formatGood = u16(body) == 1 && u16(body + 2) == 1 && u32(body + 4) == sampleRate
+                    && u16(body + 14) == 16;
+            } else if (id == "data") {
+                return formatGood ? wav.mid(body, static_cast<qsizetype>(size)) : QByteArray();
+            }
+            at = body + static_cast<qsizetype>(size) + static_cast<qsizetype>(size % 2);
+        }
+        return {};
+    }
+
+    std::array<QByteArray, soundNames.size()> m_pcm;
+    QBuffer m_playing;
+    std::unique_ptr<QAudioSink> m_output;
 };
 
 } // namespace
@@ -171,7 +227,7 @@ class SpeechPlugin final : public QObject, public VoicePlugin {
 
 public:
     std::unique_ptr<Voice> makeVoice() override { return std::make_unique<SpeechVoice>(); }
-    std::unique_ptr<SoundPlayer> makeSoundPlayer() override { return std::make_unique<EffectSounds>(); }
+    std::unique_ptr<SoundPlayer> makeSoundPlayer() override { return std::make_unique<SinkSounds>(); }
 };
 
 } // namespace guscino::voice

@@ -92,10 +92,8 @@ finish
 # The sounds alone: no greeting, and for F a short sound with no word after it.
 if start suoni 'suoni=true\npagina-iniziale=libera\n'; then
     expect "suoni: no greeting" silent "$started" 2
-    # The first press after start is not held to it: the sound player loads each sound
-    # when it is first played, and that first one comes cut short or not at all.
-    first=$(press F)
-    echo "note  suoni: the first F: RMS $(level "$first" 1.5) from $first s for 1.5 s"
+    # The very first press is heard too: the sounds are ready before it.
+    expect "suoni: the first F" heard "$(press F)" 0.6
     quiet "suoni"
     at=$(press F)
     expect "suoni: F" heard "$at" 0.6
