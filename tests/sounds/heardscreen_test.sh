@@ -92,8 +92,11 @@ finish
 # The sounds alone: no greeting, and for F a short sound with no word after it.
 if start suoni 'suoni=true\npagina-iniziale=libera\n'; then
     expect "suoni: no greeting" silent "$started" 2
-    # The very first press is heard too: the sounds are ready before it.
-    expect "suoni: the first F" heard "$(press F)" 0.6
+    # The very first press is heard whole too, the sounds ready before it: its level over
+    # 0.6 s is the whole step's, about 0.07, where one cut short measures 0.003 or less.
+    first=$(press F)
+    whole=$(level "$first" 0.6)
+    echo "$whole 0.035" | awk '{ exit !($1 > $2) }' || failed "suoni: the first F cut short (RMS $whole)"
     quiet "suoni"
     at=$(press F)
     expect "suoni: F" heard "$at" 0.6
