@@ -98,6 +98,14 @@ void realEngine()
     guscino::voice::PluginVoices plugin(
         guscino::voice::PluginVoices::programFolders() << QStringLiteral(GUSCINO_PLUGIN_BUILD_DIR));
     guscino::voice::Voice *voice = plugin.voice();
+    if (voice != nullptr) {
+        // The engine starts in the voice's own thread and tells when it is ready.
+        QEventLoop ready;
+        voice->setLanguagesListener([&ready] { ready.quit(); });
+        QTimer::singleShot(10000, &ready, &QEventLoop::quit);
+        ready.exec();
+        voice->setLanguagesListener({});
+    }
     if (voice == nullptr || !voice->languages().contains(QStringLiteral("it"))) {
         std::printf("voice_say_to_speaking_real: skipped, %s\n",
             voice == nullptr ? qPrintable(plugin.error()) : "no Italian voice");

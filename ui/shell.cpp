@@ -117,6 +117,14 @@ void Shell::applyVoices()
         std::fprintf(stderr, "guscino: niente voce né suoni: %s\n", qPrintable(m_plugin->error()));
         std::fflush(stderr);
     }
+    if (voice != nullptr && !m_languagesAsked) {
+        m_languagesAsked = true;
+        voice->setLanguagesListener([this] {
+            m_languagesHeard = true;
+            showVoiceEntries();
+            m_speaker.languagesKnown();
+        });
+    }
     m_speaker.setVoice(voice);
     m_speaker.setSounds(sounds);
     showVoiceEntries();
@@ -128,9 +136,12 @@ void Shell::showVoiceEntries()
     QString why;
     if (voice::Voice *known = voiceKnown(); known != nullptr || (m_voce && !m_voicesGiven)) {
         const QStringList languages = known != nullptr ? known->languages() : QStringList();
-        if (languages.isEmpty())
+        // While the engine starts, the entry stays as chosen: it greys only once the
+        // engine has told that it has no voice.
+        const bool starting = known != nullptr && !m_voicesGiven && !m_languagesHeard;
+        if (!starting && languages.isEmpty())
             why = voice::noVoiceText();
-        else if (!languages.contains(m_speaker.language()))
+        else if (!starting && !languages.contains(m_speaker.language()))
             why = voice::noVoiceInLanguageText();
     } else if (m_voicesGiven && m_voce) {
         why = voice::noVoiceText();

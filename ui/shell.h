@@ -184,6 +184,8 @@ private:
     voice::SoundPlayer *m_givenSounds = nullptr;
     bool m_voicesGiven = false;
     bool m_pluginMissingTold = false;
+    bool m_languagesAsked = false; // the plugin's voice tells when its languages are known
+    bool m_languagesHeard = false;
     bool m_voce = false;
     bool m_suoni = false;
     bool m_voiceLocked = false;

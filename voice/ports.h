@@ -39,7 +39,8 @@ public:
     virtual ~Voice() = default;
 
     // The languages it has a voice for, as the program's codes ("it", "en", "fr", "de",
-    // "es", "uk"); empty when no speech engine answers.
+    // "es", "uk"); empty when no speech engine answers, and until the engine has said
+    // (the languages listener hears when it has).
     virtual QStringList languages() const = 0;
     // Reads `text` aloud in `language` (one of languages()), cutting what it was saying.
     // Returns at once; the listener hears when it starts and ends.
@@ -51,6 +52,9 @@ public:
     // Who hears that the voice started (true) or ended, was stopped or failed (false);
     // called from the event loop, never from inside say() or stop().
     void setListener(std::function<void(bool speaking)> listener) { m_listener = std::move(listener); }
+    // Who hears that languages() is known, once; an engine that answers at once may say
+    // so before anybody listens, and then languages() already holds them.
+    void setLanguagesListener(std::function<void()> listener) { m_languagesListener = std::move(listener); }
 
 protected:
     void tell(bool speaking)
@@ -58,9 +62,15 @@ protected:
         if (m_listener)
             m_listener(speaking);
     }
+    void tellLanguages()
+    {
+        if (m_languagesListener)
+            m_languagesListener();
+    }
 
 private:
     std::function<void(bool)> m_listener;
+    std::function<void()> m_languagesListener;
 };
 
 // Plays the program's sounds. A sound that cannot be played (no audio, no resource) is

@@ -188,7 +188,19 @@ void Speaker::messageClosed()
 
 void Speaker::greet(PageKind kind)
 {
+    // A voice just switched on may not know its languages yet: the greeting waits for them.
+    if (m_voice != nullptr && m_voice->languages().isEmpty() && !m_cut) {
+        m_greeting = greetingText(kind == PageKind::Models);
+        return;
+    }
     sayInTurn(greetingText(kind == PageKind::Models));
+}
+
+void Speaker::languagesKnown()
+{
+    QString greeting;
+    std::swap(greeting, m_greeting);
+    sayInTurn(greeting);
 }
 
 void Speaker::cut()

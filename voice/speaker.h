@@ -59,6 +59,8 @@ public:
     void messageOpened(const QString &text);
     void messageClosed();
     void greet(PageKind kind);
+    // The voice has told its languages: a greeting that waited for them is said.
+    void languagesKnown();
     // FINE, the end of the session: silence at once, and nothing more said.
     void cut();
 
@@ -85,6 +87,7 @@ private:
     SoundPlayer *m_sounds = nullptr;
     QString m_language;
     QString m_waiting;
+    QString m_greeting; // asked before the voice knew its languages
     QString m_message; // the message being read aloud, until it is closed
     bool m_cut = false;
     std::vector<Watched> m_pages;

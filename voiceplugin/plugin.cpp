@@ -10,7 +10,6 @@
 #include <QLocale>
 #include <QMutex>
 #include <QObject>
-#include <QSemaphore>
 #include <QTextToSpeech>
 #include <QThread>
 #include <QVoice>
@@ -37,15 +36,13 @@ public:
         m_worker = new QObject;
         m_worker->moveToThread(m_thread);
         QObject::connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-        QSemaphore ready;
-        QMetaObject::invokeMethod(m_worker, [this, &ready] {
+        // The engine starts in the voice's thread (about a second for speech-dispatcher):
+        // the page that switched the voice on goes on meanwhile, and hears of the
+        // languages when the engine has told them.
+        QMetaObject::invokeMethod(m_worker, [this] {
             start();
-            ready.release();
+            QMetaObject::invokeMethod(&m_receiver, [this] { tellLanguages(); });
         });
-        // The engine's languages are asked once, at the switching on; an engine that does
-        // not answer in time counts as none.
-        if (!ready.tryAcquire(1, startMs))
-            std::fprintf(stderr, "guscino: la voce non risponde\n");
     }
 
     ~SpeechVoice() override
@@ -90,7 +87,6 @@ public:
     bool speaking() const override { return m_speaking; }
 
 private:
-    static constexpr int startMs = 3000;
     static constexpr int endMs = 500;
 
     // In the voice's thread.

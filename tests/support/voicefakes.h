@@ -31,6 +31,13 @@ public:
     }
     bool speaking() const override { return m_speaking; }
 
+    // An engine that starts slowly tells its languages later.
+    void knowLanguages(QStringList codes)
+    {
+        m_languages = std::move(codes);
+        tellLanguages();
+    }
+
     // The text being said comes to its end.
     void finish()
     {

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void undoAndRedo();
     void greeting_data();
     void greeting();
+    void greetingWaitsForTheLanguages();
     void switchesAndTheirEntries();
     void noVoiceGreysTheEntry();
     void lockedKeysGreyTheirEntries();
@@ -493,6 +494,23 @@ void VoiceTest::greeting()
     m_shell->start(s);
     m_voice->finishAll();
     QCOMPARE(m_voice->said, QStringList {said});
+}
+
+void VoiceTest::greetingWaitsForTheLanguages()
+{
+    // The engine still starting when the page is shown: nothing waits for it, and the
+    // greeting comes once it has told its languages.
+    m_voice = std::make_unique<VoiceFake>(QStringList());
+    m_shell = std::make_unique<ui::Shell>(&m_clock, m_timer.get(), &m_timer->second);
+    m_shell->useVoices(m_voice.get(), m_sounds.get());
+    m_shell->start(voiceOn());
+    QVERIFY(QTest::qWaitForWindowExposed(model()));
+    QCOMPARE(m_voice->said, QStringList());
+    m_voice->knowLanguages({u"it"_s});
+    QCOMPARE(m_voice->said, QStringList {u"Ciao! Premi CLICCA QUI per avere un modello."_s});
+    m_voice->finishAll();
+    press(model(), 'F');
+    QCOMPARE(m_voice->said.size(), 2);
 }
 
 void VoiceTest::switchesAndTheirEntries()

@@ -48,6 +48,9 @@ void VoicePluginTest::loadsOnlyWhenAsked()
         return;
     voice::Voice *speech = plugin.voice();
     QVERIFY(speech != nullptr);
+    bool told = false;
+    speech->setLanguagesListener([&told] { told = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(told, 10000);
     QVERIFY(mapped().contains("libQt6TextToSpeech"));
     // Whatever engine the machine has, or none: the languages are the program's codes.
     for (const QString &code : speech->languages())
