@@ -181,7 +181,7 @@ void Shell::showStartPage()
 
 void Shell::askWho()
 {
-    m_who = std::make_unique<WhoAreYou>(classroom().names);
+    m_who = std::make_unique<WhoAreYou>(classroom().names, m_scale.factor());
     m_who->setWholeScreen(m_wholeScreen);
     connect(m_who.get(), &WhoAreYou::chosen, this, &Shell::chooseChild);
     connect(m_who.get(), &WhoAreYou::closed, this, &Shell::end);

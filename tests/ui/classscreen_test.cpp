@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void noListNoWindow();
     void wholeScreenAtTheWhiteboard();
     void starsOfTheRunPerChild();
+    void growsWithTheScale();
 
 private:
     // The program started afresh on the class folder.
@@ -277,6 +279,25 @@ void ClassScreenTest::starsOfTheRunPerChild()
     QTest::mouseClick(m_shell->whoAreYou()->buttons()[3], Qt::LeftButton); // Marco again
     QTRY_VERIFY(m_shell->modelWindow()->isVisible());
     QVERIFY(m_shell->modelWindow()->stars()->has(test::modelText(1)));
+}
+
+void ClassScreenTest::growsWithTheScale()
+{
+    // At 1.5× the pages fit this screen; "Chi sei?" takes the same factor.
+    settings::Settings chosen;
+    chosen.cartella = m_share.path();
+    chosen.scala = settings::Scale {.fit = false, .quarters = 6};
+    m_shell = std::make_unique<ui::Shell>();
+    m_shell->start(chosen);
+    ui::WhoAreYou *who = m_shell->whoAreYou();
+    QVERIFY(who != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(who));
+    QCOMPARE(who->findChild<QLabel *>(u"domanda"_s)->font().pointSizeF(), 28.0 * 1.5);
+    QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(who->frameGeometry()));
+    who->buttons().front()->click();
+    QTRY_VERIFY(m_shell->modelWindow()->isVisible());
+    QCOMPARE(m_shell->modelWindow()->findChild<QPushButton *>(u"Command1"_s)->width(),
+        qRound(1.5 * ui::ModelWindow().findChild<QPushButton *>(u"Command1"_s)->width()));
 }
 
 GUSCINO_TEST_MAIN(ClassScreenTest)
