@@ -1,5 +1,7 @@
+#include "models/modelcatalogue.h"
 #include "tests/support/ownhome.h"
 #include "tests/support/screen.h"
+#include "ui/classwindow.h"
 #include "ui/whoareyou.h"
 
 #include <QApplication>
@@ -9,6 +11,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -31,6 +34,7 @@ private Q_SLOTS:
     void growsWithTheFactor_data();
     void growsWithTheFactor();
     void readableUnderADarkPalette();
+    void classWindowOnASmallScreen();
 
 private:
     QProcess m_wm;
@@ -210,6 +214,23 @@ void WhoScreenTest::readableUnderADarkPalette()
         for (int x = q.left(); x <= q.right(); ++x)
             black += picture.pixelColor(x, y) == QColor(Qt::black) ? 1 : 0;
     QVERIFY(black > 100);
+}
+
+void WhoScreenTest::classWindowOnASmallScreen()
+{
+    // La classe of 60 on this screen: on it, frame and all, the table scrolling within.
+    QTemporaryDir share;
+    ui::ClassWindow window(nullptr, sixty(), share.path(), models::ModelCatalogue::builtIn());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(test::paintedAnew(&window));
+    keepShot(&window, u"la-classe-60"_s);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QVERIFY2(screen.contains(window.frameGeometry()),
+        qPrintable(u"%1,%2 %3×%4"_s.arg(window.frameGeometry().x())
+                .arg(window.frameGeometry().y())
+                .arg(window.frameGeometry().width())
+                .arg(window.frameGeometry().height())));
 }
 
 GUSCINO_TEST_MAIN(WhoScreenTest)
