@@ -138,8 +138,9 @@ void LevelScreenTest::shownAtEachLevel()
     for (const QString &name : hidden)
         QVERIFY2(!shown(page, qPrintable(name)), qPrintable(name));
     // AGGIORNA's tool tip names VAI only where there is a VAI to press.
-    const auto tipNamesVai
-        = [page] { return page->findChild<QPushButton *>(u"cmdGriglia"_s)->toolTip().contains(u"VAI"_s); };
+    const QPushButton *aggiorna = page->findChild<QPushButton *>(u"cmdGriglia"_s);
+    QVERIFY(aggiorna != nullptr);
+    const auto tipNamesVai = [aggiorna] { return aggiorna->toolTip().contains(u"VAI"_s); };
     if (!free)
         QCOMPARE(tipNamesVai(), level == 3);
     // A hidden control leaves its place empty, the page's green where it stood.
