@@ -68,6 +68,7 @@ private Q_SLOTS:
     void wholeScreenAtTheWhiteboard();
     void starsOfTheRunPerChild();
     void growsWithTheScale();
+    void listChangedBetweenStarts();
 
 private:
     // The program started afresh on the class folder.
@@ -298,6 +299,45 @@ void ClassScreenTest::growsWithTheScale()
     QTRY_VERIFY(m_shell->modelWindow()->isVisible());
     QCOMPARE(m_shell->modelWindow()->findChild<QPushButton *>(u"Command1"_s)->width(),
         qRound(1.5 * ui::ModelWindow().findChild<QPushButton *>(u"Command1"_s)->width()));
+}
+
+void ClassScreenTest::listChangedBetweenStarts()
+{
+    // The teacher changes the list between two lessons: a child added first, one gone, the
+    // others in another order. Each star stays with its child's name.
+    QTemporaryDir share;
+    const auto writeList = [&share](const QByteArray &list) {
+        QFile file(share.filePath(u"classe.txt"_s));
+        return file.open(QIODevice::WriteOnly) && file.write(list) == list.size();
+    };
+    const auto startOn = [&] {
+        m_shell.reset();
+        settings::Settings chosen;
+        chosen.cartella = share.path();
+        m_shell = std::make_unique<ui::Shell>();
+        m_shell->start(chosen);
+        ui::WhoAreYou *who = m_shell->whoAreYou();
+        return who != nullptr && QTest::qWaitForWindowExposed(who) ? who : nullptr;
+    };
+    QVERIFY(writeList("Giulia\nLuca\nSofia\n"));
+    ui::WhoAreYou *who = startOn();
+    QVERIFY(who != nullptr);
+    who->buttons()[0]->click();
+    QTRY_VERIFY(m_shell->modelWindow()->isVisible());
+    earnFirstStar();
+    QVERIFY(writeList("# dopo Natale\nMarco\nSofia\nGiulia\n"));
+    who = startOn();
+    QVERIFY(who != nullptr);
+    QCOMPARE(who->buttons().size(), std::size_t(3));
+    QCOMPARE(who->buttons()[2]->accessibleName(), u"Giulia"_s);
+    who->buttons()[0]->click(); // Marco, new
+    QTRY_VERIFY(m_shell->modelWindow()->isVisible());
+    QVERIFY(!m_shell->modelWindow()->stars()->has(test::modelText(1)));
+    menuEntry(m_shell->modelWindow(), "cambiaBambino")->trigger();
+    QTRY_VERIFY(m_shell->whoAreYou() != nullptr);
+    m_shell->whoAreYou()->buttons()[2]->click(); // Giulia, third now
+    QTRY_VERIFY(m_shell->modelWindow()->isVisible());
+    QVERIFY(m_shell->modelWindow()->stars()->has(test::modelText(1)));
 }
 
 GUSCINO_TEST_MAIN(ClassScreenTest)
