@@ -189,6 +189,11 @@
         <translation>Löscht das Bild und behält den Code; wenn du LOS drückst, kommt das Bild von selbst zurück</translation>
     </message>
     <message>
+        <source>Cancella il disegno: puoi ricominciare</source>
+        <extracomment>Tool tip of AGGIORNA when the code box and VAI are hidden (the first lesson levels).</extracomment>
+        <translation>Löscht die Zeichnung: du kannst neu anfangen</translation>
+    </message>
+    <message>
         <source>lavagna della tartaruga</source>
         <translation>Tafel der Schildkröte</translation>
     </message>
@@ -856,9 +861,9 @@ einen gesperrten Schlüssel zählt nicht).
         <translation>Arbeitsblatt drucken…</translation>
     </message>
     <message>
-        <source>Nome: ________</source>
-        <extracomment>The line of a printed worksheet where the child writes their name.</extracomment>
-        <translation>Name: ________</translation>
+        <source>Nome:</source>
+        <extracomment>The start of a printed worksheet&apos;s line where the child writes their name.</extracomment>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>La classe</source>

@@ -189,6 +189,11 @@
         <translation>Erases the drawing and keeps the code; if you press GO the drawing comes back by itself</translation>
     </message>
     <message>
+        <source>Cancella il disegno: puoi ricominciare</source>
+        <extracomment>Tool tip of AGGIORNA when the code box and VAI are hidden (the first lesson levels).</extracomment>
+        <translation>Clears the drawing: you can start again</translation>
+    </message>
+    <message>
         <source>lavagna della tartaruga</source>
         <translation>turtle&apos;s board</translation>
     </message>
@@ -856,9 +861,9 @@ a locked key does not count).
         <translation>Print a worksheet…</translation>
     </message>
     <message>
-        <source>Nome: ________</source>
-        <extracomment>The line of a printed worksheet where the child writes their name.</extracomment>
-        <translation>Name: ________</translation>
+        <source>Nome:</source>
+        <extracomment>The start of a printed worksheet&apos;s line where the child writes their name.</extracomment>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>La classe</source>

@@ -189,6 +189,11 @@
         <translation>Borra el dibujo y deja el código; si pulsas ANDA el dibujo vuelve solo</translation>
     </message>
     <message>
+        <source>Cancella il disegno: puoi ricominciare</source>
+        <extracomment>Tool tip of AGGIORNA when the code box and VAI are hidden (the first lesson levels).</extracomment>
+        <translation>Borra el dibujo: puedes empezar de nuevo</translation>
+    </message>
+    <message>
         <source>lavagna della tartaruga</source>
         <translation>pizarra de la tortuga</translation>
     </message>
@@ -856,9 +861,9 @@ una clave bloqueada no cuenta).
         <translation>Imprimir una ficha…</translation>
     </message>
     <message>
-        <source>Nome: ________</source>
-        <extracomment>The line of a printed worksheet where the child writes their name.</extracomment>
-        <translation>Nombre: ________</translation>
+        <source>Nome:</source>
+        <extracomment>The start of a printed worksheet&apos;s line where the child writes their name.</extracomment>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>La classe</source>

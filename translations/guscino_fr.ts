@@ -189,6 +189,11 @@
         <translation>Efface le dessin et garde le code ; si tu appuies sur VAS-Y le dessin revient tout seul</translation>
     </message>
     <message>
+        <source>Cancella il disegno: puoi ricominciare</source>
+        <extracomment>Tool tip of AGGIORNA when the code box and VAI are hidden (the first lesson levels).</extracomment>
+        <translation>Efface le dessin : tu peux recommencer</translation>
+    </message>
+    <message>
         <source>lavagna della tartaruga</source>
         <translation>tableau de la tortue</translation>
     </message>
@@ -856,9 +861,9 @@ une clé bloquée ne compte pas).
         <translation>Imprimer une fiche…</translation>
     </message>
     <message>
-        <source>Nome: ________</source>
-        <extracomment>The line of a printed worksheet where the child writes their name.</extracomment>
-        <translation>Nom : ________</translation>
+        <source>Nome:</source>
+        <extracomment>The start of a printed worksheet&apos;s line where the child writes their name.</extracomment>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>La classe</source>

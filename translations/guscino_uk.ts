@@ -189,6 +189,11 @@
         <translation>Стирає малюнок і залишає код; якщо натиснеш ПУСК, малюнок з&apos;явиться знову</translation>
     </message>
     <message>
+        <source>Cancella il disegno: puoi ricominciare</source>
+        <extracomment>Tool tip of AGGIORNA when the code box and VAI are hidden (the first lesson levels).</extracomment>
+        <translation>Стирає малюнок: можна почати знову</translation>
+    </message>
+    <message>
         <source>lavagna della tartaruga</source>
         <translation>дошка черепахи</translation>
     </message>
@@ -856,9 +861,9 @@ una chiave bloccata non conta).
         <translation>Друкувати картку…</translation>
     </message>
     <message>
-        <source>Nome: ________</source>
-        <extracomment>The line of a printed worksheet where the child writes their name.</extracomment>
-        <translation>Ім&apos;я: ________</translation>
+        <source>Nome:</source>
+        <extracomment>The start of a printed worksheet&apos;s line where the child writes their name.</extracomment>
+        <translation>Ім&apos;я:</translation>
     </message>
     <message>
         <source>La classe</source>

@@ -5,8 +5,10 @@
 #include "ui/texts.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -60,8 +62,18 @@ ClassWindow::ClassWindow(QWidget *parent, const QStringList &names, const QStrin
     m_table->setVerticalHeaderLabels(m_names);
     layout->addWidget(m_table);
     showHeaders();
-    resize(std::min(1000, 160 + 30 * static_cast<int>(m_programs.size())),
+    // As large as the table, within the screen's free area and a frame's worth less: a
+    // netbook's 600 lines hold no 60 rows, the table scrolls instead.
+    QSize size(std::min(1000, 160 + 30 * static_cast<int>(m_programs.size())),
         std::min(700, 90 + 30 * static_cast<int>(m_names.size())));
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect free = screen->availableGeometry();
+        const QSize room = free.size() - QSize(8, 32);
+        if (size.width() > room.width() || size.height() > room.height())
+            move(free.topLeft()); // a window as large as the screen starts at its corner
+        size = size.boundedTo(room);
+    }
+    resize(size);
     m_refresh.setInterval(refreshMs);
     connect(&m_refresh, &QTimer::timeout, this, &ClassWindow::refresh);
 }

@@ -23,6 +23,8 @@ namespace guscino::ui {
 namespace {
 
 const QColor red(255, 0, 0), green(0, 255, 0), yellow(255, 255, 0);
+constexpr Text aggiornaTip = QT_TRANSLATE_NOOP(
+    "Guscino", "Cancella il disegno e lascia il codice; se premi il tasto VAI il disegno si riforma da solo");
 
 } // namespace
 
@@ -130,9 +132,7 @@ void ModelWindow::buildSpeedArea()
     c.cmdFerma->hide();
     //: Clears the lower board and keeps the code, so that VAI draws it again.
     c.cmdGriglia = makeButton(this, "cmdGriglia", QT_TRANSLATE_NOOP("Guscino", "AGGIORNA"),
-        twips(10200, 7680, 975, 495), yellow, msSansSerif(8.25),
-        QT_TRANSLATE_NOOP("Guscino",
-            "Cancella il disegno e lascia il codice; se premi il tasto VAI il disegno si riforma da solo"));
+        twips(10200, 7680, 975, 495), yellow, msSansSerif(8.25), aggiornaTip);
 }
 
 CommonLayout ModelWindow::commonLayout()
@@ -308,6 +308,13 @@ void ModelWindow::setLevel(models::Level level)
 {
     PageWindow::setLevel(level);
     m_page->setLevel(level);
+    // Without VAI on the page its tool tip would send a child looking for a button not there.
+    if (models::showsCode(level))
+        showText(m_controls.cmdGriglia, TextRole::ToolTip, aggiornaTip);
+    else
+        //: Tool tip of AGGIORNA when the code box and VAI are hidden (the first lesson levels).
+        showText(m_controls.cmdGriglia, TextRole::ToolTip,
+            QT_TRANSLATE_NOOP("Guscino", "Cancella il disegno: puoi ricominciare"));
 }
 
 Worksheet ModelWindow::worksheet() const

@@ -167,7 +167,13 @@ void paintDrawing(QPainter &painter, const QRect &page, const PrintedDrawing &dr
     painter.save();
     const QFont textFont = printFont(painter, 11, false);
     const QFontMetrics textMetrics(textFont);
-    const int header = paintHeading(painter, page, {drawing.title, drawing.date});
+    // The window's title leads with the child's name; on paper it stands once, at the
+    // right, where a teacher sorting a pile of prints looks for it.
+    QString title = drawing.title;
+    const QString namePrefix = drawing.child + QStringLiteral(" \u2013 ");
+    if (!drawing.child.isEmpty() && title.startsWith(namePrefix))
+        title.remove(0, namePrefix.size());
+    const int header = paintHeading(painter, page, {title, drawing.date});
     // The name at the right of the date's line, so that nothing else moves.
     if (!drawing.child.isEmpty()) {
         painter.save();
@@ -214,14 +220,18 @@ void paintWorksheet(QPainter &painter, const QRect &page, const Worksheet &sheet
     painter.save();
     const QFont textFont = printFont(painter, 11, false);
     const QFontMetrics textMetrics(textFont);
-    //: The line of a printed worksheet where the child writes their name.
-    const QString nameLine = translated(QT_TRANSLATE_NOOP("Guscino", "Nome: ________"));
-    const int header = paintHeading(painter, page, {sheet.title, nameLine});
-    // The name's line goes on to half the page, room for a child's large letters.
-    const int nameBottom = page.top() + header - textMetrics.height() - textMetrics.descent();
+    //: The start of a printed worksheet's line where the child writes their name.
+    const QString nameLabel = translated(QT_TRANSLATE_NOOP("Guscino", "Nome:"));
+    const int header = paintHeading(painter, page, {sheet.title, nameLabel});
+    // One rule on the text's baseline, from just after the label to half the page: room
+    // for a child's large letters.
+    const int nameTop = page.top() + header - 2 * textMetrics.height();
+    const int baseline = nameTop + (textMetrics.height() - textMetrics.ascent() - textMetrics.descent()) / 2
+        + textMetrics.ascent();
     painter.setPen(QPen(Qt::black, std::max(1, textMetrics.height() / 16)));
-    painter.drawLine(QPoint(page.left() + textMetrics.horizontalAdvance(nameLine), nameBottom),
-        QPoint(page.left() + page.width() / 2, nameBottom));
+    painter.drawLine(
+        QPoint(page.left() + textMetrics.horizontalAdvance(nameLabel + QLatin1Char(' ')), baseline),
+        QPoint(page.left() + page.width() / 2, baseline));
 
     // The two boards take most of the page; the program has a fifth of it at least.
     const QSize board = sheet.model.size();

@@ -290,7 +290,7 @@ void Shell::showStartPage()
 
 void Shell::askWho()
 {
-    m_who = std::make_unique<WhoAreYou>(classroom().names);
+    m_who = std::make_unique<WhoAreYou>(classroom().names, m_scale.factor());
     // With the voice on, each child hears their own name when pointing at it.
     auto *spoken = new SpokenControls(m_who.get(), m_speaker);
     for (QToolButton *button : m_who->buttons())
@@ -613,9 +613,12 @@ void Shell::keepWork()
 
 void Shell::showModelPage()
 {
-    if (m_ending)
+    // Between two children there may be no page at all, and the free page is made only
+    // when first shown.
+    if (m_ending || !m_model)
         return;
-    m_free->hide();
+    if (m_free)
+        m_free->hide();
     present(m_model.get());
 }
 

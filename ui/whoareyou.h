@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class QScrollArea;
 class QToolButton;
 
 namespace guscino::ui {
@@ -17,12 +18,15 @@ class WhoAreYou final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit WhoAreYou(const QStringList &names);
+    // `scale` is the pages' factor (`scala`, or the whiteboard's): the buttons, pictures
+    // and letters grow with it as the pages do, as far as the screen has room.
+    explicit WhoAreYou(const QStringList &names, qreal scale = 1.0);
 
     // The buttons in the list's order, and the picture each shows.
     const std::vector<QToolButton *> &buttons() const { return m_buttons; }
     const std::vector<int> &pictures() const { return m_pictures; }
     int columns() const { return m_columns; }
+    int buttonSide() const { return m_side; }
     // Full screen at the whiteboard, where the frame does not close it either.
     void setWholeScreen(bool wholeScreen) { m_wholeScreen = wholeScreen; }
     void present();
@@ -40,6 +44,8 @@ private:
     std::vector<QToolButton *> m_buttons;
     std::vector<int> m_pictures;
     int m_columns = 1;
+    int m_side = 0;
+    QScrollArea *m_scroll = nullptr;
     bool m_wholeScreen = false;
 };
 

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -66,6 +67,8 @@ private Q_SLOTS:
     void noListNoWindow();
     void wholeScreenAtTheWhiteboard();
     void starsOfTheRunPerChild();
+    void growsWithTheScale();
+    void listChangedBetweenStarts();
 
 private:
     // The program started afresh on the class folder.
@@ -293,6 +296,64 @@ void ClassScreenTest::starsOfTheRunPerChild()
     menuEntry(m_shell->modelWindow(), "cambiaBambino")->trigger();
     QTRY_VERIFY(m_shell->whoAreYou() && m_shell->whoAreYou()->isVisible());
     QTest::mouseClick(m_shell->whoAreYou()->buttons()[3], Qt::LeftButton); // Marco again
+    QTRY_VERIFY(m_shell->modelWindow()->isVisible());
+    QVERIFY(m_shell->modelWindow()->stars()->has(test::modelText(1)));
+}
+
+void ClassScreenTest::growsWithTheScale()
+{
+    // At 1.5× the pages fit this screen; "Chi sei?" takes the same factor.
+    settings::Settings chosen;
+    chosen.cartella = m_share.path();
+    chosen.scala = settings::Scale {.fit = false, .quarters = 6};
+    m_shell = std::make_unique<ui::Shell>();
+    m_shell->start(chosen);
+    ui::WhoAreYou *who = m_shell->whoAreYou();
+    QVERIFY(who != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(who));
+    QCOMPARE(who->findChild<QLabel *>(u"domanda"_s)->font().pointSizeF(), 28.0 * 1.5);
+    QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(who->frameGeometry()));
+    who->buttons().front()->click();
+    QTRY_VERIFY(m_shell->modelWindow()->isVisible());
+    QCOMPARE(m_shell->modelWindow()->findChild<QPushButton *>(u"Command1"_s)->width(),
+        qRound(1.5 * ui::ModelWindow().findChild<QPushButton *>(u"Command1"_s)->width()));
+}
+
+void ClassScreenTest::listChangedBetweenStarts()
+{
+    // The teacher changes the list between two lessons: a child added first, one gone, the
+    // others in another order. Each star stays with its child's name.
+    QTemporaryDir share;
+    const auto writeList = [&share](const QByteArray &list) {
+        QFile file(share.filePath(u"classe.txt"_s));
+        return file.open(QIODevice::WriteOnly) && file.write(list) == list.size();
+    };
+    const auto startOn = [&] {
+        m_shell.reset();
+        settings::Settings chosen;
+        chosen.cartella = share.path();
+        m_shell = std::make_unique<ui::Shell>();
+        m_shell->start(chosen);
+        ui::WhoAreYou *who = m_shell->whoAreYou();
+        return who != nullptr && QTest::qWaitForWindowExposed(who) ? who : nullptr;
+    };
+    QVERIFY(writeList("Giulia\nLuca\nSofia\n"));
+    ui::WhoAreYou *who = startOn();
+    QVERIFY(who != nullptr);
+    who->buttons()[0]->click();
+    QTRY_VERIFY(m_shell->modelWindow()->isVisible());
+    earnFirstStar();
+    QVERIFY(writeList("# dopo Natale\nMarco\nSofia\nGiulia\n"));
+    who = startOn();
+    QVERIFY(who != nullptr);
+    QCOMPARE(who->buttons().size(), std::size_t(3));
+    QCOMPARE(who->buttons()[2]->accessibleName(), u"Giulia"_s);
+    who->buttons()[0]->click(); // Marco, new
+    QTRY_VERIFY(m_shell->modelWindow()->isVisible());
+    QVERIFY(!m_shell->modelWindow()->stars()->has(test::modelText(1)));
+    menuEntry(m_shell->modelWindow(), "cambiaBambino")->trigger();
+    QTRY_VERIFY(m_shell->whoAreYou() != nullptr);
+    m_shell->whoAreYou()->buttons()[2]->click(); // Giulia, third now
     QTRY_VERIFY(m_shell->modelWindow()->isVisible());
     QVERIFY(m_shell->modelWindow()->stars()->has(test::modelText(1)));
 }

@@ -1,17 +1,24 @@
+#include "tests/support/catalogue.h"
 #include "tests/support/messages.h"
 #include "tests/support/ownhome.h"
 #include "ui/freewindow.h"
 #include "ui/modelwindow.h"
 #include "ui/shell.h"
+#include "ui/whoareyou.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using namespace guscino;
 
@@ -25,6 +32,8 @@ class HammerScreenTest : public QObject {
 private Q_SLOTS:
     void hammered_data();
     void hammered();
+    void classHammered_data();
+    void classHammered();
 };
 
 namespace {
@@ -205,6 +214,135 @@ void HammerScreenTest::hammered()
     QTest::mouseClick(button(free, "Command1"), Qt::LeftButton);
     QCOMPARE(free->codeBox()->toPlainText(), QStringLiteral("F"));
     QCOMPARE(free->engine().lato(), 20);
+}
+
+void HammerScreenTest::classHammered_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<quint32>("seed");
+    for (const int level : {1, 2, 3})
+        QTest::addRow("level %d", level) << level << quint32(10 + level);
+}
+
+void HammerScreenTest::classHammered()
+{
+    QFETCH(int, level);
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    // A class of 25 on a share: accents, a name of 45 letters, two names alike but for case
+    // (one child: the share may not tell them apart).
+    QTemporaryDir share;
+    QStringList names;
+    for (int i = 1; i <= 21; ++i)
+        names << QStringLiteral("Bambino %1").arg(i);
+    names << QStringLiteral("Zoë") << QStringLiteral("Nicolò")
+          << QStringLiteral("Maria Addolorata Concetta Immacolata De Rossi") << QStringLiteral("Olena");
+    QByteArray list = "# 2A\n" + names.join(u'\n').toUtf8() + "\nzoË\n";
+    {
+        QFile file(share.filePath(QStringLiteral("classe.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(list) == list.size());
+    }
+    settings::Settings chosen;
+    chosen.cartella = share.path();
+    chosen.livello = static_cast<quint8>(level);
+    ui::Shell shell;
+    shell.start(chosen);
+    const auto choose = [&](int child) {
+        ui::WhoAreYou *who = shell.whoAreYou();
+        if (who == nullptr)
+            return false;
+        if (who->buttons().size() != std::size_t(25))
+            return false;
+        who->buttons()[std::size_t(child)]->click();
+        return QTest::qWaitFor([&] { return shell.whoAreYou() == nullptr; }) && shownPage(shell)->isVisible();
+    };
+    const auto entry = [&](const char *name) -> QAction * {
+        return shownPage(shell)->findChild<QAction *>(QString::fromLatin1(name));
+    };
+    QVERIFY(choose(0));
+    const QString gone = share.path() + QStringLiteral("-smontata");
+    int changes = 0;
+    for (int action = 0; action < 400 && !shell.ending(); ++action) {
+        if (shell.whoAreYou() != nullptr) {
+            // "Chi sei?" under a child's keys and clicks, and then a name.
+            if (random.bounded(3u) == 0)
+                QTest::keyClick(
+                    shell.whoAreYou(), Qt::Key(keys[random.bounded(quint32(std::size(keys)))].key));
+            QVERIFY(choose(int(random.bounded(25u))));
+            continue;
+        }
+        ui::PageWindow *page = shownPage(shell);
+        const quint32 kind = random.bounded(100u);
+        if (kind < 50) {
+            const QList<QPushButton *> buttons = pressable(page);
+            if (!buttons.isEmpty())
+                QTest::mouseClick(buttons.at(int(random.bounded(quint32(buttons.size())))), Qt::LeftButton);
+        } else if (kind < 70) {
+            const Key &k = keys[random.bounded(quint32(std::size(keys)))];
+            QWidget *focus = QApplication::focusWidget();
+            if (focus && focus->objectName() == QLatin1String("Command3"))
+                focus = page;
+            QTest::keyClick(focus ? focus : page, Qt::Key(k.key), k.modifiers);
+        } else if (kind < 76) {
+            for (const char *name : {"cmdPasso", "cmdFerma", "cmdPasso"}) {
+                if (QPushButton *b = button(page, name); b && b->isVisible() && b->isEnabled())
+                    QTest::mouseClick(b, Qt::LeftButton);
+            }
+        } else if (kind < 82) {
+            // Another child, whatever runs or replays now.
+            if (QAction *change = entry("cambiaBambino")) {
+                change->trigger();
+                ++changes;
+            }
+        } else if (kind < 86) {
+            if (QAction *classWindow = entry("laClasse"))
+                classWindow->trigger();
+        } else if (kind < 90) {
+            // The share goes (unmounted) and comes back, or turns read-only for a while.
+            if (random.bounded(2u) == 0) {
+                QDir().rename(share.path(), gone);
+                QTest::qWait(int(random.bounded(40u)));
+                QDir().rename(gone, share.path());
+            } else {
+                QFile::setPermissions(share.path(), QFile::ReadOwner | QFile::ExeOwner);
+                QTest::qWait(int(random.bounded(40u)));
+                QFile::setPermissions(share.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            }
+        } else if (kind < 95) {
+            QTest::qWait(int(random.bounded(30u)));
+        } else {
+            closeDialogs();
+        }
+        QTest::qWait(0);
+    }
+    QFile::setPermissions(share.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(!shell.ending());
+    QVERIFY(changes > 0);
+    closeDialogs();
+
+    // Afterwards a star is still the child's who earned it, and only theirs.
+    if (shell.whoAreYou() == nullptr) {
+        QVERIFY(entry("cambiaBambino") != nullptr);
+        entry("cambiaBambino")->trigger();
+    }
+    QVERIFY(choose(22)); // the long name
+    if (shell.freeWindow() != nullptr && shell.freeWindow()->isVisible())
+        shell.showModelPage();
+    ui::ModelWindow *model = shell.modelWindow();
+    QTRY_VERIFY(model->isVisible());
+    QTest::mouseClick(button(model, "cmdInizio"), Qt::LeftButton);
+    model->selector()->setCurrentIndex(1);
+    Q_EMIT model->selector()->activated(1);
+    const QString square = test::modelText(1);
+    for (const QChar c : square)
+        QTest::mouseClick(button(model, c == u'F' ? "Command1" : "cmdRuota"), Qt::LeftButton);
+    QTRY_VERIFY(shell.modelWindow()->stars()->has(square));
+    entry("cambiaBambino")->trigger();
+    QVERIFY(choose(21)); // Nicolò
+    QVERIFY(!shell.modelWindow()->stars()->has(square));
+    entry("cambiaBambino")->trigger();
+    QVERIFY(choose(22));
+    QVERIFY(shell.modelWindow()->stars()->has(square));
 }
 
 GUSCINO_TEST_MAIN(HammerScreenTest)

@@ -138,6 +138,12 @@ void LevelScreenTest::shownAtEachLevel()
         QVERIFY2(shown(page, qPrintable(name)), qPrintable(name));
     for (const QString &name : hidden)
         QVERIFY2(!shown(page, qPrintable(name)), qPrintable(name));
+    // AGGIORNA's tool tip names VAI only where there is a VAI to press.
+    const QPushButton *aggiorna = page->findChild<QPushButton *>(u"cmdGriglia"_s);
+    QVERIFY(aggiorna != nullptr);
+    const auto tipNamesVai = [aggiorna] { return aggiorna->toolTip().contains(u"VAI"_s); };
+    if (!free)
+        QCOMPARE(tipNamesVai(), level == 3);
     // A hidden control leaves its place empty, the page's green where it stood.
     const QImage picture = page->grab().toImage();
     for (const QString &name : hidden) {
@@ -152,6 +158,8 @@ void LevelScreenTest::shownAtEachLevel()
         chooseLevel(page, 3);
         QVERIFY(paintedAnew(page));
         QCOMPARE(page->grab().toImage(), picture);
+        if (!free)
+            QVERIFY(tipNamesVai());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tests/support/catalogue.h"
 #include "tests/support/ownhome.h"
+#include "ui/classroom.h"
 #include "ui/modelwindow.h"
 
 #include <QAction>
@@ -28,6 +29,8 @@ class WorksheetTest : public QObject {
 private Q_SLOTS:
     void worksheetOnThePage();
     void drawingWithItsModel();
+    void nameLineIsOneRule();
+    void childNamedOnceOnAPrint();
     void greyedWithoutAModel();
     void longProgramsGoOn_data();
     void longProgramsGoOn();
@@ -231,6 +234,86 @@ void WorksheetTest::drawingWithItsModel()
     QCOMPARE(countIn(page, second, isGreen), 0);
     // Together they fill more of the page than the drawing alone did: over half its height.
     QVERIFY(bands[1].bottom - bands[0].top > page.height() / 2);
+}
+
+void WorksheetTest::nameLineIsOneRule()
+{
+    QTemporaryDir dir;
+    const auto window = pageWithModel(1);
+    QVERIFY(window);
+    const QString path = dir.filePath(u"scheda.pdf"_s);
+    const std::unique_ptr<QPrinter> printer(pdfPrinter(path));
+    window->printWorksheetOn(*printer);
+    const QImage page = firstPage(path, 100);
+    QVERIFY(!page.isNull());
+    const QList<Band> bands = gridBands(page);
+    QVERIFY(!bands.isEmpty());
+    // The rule: rows above the model whose dark run is over a third of the page wide,
+    // one thin band of them.
+    QList<int> ruleRows;
+    for (int y = 0; y < bands[0].top; ++y) {
+        if (longestDarkRun(page, y) > page.width() / 3)
+            ruleRows << y;
+    }
+    QVERIFY(!ruleRows.isEmpty());
+    QVERIFY2(ruleRows.last() - ruleRows.first() <= 3,
+        qPrintable(u"rows %1 to %2"_s.arg(ruleRows.first()).arg(ruleRows.last())));
+    // Around it only the label's letters, whose strokes are short: no second rule, of
+    // underscores or otherwise, a little above or below the drawn one.
+    const int letter = page.height() / 50; // about a line of 11 points on A4
+    for (int y = ruleRows.first() - letter; y <= ruleRows.last() + letter; ++y) {
+        if (y >= ruleRows.first() - 1 && y <= ruleRows.last() + 1)
+            continue;
+        QVERIFY2(longestDarkRun(page, y) < letter,
+            qPrintable(u"row %1: a run of %2"_s.arg(y).arg(longestDarkRun(page, y))));
+    }
+    // The rule starts just after the label, on its baseline: the label's ink ends in the
+    // rule's rows or above them, never below.
+    int labelBottom = -1;
+    const int ruleLeft = [&] {
+        const int y = ruleRows.first();
+        for (int x = 0, run = 0; x < page.width(); ++x) {
+            run = isDark(page.pixel(x, y)) ? run + 1 : 0;
+            if (run > page.width() / 3)
+                return x - run + 1;
+        }
+        return -1;
+    }();
+    QVERIFY(ruleLeft > 0);
+    for (int y = ruleRows.first() - 3 * letter; y <= ruleRows.last() + letter; ++y) {
+        if (countIn(page, QRect(0, y, ruleLeft - 1, 1), isDark) > 0)
+            labelBottom = y;
+    }
+    QVERIFY(labelBottom > 0);
+    QVERIFY2(labelBottom <= ruleRows.last() + 1,
+        qPrintable(u"label to %1, rule at %2"_s.arg(labelBottom).arg(ruleRows.last())));
+}
+
+void WorksheetTest::childNamedOnceOnAPrint()
+{
+    // A name no text of the page holds, so that each time it is found it is the name.
+    const QString name = u"Zaccaria"_s;
+    ui::setClassList({u"Anna"_s, name}, QString());
+    ui::setChosenChild(name);
+    QTemporaryDir dir;
+    const auto window = pageWithModel(9);
+    QVERIFY(window);
+    window->setChildName(name);
+    QVERIFY(window->windowTitle().contains(name));
+    const QString path = dir.filePath(u"disegno.pdf"_s);
+    {
+        const std::unique_ptr<QPrinter> printer(pdfPrinter(path));
+        window->printOn(*printer);
+    }
+    ui::setClassList({}, QString());
+    QProcess text;
+    text.start(u"pdftotext"_s, {path, u"-"_s});
+    QVERIFY(text.waitForFinished(30000));
+    QCOMPARE(text.exitCode(), 0);
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    QCOMPARE(words.count(name), 1);
+    // The page's own title is still there, without the name before it.
+    QVERIFY2(words.contains(u"Guscino"_s), qPrintable(words));
 }
 
 void WorksheetTest::greyedWithoutAModel()
