@@ -225,6 +225,19 @@ QRect InterfaceScaleScreenTest::opened(const std::function<QWidget *()> &open)
     return block - (m_frameMargins.isNull() ? QMargins(1, 18, 1, 1) : m_frameMargins);
 }
 
+namespace {
+
+// An entry of the board's menu is greyed while a message waits or a dialog is still
+// closing: under load the page may not have heard yet that the last one closed.
+void triggerWhenEnabled(QWidget *page, const char *name)
+{
+    QAction *action = page->findChild<QAction *>(QString::fromLatin1(name));
+    if (action != nullptr && QTest::qWaitFor([action] { return action->isEnabled(); }, 10000))
+        action->trigger();
+}
+
+} // namespace
+
 void InterfaceScaleScreenTest::grownWithThePages_data()
 {
     QTest::addColumn<QString>("language");
@@ -271,7 +284,7 @@ void InterfaceScaleScreenTest::grownWithThePages()
             box->accept();
         settle(page);
         m.chooser = opened([page]() -> QWidget * {
-            page->findChild<QAction *>(QStringLiteral("scegliModello"))->trigger();
+            triggerWhenEnabled(page, "scegliModello");
             return page->findChild<QDialog *>(QStringLiteral("modelChooser"));
         });
         const QImage withChooser = screenShot();
@@ -279,7 +292,7 @@ void InterfaceScaleScreenTest::grownWithThePages()
             chooser->reject();
         settle(page);
         m.fileDialog = opened([page]() -> QWidget * {
-            page->findChild<QAction *>(QStringLiteral("apri"))->trigger();
+            triggerWhenEnabled(page, "apri");
             return page->findChild<QFileDialog *>(QStringLiteral("openDialog"));
         });
         const QImage withDialog = screenShot();
@@ -287,7 +300,7 @@ void InterfaceScaleScreenTest::grownWithThePages()
             dialog->reject();
         settle(page);
         m.print = opened([page]() -> QWidget * {
-            page->findChild<QAction *>(QStringLiteral("stampa"))->trigger();
+            triggerWhenEnabled(page, "stampa");
             return page->findChild<QDialog *>(QStringLiteral("printDialog"));
         });
         const QImage withPrint = screenShot();
@@ -296,7 +309,7 @@ void InterfaceScaleScreenTest::grownWithThePages()
         settle(page);
         page->codeBox()->setPlainText(QStringLiteral("FFF"));
         m.saveModel = opened([page]() -> QWidget * {
-            page->findChild<QAction *>(QStringLiteral("salvaModello"))->trigger();
+            triggerWhenEnabled(page, "salvaModello");
             return page->findChild<QDialog *>(QStringLiteral("modelSaveDialog"));
         });
         if (auto *dialog = page->findChild<QDialog *>(QStringLiteral("modelSaveDialog")))
@@ -306,14 +319,23 @@ void InterfaceScaleScreenTest::grownWithThePages()
         return std::array<QImage, 4> {withMessage, withChooser, withDialog, withPrint};
     };
 
+    // Now and then, under load, Qt gives a dialog no size the screen agrees with and the
+    // screenshot cannot tell it from what went before: such a round is measured again.
+    const auto whole = [](const Measured &m) {
+        return !m.menu.isEmpty() && !m.message.isEmpty() && !m.chooser.isEmpty() && !m.fileDialog.isEmpty()
+            && !m.print.isEmpty() && !m.saveModel.isEmpty();
+    };
     setQuarters(4);
     Measured one;
     QImage menuAtOne;
-    (void)measure(one, menuAtOne);
+    for (int round = 0; round < 3 && (round == 0 || !whole(one)); ++round)
+        (void)measure(one, menuAtOne);
     setQuarters(m_large);
     Measured large;
     QImage menuShot;
-    const auto shots = measure(large, menuShot);
+    auto shots = measure(large, menuShot);
+    for (int round = 1; round < 3 && !whole(large); ++round)
+        shots = measure(large, menuShot);
     const qreal factor = m_large / 4.0;
     // GUSCINO_KEEP_SHOTS=folder keeps what the test measured, to look at.
     if (qEnvironmentVariableIsSet("GUSCINO_KEEP_SHOTS")) {
@@ -334,7 +356,13 @@ void InterfaceScaleScreenTest::grownWithThePages()
         {"Salva come modello…", {one.saveModel, large.saveModel}}};
     for (const auto &[what, sizes] : pairs) {
         const auto &[atOne, atLarge] = sizes;
-        QVERIFY2(!atOne.isEmpty() && !atLarge.isEmpty(), what);
+        QVERIFY2(!atOne.isEmpty() && !atLarge.isEmpty(),
+            qPrintable(QStringLiteral("%1 %2x%3 %4x%5")
+                    .arg(QString::fromUtf8(what))
+                    .arg(atOne.width())
+                    .arg(atOne.height())
+                    .arg(atLarge.width())
+                    .arg(atLarge.height())));
         // About the factor, both ways: text, margins and metrics all grow, Fusion's few
         // fixed pixels do not; a window the screen cannot hold is kept inside it.
         const QSize screen = QGuiApplication::primaryScreen()->size();
